@@ -1,0 +1,30 @@
+# Shared set-up of scripts/run, scripts/test and scripts/bench: installs any missing
+# Debian package, then configures and builds the given build folder.
+# Sourced, not run: `source scripts/setup.sh` defines lumo_install_deps and lumo_build.
+
+LUMO_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+LUMO_PACKAGES=(cmake g++ make pkg-config qt6-base-dev qt6-svg-dev qt6-translations-l10n
+               libgl-dev libgtest-dev libgmock-dev libbenchmark-dev)
+
+lumo_install_deps() {
+    local missing=() p
+    for p in "${LUMO_PACKAGES[@]}" "$@"; do
+        dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+    done
+    [ ${#missing[@]} -eq 0 ] && return 0
+    if [ "$(id -u)" -eq 0 ]; then
+        echo "Installing: ${missing[*]}"
+        apt-get update -qq && DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${missing[@]}" >/dev/null
+    else
+        echo "Missing Debian packages. Run:"
+        echo "  sudo apt-get install -y ${missing[*]}"
+        return 1
+    fi
+}
+
+# lumo_build DIR [cmake options...]
+lumo_build() {
+    local dir="$1"; shift
+    cmake -S "$LUMO_ROOT" -B "$LUMO_ROOT/$dir" "$@" >/dev/null &&
+    cmake --build "$LUMO_ROOT/$dir" -j "$(nproc)"
+}

@@ -1,0 +1,60 @@
+#include "scene/arc_surface.h"
+
+#include <cmath>
+
+#include "foundation/geometry.h"
+
+TCircle::TCircle(PLumo cMaster, PTypeElement cTypeElement, HReal cRad, HReal cAlBeg,
+                 HReal cAlEnd, HReal cXc, HReal cYc)
+    : TElement(cMaster, cTypeElement, det_Circle),
+      Radius(cRad),
+      AlBeg(cAlBeg),
+      AlEnd(cAlEnd),
+      Xc(cXc),
+      Yc(cYc) {}
+
+void TCircle::GetPoint(HReal& cX, HReal& cY) {
+    const HReal A = (AlBeg + AlEnd) / 2;
+    cX = H_Cos(A) * Radius + Xc;
+    cY = H_Sin(A) * Radius + Yc;
+}
+
+void TCircle::Normal(PVec& Vec, HReal cX, HReal cY) {
+    Vec.X = cX;
+    Vec.Y = cY;
+    Vec.V = (cX - Xc) * 2;
+    Vec.U = (cY - Yc) * 2;
+}
+
+void TCircle::Draw_Main(ColorType Color, StyleType Style, ThikType ThikNess) {
+    Master->H_Circle(Radius, Xc, Yc, AlBeg, AlEnd, Color, Style, ThikNess);
+}
+
+bool TCircle::Intersection(const PVec& Vec, HReal& cX, HReal& cY, int&) {
+    // An arc of radius 0 has no normal to refract or reflect about.
+    if (!(Radius > 0)) return false;
+    if (!HasKnownType() && !InsideTestScope::Active()) return false;
+    const HReal dx = Vec.X - Xc;
+    const HReal dy = Vec.Y - Yc;
+    const HReal a = Vec.V * Vec.V + Vec.U * Vec.U;
+    const HReal b = (dx * Vec.V + dy * Vec.U) * 2;
+    const HReal c = dx * dx + dy * dy - Radius * Radius;
+    const HReal disc = b * b - (a * 4) * c;
+    if (Eq(disc, 0) || disc < 0) return false;  // touching counts as missing
+    const HReal root = std::sqrt(disc);
+    const HReal t1 = (-b + root) / (a * 2);
+    const HReal t2 = (-b - root) / (a * 2);
+    const HReal x1 = Vec.V * t1 + Vec.X, y1 = Vec.U * t1 + Vec.Y;
+    const HReal x2 = Vec.V * t2 + Vec.X, y2 = Vec.U * t2 + Vec.Y;
+    // A root must lie ahead of the start and its point on the arc.
+    const bool hit1 =
+        t1 >= 0 && !Eq(t1, 0) && Compare(GetAngle(Xc, Yc, x1, y1), AlBeg, AlEnd);
+    const bool hit2 =
+        t2 >= 0 && !Eq(t2, 0) && Compare(GetAngle(Xc, Yc, x2, y2), AlBeg, AlEnd);
+    if (!hit1 && !hit2) return false;
+    bool first = hit1;
+    if (hit1 && hit2) first = GetLen(x2, y2, Vec.X, Vec.Y) > GetLen(x1, y1, Vec.X, Vec.Y);
+    cX = first ? x1 : x2;
+    cY = first ? y1 : y2;
+    return !(Eq(cX, Vec.X) && Eq(cY, Vec.Y));
+}

@@ -1,0 +1,22 @@
+#pragma once
+// An arc optical surface: the points of the circle about (Xc, Yc) whose direction from the
+// centre lies between AlBeg and AlEnd (no wrap-around).
+
+#include "scene/surface.h"
+
+class TCircle : public TElement {
+public:
+    TCircle(PLumo cMaster, PTypeElement cTypeElement, HReal cRad, HReal cAlBeg, HReal cAlEnd,
+            HReal cXc, HReal cYc);
+
+    void GetPoint(HReal& cX, HReal& cY) override;
+    bool Intersection(const PVec& Vec, HReal& cX, HReal& cY, int& Num) override;
+    void Draw_Main(ColorType Color, StyleType Style, ThikType ThikNess) override;
+    void Normal(PVec& Vec, HReal cX, HReal cY) override;
+
+    HReal Radius;
+    HReal AlBeg;
+    HReal AlEnd;
+    HReal Xc;
+    HReal Yc;
+};

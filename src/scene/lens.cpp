@@ -1,0 +1,87 @@
+#include "scene/lens.h"
+
+#include <cmath>
+
+#include "foundation/geometry.h"
+#include "scene/arc_surface.h"
+#include "scene/line_surface.h"
+
+namespace {
+
+// Aperture and angular range of one surface of signed radius R: never wider than its sphere.
+void MakeAngle(HReal R, HReal Dsvet, HReal& D, HReal& Ab, HReal& Ae) {
+    const HReal absR = std::fabs(R);
+    D = Dsvet / 2 > absR ? 2 * absR : Dsvet;
+    const HReal A = GetAngle(0, 0, std::sqrt(std::fmax(R * R - (D / 2) * (D / 2), 0)), D / 2);
+    if (R < 0) {
+        Ab = -A;
+        Ae = A;
+    } else {
+        Ab = 180 - A;
+        Ae = 180 + A;
+    }
+}
+
+}  // namespace
+
+TLens::TLens(PLumo M, const PLensBuf& cData, const PCoord& cCoord) : TGroup(M) {
+    Coord = cCoord;
+    Data = cData;
+    Ind = Data.Ind;
+    InitSlave();
+}
+
+TLens::TLens(PLumo M) : TGroup(M) {}
+
+void TLens::InitSlave() {
+    H_Reset();
+    Name = "Линза";
+    Deter = det_Lens;
+    HReal D1, Alb1, Ale1, D2, Alb2, Ale2;
+    MakeAngle(Data.Rad1, Data.Dsvet, D1, Alb1, Ale1);
+    MakeAngle(Data.Rad2, Data.Dsvet, D2, Alb2, Ale2);
+    const HReal x1 = Data.Rad1 + std::fabs(Data.Rad1) * H_Cos(Alb1);
+    const HReal x2 = Data.Dist + Data.Rad2 + std::fabs(Data.Rad2) * H_Cos(Alb2);
+    const bool ball = Eq(Data.Rad1, -Data.Rad2) && Eq(std::fabs(Data.Rad1), Data.Dsvet / 2) &&
+                      Eq(Data.Dist, Data.Dsvet);
+    if (!ball) {
+        Insert(std::make_unique<TLine>(this, x1, D1 / 2, x2 - x1, D2 / 2 - D1 / 2, type_End));
+        Insert(
+            std::make_unique<TLine>(this, x1, -D1 / 2, x2 - x1, -(D2 / 2 - D1 / 2), type_End));
+    }
+    Insert(std::make_unique<TCircle>(this, Data.Typ1, std::fabs(Data.Rad1), Alb1, Ale1,
+                                     Data.Rad1, 0));
+    Insert(std::make_unique<TCircle>(this, Data.Typ2, std::fabs(Data.Rad2), Alb2, Ale2,
+                                     Data.Dist + Data.Rad2, 0));
+}
+
+TSferMirror::TSferMirror(PLumo M, HReal cRad, HReal cAl, const PCoord& cCoord) : TLens(M) {
+    Coord = cCoord;
+    Rad = cRad;
+    Al = cAl;
+    InitSlave();
+    Ind = Data.Ind;
+}
+
+TSferMirror::TSferMirror(PLumo M) : TLens(M) {}
+
+void TSferMirror::InitSlave() {
+    Data.Dist = std::fabs(0.1L * Rad);
+    HReal V;
+    if (Rad > 0) {
+        V = Rad + Data.Dist;
+        Data.Rad1 = V;
+        Data.Rad2 = Rad;
+    } else {
+        V = Rad - Data.Dist;
+        Data.Rad1 = Rad;
+        Data.Rad2 = V;
+    }
+    Data.Dsvet = std::fabs(2 * std::fabs(V) * std::fabs(H_Sin(Al / 2)));
+    Data.Typ1 = type_Reflection;
+    Data.Typ2 = type_Reflection;
+    Data.Ind = 1;
+    TLens::InitSlave();
+    Name = "Сферическое Зеркало";
+    Deter = det_SferMir;
+}

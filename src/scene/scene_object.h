@@ -1,0 +1,51 @@
+#pragma once
+// The common base of every object of an optical scheme and its fixed set of operations.
+
+#include <cstdint>
+#include <string>
+
+#include "foundation/records.h"
+
+class Lumo;
+using PLumo = Lumo*;
+
+class Lumo {
+public:
+    explicit Lumo(PLumo cMaster);
+    virtual ~Lumo();
+    Lumo(const Lumo&) = delete;
+    Lumo& operator=(const Lumo&) = delete;
+
+    virtual void Refraction(PVec VecInp, PVec& VecOut, std::int16_t n1, std::int16_t n2);
+    virtual void Reflection(PVec VecInp, PVec& VecOut);
+    virtual void GetPoint(HReal& cX, HReal& cY);
+    virtual void H_Circle(HReal R, HReal cX, HReal cY, HReal A1, HReal A2, ColorType Color,
+                          StyleType Style, ThikType Thik);
+    virtual void H_Line(HReal X1, HReal Y1, HReal X2, HReal Y2, ColorType Color, StyleType Style,
+                        ThikType Thik);
+    // True when Vec meets the object ahead of its start; a group puts the slave's index in Num.
+    virtual bool Intersection(const PVec& Vec, HReal& cX, HReal& cY, int& Num);
+    virtual ResultType Result(PVec VecInp, PVec& VecOut, std::int16_t Ind1, std::int16_t Ind2);
+    virtual void Draw_Main(ColorType Color, StyleType Style, ThikType ThikNess);
+    virtual void Draw();
+    virtual void Draw_Hide();
+    virtual void Draw_Punktir();
+    virtual void Normal(PVec& Vec, HReal cX, HReal cY);
+    virtual void MoveElem(int N, HReal dX, HReal dY);
+    virtual void RotateElem(int N, HReal dAl);
+    virtual HReal LengPoints(HReal X1, HReal Y1, HReal X2, HReal Y2);
+    virtual bool MouseInt(HReal cX, HReal cY, int& Num);
+    virtual void ReadComp();
+    virtual void WriteComp();
+    virtual void InitSlave();
+
+    static void MakeVec(HReal X1, HReal Y1, HReal X2, HReal Y2, std::int16_t n, PVec& Vec);
+    static HReal Leng(const PVec& Vec);
+    // Rescales the direction to length Valume; a zero direction is left as it is.
+    static void Norma(PVec& Vec, HReal Valume);
+
+    PLumo Master;
+    PCoord Coord;
+    PDeter Deter = 0;
+    std::string Name;
+};

@@ -1,0 +1,79 @@
+#include "scene/scene_root.h"
+
+#include <cmath>
+
+#include "foundation/geometry.h"
+
+namespace {
+
+// World to window: to the nearest whole pixel, halves to the even neighbour.
+HReal ToPixel(HReal v) { return std::nearbyint(v); }
+
+bool AllFinite(std::initializer_list<HReal> values) {
+    for (HReal v : values)
+        if (!std::isfinite(v)) return false;
+    return true;
+}
+
+}  // namespace
+
+TLumoApp::TLumoApp(TLumoWin* cWinMain) : TGroup(this), WinMain(cWinMain) {
+    SetMashtab(1, 1);
+    Coord = PCoord{0, 0, 0};
+    Ind = 1;
+}
+
+void TLumoApp::SetMashtab(HReal cX, HReal cY) {
+    MashtabX = cX;
+    MashtabY = cY;
+}
+
+void TLumoApp::H_Line(HReal X1, HReal Y1, HReal X2, HReal Y2, ColorType Color, StyleType Style,
+                      ThikType Thik) {
+    if (!WinMain) return;
+    const HReal x1 = ToPixel(X1 * MashtabX), y1 = ToPixel(Y1 * MashtabY);
+    const HReal x2 = ToPixel(X2 * MashtabX), y2 = ToPixel(Y2 * MashtabY);
+    if (!AllFinite({x1, y1, x2, y2})) return;  // nothing infinite reaches the screen
+    WinMain->LumoLine(x1, y1, x2, y2, Color, Style, Thik);
+}
+
+void TLumoApp::H_Circle(HReal R, HReal cX, HReal cY, HReal A1, HReal A2, ColorType Color,
+                        StyleType Style, ThikType Thik) {
+    if (!WinMain) return;
+    const HReal x1 = ToPixel(cX - R), y1 = ToPixel(cY - R);
+    const HReal x2 = ToPixel(cX + R), y2 = ToPixel(cY + R);
+    const HReal x3 = ToPixel(cX + R * H_Cos(A2)), y3 = ToPixel(cY + R * H_Sin(A2));
+    const HReal x4 = ToPixel(cX + R * H_Cos(A1)), y4 = ToPixel(cY + R * H_Sin(A1));
+    if (!AllFinite({x1, y1, x2, y2, x3, y3, x4, y4})) return;
+    WinMain->LumoCircle(x1, y1, x2, y2, x3, y3, x4, y4, Color, Style, Thik);
+}
+
+bool TLumoApp::MouseInt(HReal cX, HReal cY, int& Num) {
+    const int count = GetCount();
+    for (int i = 0; i < count; ++i) {
+        int ignored = 0;
+        if (GetEl(i)->MouseInt(cX, cY, ignored)) {
+            Num = i;
+            return true;
+        }
+    }
+    return false;
+}
+
+void TLumoApp::MoveElem(int N, HReal dX, HReal dY) {
+    Lumo* e = GetEl(N);
+    e->Draw_Hide();
+    e->MoveElem(N, dX, dY);
+    e->Draw_Punktir();
+}
+
+void TLumoApp::ErrorMessage(const std::string& S) {
+    if (WinMain) WinMain->ErrorMessage(S);
+}
+
+void TLumoApp::DelElement(int I) {
+    auto it = Slave.begin() + I;
+    static_cast<TGroup&>(**it).H_Reset();
+    Slave.erase(it);
+    SlavesChanged();
+}

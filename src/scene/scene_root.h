@@ -1,0 +1,42 @@
+#pragma once
+// The top of the scene: the group of the components, the end of every drawing chain, where
+// world coordinates become window pixels (one world unit is one pixel).
+
+#include <memory>
+#include <string>
+
+#include "scene/drawing_surface.h"
+#include "scene/group.h"
+
+class TLumoApp : public TGroup {
+public:
+    explicit TLumoApp(TLumoWin* cWinMain);
+    // A root filled from the scene file named by FileName.
+    static std::unique_ptr<TLumoApp> Load(TLumoWin* cWinMain);
+
+    void SetMashtab(HReal cX, HReal cY);
+
+    void H_Circle(HReal R, HReal cX, HReal cY, HReal A1, HReal A2, ColorType Color,
+                  StyleType Style, ThikType Thik) override;
+    void H_Line(HReal X1, HReal Y1, HReal X2, HReal Y2, ColorType Color, StyleType Style,
+                ThikType Thik) override;
+    // The first component, index 0 upward, that holds the point.
+    bool MouseInt(HReal cX, HReal cY, int& Num) override;
+    // Component N: erased, moved by (dX, dY), drawn dashed.
+    void MoveElem(int N, HReal dX, HReal dY) override;
+    void ReadComp() override;
+    void WriteComp() override;
+
+    void ErrorMessage(const std::string& S);
+    // A new component of kind n to be read from the scene file, or none for other codes.
+    std::unique_ptr<TGroup> GetFromDet(PDeter n);
+    void DelElement(int I);
+
+    // The scene reader stopped on a malformed record or a read error (the components read
+    // before it stay).
+    bool LoadStoppedEarly = false;
+
+    TLumoWin* WinMain;
+    HReal MashtabX = 1;
+    HReal MashtabY = 1;
+};
