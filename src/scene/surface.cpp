@@ -20,6 +20,8 @@ ResultType TElement::Result(PVec VecInp, PVec& VecOut, std::int16_t Ind1, std::i
     HReal x = 0, y = 0;
     int num = 0;
     if (!Intersection(VecInp, x, y, num)) return res_No;
+    // Coordinates beyond the extended range never become part of a ray's path.
+    if (!std::isfinite(x) || !std::isfinite(y)) return res_No;
     if (ActiveHitObserver) {
         HReal wx = x, wy = y;
         ToWorldPoint(Master, wx, wy);
