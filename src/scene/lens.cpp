@@ -44,15 +44,20 @@ void TLens::InitSlave() {
     const HReal x2 = Data.Dist + Data.Rad2 + std::fabs(Data.Rad2) * H_Cos(Alb2);
     const bool ball = Eq(Data.Rad1, -Data.Rad2) && Eq(std::fabs(Data.Rad1), Data.Dsvet / 2) &&
                       Eq(Data.Dist, Data.Dsvet);
-    if (!ball) {
+    // Rims that meet leave no edge between them.
+    const bool rimsMeet = Eq(x2 - x1, 0) && Eq(D2 / 2 - D1 / 2, 0);
+    if (!ball && !rimsMeet) {
         Insert(std::make_unique<TLine>(this, x1, D1 / 2, x2 - x1, D2 / 2 - D1 / 2, type_End));
         Insert(
             std::make_unique<TLine>(this, x1, -D1 / 2, x2 - x1, -(D2 / 2 - D1 / 2), type_End));
     }
-    Insert(std::make_unique<TCircle>(this, Data.Typ1, std::fabs(Data.Rad1), Alb1, Ale1,
-                                     Data.Rad1, 0));
-    Insert(std::make_unique<TCircle>(this, Data.Typ2, std::fabs(Data.Rad2), Alb2, Ale2,
-                                     Data.Dist + Data.Rad2, 0));
+    // A radius of 0 is a point, not a surface.
+    if (Data.Rad1 != 0)
+        Insert(std::make_unique<TCircle>(this, Data.Typ1, std::fabs(Data.Rad1), Alb1, Ale1,
+                                         Data.Rad1, 0));
+    if (Data.Rad2 != 0)
+        Insert(std::make_unique<TCircle>(this, Data.Typ2, std::fabs(Data.Rad2), Alb2, Ale2,
+                                         Data.Dist + Data.Rad2, 0));
 }
 
 TSferMirror::TSferMirror(PLumo M, HReal cRad, HReal cAl, const PCoord& cCoord) : TLens(M) {

@@ -52,6 +52,9 @@ bool TLumoApp::MouseInt(HReal cX, HReal cY, int& Num) {
     const int count = GetCount();
     for (int i = 0; i < count; ++i) {
         int ignored = 0;
+        // A component left without surfaces has no inside; it must not catch every click.
+        const auto* component = static_cast<const TGroup*>(GetEl(i));
+        if (component->GetCount() == 0) continue;
         if (GetEl(i)->MouseInt(cX, cY, ignored)) {
             Num = i;
             return true;

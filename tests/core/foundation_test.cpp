@@ -1,1 +1,158 @@
 #include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "foundation/fatal_error.h"
+#include "foundation/geometry.h"
+#include "foundation/glass_table.h"
+#include "foundation/records.h"
+#include "scene/scene_object.h"
+
+namespace {
+
+TEST(StartValues, PassLimitAndPens) {
+    EXPECT_EQ(MaxKolvo, 200);
+    EXPECT_EQ(KolvoProh, 0);
+    EXPECT_EQ(style_Ray, 0);
+    EXPECT_EQ(res_Ok, 0);
+    EXPECT_EQ(res_End, 1);
+    EXPECT_EQ(res_No, 2);
+    EXPECT_EQ(det_Plate, 1);
+    EXPECT_EQ(det_Lens, 2);
+    EXPECT_EQ(det_SferMir, 102);
+}
+
+struct AngleCase {
+    HReal x2, y2, expected;
+};
+
+void PrintTo(const AngleCase& c, std::ostream* os) {
+    *os << "(" << static_cast<double>(c.x2) << ", " << static_cast<double>(c.y2) << ")";
+}
+
+class GetAngleTest : public ::testing::TestWithParam<AngleCase> {};
+
+TEST_P(GetAngleTest, DirectionFromOrigin) {
+    const AngleCase c = GetParam();
+    EXPECT_NEAR(static_cast<double>(GetAngle(0, 0, c.x2, c.y2)), static_cast<double>(c.expected),
+                1e-15);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Axes, GetAngleTest,
+    ::testing::Values(AngleCase{1, 0, 0}, AngleCase{0, 1, 90}, AngleCase{-1, 0, 180},
+                      AngleCase{0, -1, -90}, AngleCase{1, 1, 45}, AngleCase{-1, 1, 135},
+                      AngleCase{-1, -1, 225}, AngleCase{1, -1, -45}, AngleCase{0, 0, 180},
+                      AngleCase{1, 1e-16L, 0}, AngleCase{1e-16L, 1, 90}));
+
+TEST(GetAngle, AxisCasesAreExact) {
+    EXPECT_EQ(GetAngle(0, 0, 1, 1e-16L), 0);
+    EXPECT_EQ(GetAngle(0, 0, 1e-16L, 1), 90);
+    EXPECT_EQ(GetAngle(3, 3, 3, 3), 180);
+}
+
+TEST(EqAndCompare, ToleranceBoundaries) {
+    EXPECT_TRUE(Eq(0, 1e-15L));
+    EXPECT_FALSE(Eq(0, 2e-15L));
+    EXPECT_TRUE(Compare(5, 10, 0));
+    EXPECT_TRUE(Compare(5, 0, 10));
+    EXPECT_FALSE(Compare(10.001L, 0, 10));
+    EXPECT_TRUE(Compare(10 + 1e-16L, 0, 10));
+    EXPECT_TRUE(Compare(5, 5, 5));
+    EXPECT_FALSE(Compare(-80, 250, 260));
+}
+
+TEST(Trigonometry, DegreesAndRoundingOfPi) {
+    EXPECT_EQ(H_Sin(90), 1);
+    EXPECT_EQ(H_Cos(0), 1);
+    EXPECT_NE(H_Cos(90), 0);
+    EXPECT_LT(std::fabs(H_Cos(90)), 1e-18L);
+    EXPECT_NE(H_Sin(180), 0);
+    EXPECT_LT(std::fabs(H_Sin(180)), 1e-18L);
+    EXPECT_EQ(GetLen(0, 0, 3, 4), 5);
+}
+
+TEST(GlassTable, IndexByGlassAndColour) {
+    for (std::int16_t k = 1; k <= 7; ++k) EXPECT_EQ(GetIndOfRef(1, k), 1);
+    EXPECT_EQ(GetIndOfRef(2, 1), 1.5L);
+    EXPECT_EQ(GetIndOfRef(2, 7), 1.56L);
+    EXPECT_EQ(GetIndOfRef(7, 1), 1.5183L);
+    EXPECT_EQ(GetIndOfRef(8, 1), 1.6522L);
+    EXPECT_EQ(GetIndOfRef(8, 2), 1.55L);
+    for (int g = 2; g <= 7; ++g)
+        for (std::int16_t k = 1; k < 7; ++k)
+            EXPECT_LT(GetIndOfRef(static_cast<std::int16_t>(g), k),
+                      GetIndOfRef(static_cast<std::int16_t>(g), static_cast<std::int16_t>(k + 1)))
+                << "glass " << g << " colour " << k;
+    EXPECT_EQ(ColIndOfRef[7].Name, " Стекло 7 - К8 ");
+    EXPECT_EQ(ColIndOfRef[4].Number, 4);
+}
+
+TEST(ColourTable, PackedRedInLowByte) {
+    EXPECT_EQ(GetHColor(1), 255);
+    EXPECT_EQ(GetHColor(2), 3289800);
+    EXPECT_EQ(GetHColor(7), 16711880);
+    EXPECT_EQ(GetHColor(8), 16777215);
+    EXPECT_EQ(GetHColor(9), 0);
+    EXPECT_EQ(GetHColor(20), 16711880);
+}
+
+TEST(FatalErrorMessage, CodesAndGeneralForm) {
+    EXPECT_EQ(FatalErrorMessage(2), " Неизвестная ошибка. номером2");
+    EXPECT_EQ(FatalErrorMessage(-7), " Неизвестная ошибка. номером-7");
+    EXPECT_EQ(FatalErrorMessage(0), " Неизвестная ошибка. номером0");
+    EXPECT_EQ(FatalErrorMessage(13),
+              "Номер стекла указаный в подпрограмме GetIndOfRef выходит за граници диапазона");
+    EXPECT_EQ(FatalErrorMessage(12),
+              "Номер цвета указаный в подпрограмме GetHColor выходит за граници диапазона");
+    EXPECT_EQ(FatalErrorMessage(10), "You want эrelease DC but The buf of DC is Empty");
+    EXPECT_EQ(FatalErrorMessage(5),
+              " Refraction: Ray do not intersect with line , but you call refraction ");
+}
+
+using FatalErrorDeathTest = ::testing::Test;
+
+TEST_F(FatalErrorDeathTest, OutOfRangeTablesEndTheProgramWithCodeZero) {
+    EXPECT_EXIT(GetIndOfRef(9, 1), ::testing::ExitedWithCode(0), "Номер стекла");
+    EXPECT_EXIT(GetIndOfRef(0, 1), ::testing::ExitedWithCode(0), "Номер стекла");
+    EXPECT_EXIT(GetHColor(0), ::testing::ExitedWithCode(0), "Номер цвета");
+    EXPECT_EXIT(GetHColor(21), ::testing::ExitedWithCode(0), "Номер цвета");
+    EXPECT_EXIT(H_Error(-7), ::testing::ExitedWithCode(0), "номером-7");
+}
+
+void ShowNothing(const std::string&) {}
+
+TEST_F(FatalErrorDeathTest, InstalledHandlerAndExitCode) {
+    EXPECT_EXIT(
+        {
+            SetFatalErrorHandler(ShowNothing, 3);
+            H_Error(13);
+        },
+        ::testing::ExitedWithCode(3), "");
+}
+
+TEST(VectorOperations, MakeVecLengNorma) {
+    PVec v;
+    Lumo::MakeVec(1, 2, 4, 6, 3, v);
+    EXPECT_EQ(v.X, 1);
+    EXPECT_EQ(v.Y, 2);
+    EXPECT_EQ(v.V, 3);
+    EXPECT_EQ(v.U, 4);
+    EXPECT_EQ(v.Color, 3);
+    EXPECT_EQ(Lumo::Leng(v), 5);
+    Lumo::Norma(v, 10);
+    EXPECT_EQ(v.V, 6);
+    EXPECT_EQ(v.U, 8);
+    EXPECT_EQ(v.X, 1);
+    EXPECT_EQ(v.Color, 3);
+    Lumo::Norma(v, -5);
+    EXPECT_EQ(v.V, -3);
+    EXPECT_EQ(v.U, -4);
+    PVec zero;
+    Lumo::Norma(zero, 10);  // no direction: stays zero, never NaN
+    EXPECT_EQ(zero.V, 0);
+    EXPECT_EQ(zero.U, 0);
+}
+
+}  // namespace

@@ -1,1 +1,200 @@
 #include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <vector>
+
+#include "foundation/geometry.h"
+#include "recording_surface.h"
+#include "scene/lens.h"
+#include "scene/plate.h"
+#include "scene/scene_root.h"
+#include "trace/ray_bundle.h"
+
+namespace {
+
+PLensBuf StartLens() {
+    PLensBuf b;
+    b.Rad1 = 200, b.Rad2 = -150, b.Dist = 70, b.Dsvet = 200;
+    b.Ind = 2, b.Typ1 = 1, b.Typ2 = 1;
+    return b;
+}
+
+// Keeps what the observer is told about each ray.
+struct RayLog : BundleObserver {
+    struct Ray {
+        int index, color;
+        std::vector<std::pair<HReal, HReal>> hits;
+        RayEnd end;
+        PVec last;
+    };
+    std::vector<Ray> rays;
+    int stopAfter = -1;
+    void RayStarted(int index, int color, const PVec&) override {
+        rays.push_back({index, color, {}, RayEnd::Missed, {}});
+    }
+    void SurfaceHit(HReal x, HReal y) override { rays.back().hits.emplace_back(x, y); }
+    void RayFinished(RayEnd end, const PVec& last) override {
+        rays.back().end = end;
+        rays.back().last = last;
+    }
+    bool KeepGoing() override { return stopAfter < 0 || static_cast<int>(rays.size()) < stopAfter; }
+};
+
+class BundleTest : public ::testing::Test {
+protected:
+    RecordingSurface surface;
+    TLumoApp root{&surface};
+    PRayParm rp = StartRayParm();
+    RayLog log;
+    std::vector<RecordedPrimitive> RayLines() const {
+        std::vector<RecordedPrimitive> out;
+        for (const auto& p : surface.primitives)
+            if (p.kind == RecordedPrimitive::Line && p.pen.Color >= 1 && p.pen.Color <= 7)
+                out.push_back(p);
+        return out;
+    }
+};
+
+TEST_F(BundleTest, StartValuesInAnEmptyScene) {
+    EXPECT_EQ(rp.KolvoRays, 2);
+    EXPECT_EQ(rp.AlRay, 45);
+    EXPECT_EQ(rp.ColMas[1], 1);
+    for (int k = 2; k <= 7; ++k) EXPECT_EQ(rp.ColMas[k], 0);
+    EXPECT_EQ(RP.KolvoRays, 2);
+    ASSERT_TRUE(StartRay(root, rp, &log));
+    const auto lines = RayLines();
+    ASSERT_EQ(lines.size(), 3u);
+    for (const auto& l : lines) {
+        EXPECT_EQ(l.c[0], 0);
+        EXPECT_EQ(l.c[1], 0);
+        EXPECT_EQ(l.c[2], std::nearbyint(600 * H_Cos(45)));
+        EXPECT_EQ(l.c[3], std::nearbyint(600 * H_Sin(45)));
+        EXPECT_EQ(l.pen.Color, 1);
+        EXPECT_EQ(l.pen.Width, thik_Ray);
+    }
+    ASSERT_EQ(log.rays.size(), 3u);
+    EXPECT_EQ(log.rays[0].index, -1);
+    EXPECT_EQ(log.rays[2].index, 1);
+    EXPECT_EQ(log.rays[1].end, RayEnd::Missed);
+    EXPECT_NEAR(static_cast<double>(Lumo::Leng(log.rays[1].last)), 600, 1e-12);
+}
+
+TEST_F(BundleTest, RayCountsAndColours) {
+    const struct {
+        std::uint16_t count;
+        int rays;
+    } cases[] = {{0, 1}, {1, 1}, {2, 3}, {4, 5}, {5, 5}, {65535, 65535}};
+    for (const auto& c : cases) {
+        rp.KolvoRays = c.count;
+        rp.ColMas[1] = 1;
+        rp.ColMas[3] = 1;
+        log.rays.clear();
+        StartRay(root, rp, &log);
+        ASSERT_EQ(log.rays.size(), static_cast<std::size_t>(2 * c.rays)) << c.count;
+        EXPECT_EQ(log.rays[0].index, -(c.rays / 2));
+        EXPECT_EQ(log.rays[0].color, 1);
+        EXPECT_EQ(log.rays[1].color, 3) << "by index first, colour second";
+        EXPECT_EQ(log.rays[1].index, log.rays[0].index);
+    }
+    rp.ColMas = PColMas{};
+    surface.primitives.clear();
+    StartRay(root, rp);
+    EXPECT_TRUE(RayLines().empty());
+}
+
+TEST_F(BundleTest, StepsSpreadTheBundle) {
+    rp.KolvoRays = 2;
+    rp.XBegRay = 10, rp.YBegRay = 20, rp.AlRay = 0;
+    rp.StepX = 1, rp.StepY = 5, rp.StepAl = 90;
+    StartRay(root, rp, &log);
+    ASSERT_EQ(log.rays.size(), 3u);
+    EXPECT_EQ(log.rays[0].last.X, 9);
+    EXPECT_EQ(log.rays[0].last.Y, 15);
+    EXPECT_NEAR(static_cast<double>(log.rays[0].last.U), -600, 1e-12);
+    EXPECT_NEAR(static_cast<double>(log.rays[2].last.U), 600, 1e-12);
+}
+
+TEST_F(BundleTest, ThroughALensAndOutWith640) {
+    root.Insert(std::make_unique<TLens>(&root, StartLens(), PCoord{300, 150, 0}));
+    rp.KolvoRays = 0;
+    rp.XBegRay = 100, rp.YBegRay = 180, rp.AlRay = 0;
+    StartRay(root, rp, &log);
+    ASSERT_EQ(log.rays.size(), 1u);
+    const auto& r = log.rays[0];
+    EXPECT_EQ(r.end, RayEnd::Free);
+    ASSERT_EQ(r.hits.size(), 2u);
+    EXPECT_LT(r.hits[0].first, 300 + 70);
+    EXPECT_GT(r.hits[1].first, r.hits[0].first);
+    EXPECT_NEAR(static_cast<double>(Lumo::Leng(r.last)), 640, 1e-12);
+    EXPECT_LT(r.last.U, 0) << "bent towards the axis";
+    // Segments: to the lens (twice: root and lens), inside, and the free end.
+    const auto lines = RayLines();
+    ASSERT_EQ(lines.size(), 4u);
+    EXPECT_EQ(lines[0].c[2], lines[1].c[2]);
+    EXPECT_EQ(lines[3].c[0], std::nearbyint(r.hits[1].first));
+}
+
+TEST_F(BundleTest, RayEndingOnALensEdge) {
+    root.Insert(std::make_unique<TLens>(&root, StartLens(), PCoord{300, 150, 0}));
+    rp.KolvoRays = 0;
+    rp.XBegRay = 328, rp.YBegRay = 0, rp.AlRay = 90;  // straight down onto the upper edge
+    StartRay(root, rp, &log);
+    ASSERT_EQ(log.rays.size(), 1u);
+    EXPECT_EQ(log.rays[0].end, RayEnd::Stopped);
+    ASSERT_EQ(log.rays[0].hits.size(), 1u);
+    EXPECT_NEAR(static_cast<double>(log.rays[0].hits[0].second), 50, 1e-9);
+}
+
+TEST_F(BundleTest, ColoursPartInGlass) {
+    root.Insert(std::make_unique<TLens>(&root, StartLens(), PCoord{300, 150, 0}));
+    rp.KolvoRays = 0;
+    rp.XBegRay = 100, rp.YBegRay = 100, rp.AlRay = 10;
+    rp.ColMas[7] = 1;
+    StartRay(root, rp, &log);
+    ASSERT_EQ(log.rays.size(), 2u);
+    const HReal red = GetAngle(0, 0, log.rays[0].last.V, log.rays[0].last.U);
+    const HReal violet = GetAngle(0, 0, log.rays[1].last.V, log.rays[1].last.U);
+    EXPECT_GT(std::fabs(red - violet), 0.1L);
+}
+
+TEST_F(BundleTest, TrappedRayEndsByThePassLimitWithoutAFinalSegment) {
+    P4Angle box;
+    box.X1 = 0, box.Y1 = 0, box.X2 = 100, box.Y2 = 0, box.X3 = 100, box.Y3 = 100;
+    box.X4 = 0, box.Y4 = 100;
+    box.T1 = box.T2 = box.T3 = box.T4 = type_Reflection;
+    box.Ind = 1;
+    root.Insert(std::make_unique<TPlate>(&root, box, PCoord{100, 100, 0}));
+    rp.KolvoRays = 0;
+    rp.XBegRay = 0, rp.YBegRay = 130, rp.AlRay = 0;
+    // Refracting entry is impossible with mirrors all round: the ray bounces off the outside.
+    StartRay(root, rp, &log);
+    EXPECT_EQ(log.rays[0].end, RayEnd::Free);
+
+    log.rays.clear();
+    rp.XBegRay = 150, rp.YBegRay = 130, rp.AlRay = 20;  // starts inside the mirror box
+    StartRay(root, rp, &log);
+    ASSERT_EQ(log.rays.size(), 1u);
+    EXPECT_EQ(log.rays[0].end, RayEnd::Limit);
+    EXPECT_EQ(KolvoProh, MaxKolvo);
+}
+
+TEST_F(BundleTest, ObserverCanStopTheBundle) {
+    rp.KolvoRays = 10;
+    log.stopAfter = 4;
+    EXPECT_FALSE(StartRay(root, rp, &log));
+    EXPECT_EQ(log.rays.size(), 4u);
+}
+
+TEST_F(BundleTest, TraceRedrawsTheSceneFirstInOneContext) {
+    root.Insert(std::make_unique<TLens>(&root, StartLens(), PCoord{300, 150, 0}));
+    StartRay(root, rp);
+    ASSERT_GE(surface.primitives.size(), 4u);
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(surface.primitives[i].pen.Color, col_Elem);
+        EXPECT_EQ(surface.primitives[i].heldContexts, 2) << "the bracket and the primitive";
+    }
+    EXPECT_EQ(surface.BufForDC, 0);
+}
+
+}  // namespace
