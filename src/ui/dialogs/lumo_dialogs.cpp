@@ -1,0 +1,221 @@
+#include "ui/dialogs/lumo_dialogs.h"
+
+#include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "foundation/geometry.h"
+#include "foundation/glass_table.h"
+#include "ui/dialogs/field_dialog.h"
+#include "ui_component_choice.h"
+#include "ui_element_panel.h"
+#include "ui_lens.h"
+#include "ui_plate.h"
+#include "ui_ray_bundle.h"
+#include "ui_sfer_mirror.h"
+
+namespace {
+
+// The form names its template; the dialog carries it as its object name.
+template <class Form>
+void SetUpForm(Form& form, QDialog* dialog) {
+    form.setupUi(dialog);
+    dialog->setObjectName(dialog->property("templateName").toString());
+}
+
+QPushButton* NameButton(QDialogButtonBox* box, QDialogButtonBox::StandardButton which,
+                        const QString& text, int id) {
+    QPushButton* button = box->button(which);
+    button->setText(text);
+    button->setObjectName(QStringLiteral("id%1").arg(id));
+    return button;
+}
+
+// The accept button (id 1, the default) and the cancel button (id 2) of a parameter dialog.
+void SetUpButtons(TFieldDialog& dialog, QDialogButtonBox* box, const QString& acceptText) {
+    QPushButton* accept = NameButton(box, QDialogButtonBox::Ok, acceptText, 1);
+    accept->setDefault(true);
+    dialog.AcceptWith(accept, 1);
+    dialog.CloseWith(NameButton(box, QDialogButtonBox::Cancel, QStringLiteral("Отмена"), 2), 2);
+}
+
+QString NonZeroRadius(HReal r) {
+    return r == 0 ? QStringLiteral("радиус не может быть равен 0") : QString();
+}
+
+// The component choice: one handler per button.
+class THGMenu : public QDialog {
+public:
+    explicit THGMenu(QWidget* G) : QDialog(G) {
+        SetUpForm(form_, this);
+        connect(form_.id121, &QPushButton::clicked, this, &THGMenu::id1);
+        connect(form_.id122, &QPushButton::clicked, this, &THGMenu::id2);
+        connect(form_.id124, &QPushButton::clicked, this, &THGMenu::id4);
+        QPushButton* cancel = NameButton(form_.buttons, QDialogButtonBox::Cancel,
+                                         QStringLiteral("Отмена"), 126);
+        cancel->setDefault(true);
+        connect(cancel, &QPushButton::clicked, this, &THGMenu::id6);
+    }
+
+    void id1() { done(121); }
+    void id2() { done(122); }
+    void id4() { done(124); }
+    void id6() { done(126); }
+
+private:
+    Ui::ComponentChoiceForm form_;
+};
+
+// The element panel: besides accepting and cancelling, it asks to edit or to delete.
+class TLumoDialog : public TFieldDialog {
+public:
+    TLumoDialog(QWidget* A, PCoord& position) : TFieldDialog(A) {
+        SetUpForm(form_, this);
+        BindReal(form_.id101, position.X, 2, 5);
+        BindReal(form_.id102, position.Y, 2, 5);
+        BindReal(form_.id103, position.A, 2, 2);
+        SetUpButtons(*this, form_.buttons, QStringLiteral("Ок"));
+        auto* edit = form_.buttons->addButton(QStringLiteral("Редактировать"),
+                                              QDialogButtonBox::ActionRole);
+        edit->setObjectName(QStringLiteral("id201"));
+        connect(edit, &QPushButton::clicked, this, &TLumoDialog::idEdit);
+        auto* del = form_.buttons->addButton(QStringLiteral("Удалить"),
+                                             QDialogButtonBox::DestructiveRole);
+        del->setObjectName(QStringLiteral("id202"));
+        connect(del, &QPushButton::clicked, this, &TLumoDialog::idDel);
+    }
+
+    void idEdit() {
+        if (TakeFields()) done(id_Edit);
+    }
+    void idDel() { done(id_Del); }
+
+private:
+    Ui::ElementPanelForm form_;
+};
+
+}  // namespace
+
+int GetHMenu(QWidget* G) {
+    THGMenu dialog(G);
+    const int code = dialog.exec();
+    return code == QDialog::Rejected ? 2 : code;
+}
+
+int Get4Angle(QWidget* A, P4Angle& S) {
+    P4Angle work = S;
+    TFieldDialog dialog(A);
+    Ui::PlateForm form;
+    SetUpForm(form, &dialog);
+    struct Corner {
+        HReal* x;
+        HReal* y;
+        std::int16_t* type;
+        QLineEdit* xEdit;
+        QLineEdit* yEdit;
+        QLineEdit* typeEdit;
+    };
+    const Corner corners[4] = {
+        {&work.X1, &work.Y1, &work.T1, form.id101, form.id102, form.id103},
+        {&work.X2, &work.Y2, &work.T2, form.id104, form.id105, form.id106},
+        {&work.X3, &work.Y3, &work.T3, form.id107, form.id108, form.id109},
+        {&work.X4, &work.Y4, &work.T4, form.id110, form.id111, form.id112},
+    };
+    for (const Corner& c : corners) {
+        dialog.BindReal(c.xEdit, *c.x, 2, 5);
+        dialog.BindReal(c.yEdit, *c.y, 2, 5);
+        dialog.BindInteger(c.typeEdit, *c.type, 1, type_Refraction, type_End,
+                           SurfaceTypeReason());
+    }
+    dialog.BindInteger(form.id113, work.Ind, 2, 1, GlassCount, GlassReason());
+    // A side from a corner to an equal one has no direction to meet a ray with.
+    dialog.AddRecordCheck([&work, &corners](QString& reason) -> QLineEdit* {
+        for (int k = 0; k < 4; ++k) {
+            const Corner& from = corners[k];
+            const Corner& to = corners[(k + 1) % 4];
+            if (Eq(*from.x, *to.x) && Eq(*from.y, *to.y)) {
+                reason = QStringLiteral("точка %1 совпадает с точкой %2")
+                             .arg((k + 1) % 4 + 1)
+                             .arg(k + 1);
+                return to.xEdit;
+            }
+        }
+        return nullptr;
+    });
+    SetUpButtons(dialog, form.buttons, QStringLiteral("Ok"));
+    if (dialog.Run() != 1) return 2;
+    S = work;
+    return 1;
+}
+
+int GetElemSetup(QWidget* A, PCoord& position) {
+    PCoord work = position;
+    TLumoDialog dialog(A, work);
+    const int code = dialog.Run();
+    if (code == 1 || code == id_Edit) {
+        position = work;
+        return code;
+    }
+    return code == id_Del ? id_Del : 2;
+}
+
+int RayDial(QWidget* A, PRayParm& B) {
+    PRayParm work = B;
+    TFieldDialog dialog(A);
+    Ui::RayBundleForm form;
+    SetUpForm(form, &dialog);
+    const QString countReason = QStringLiteral("введите целое число от 0 до 65535");
+    dialog.BindReal(form.id101, work.XBegRay, 2, 5);
+    dialog.BindReal(form.id102, work.YBegRay, 2, 5);
+    dialog.BindReal(form.id103, work.AlRay, 2, 5);
+    dialog.BindInteger(form.id104, work.KolvoRays, 0, 0, 65535, countReason);
+    dialog.BindReal(form.id105, work.StepAl, 2, 5);
+    dialog.BindReal(form.id106, work.StepX, 2, 5);
+    dialog.BindReal(form.id107, work.StepY, 2, 5);
+    dialog.BindInteger(form.id108, work.DelayRay, 0, 0, 65535, countReason);
+    QCheckBox* const boxes[RayColorCount] = {form.id109, form.id110, form.id111, form.id112,
+                                             form.id113, form.id114, form.id115};
+    for (int k = 1; k <= RayColorCount; ++k) dialog.BindBox(boxes[k - 1], work.ColMas[k]);
+    SetUpButtons(dialog, form.buttons, QStringLiteral("Сохранить параметры"));
+    if (dialog.Run() != 1) return 2;
+    B = work;
+    return 1;
+}
+
+int GetHLens(QWidget* A, PLensBuf& S) {
+    PLensBuf work = S;
+    TFieldDialog dialog(A);
+    Ui::LensForm form;
+    SetUpForm(form, &dialog);
+    dialog.BindReal(form.id101, work.Rad1, 2, 5, NonZeroRadius);
+    dialog.BindInteger(form.id102, work.Typ1, 2, type_Refraction, type_End,
+                       SurfaceTypeReason());
+    dialog.BindReal(form.id103, work.Rad2, 2, 5, NonZeroRadius);
+    dialog.BindInteger(form.id104, work.Typ2, 2, type_Refraction, type_End,
+                       SurfaceTypeReason());
+    dialog.BindInteger(form.id105, work.Ind, 2, 1, GlassCount, GlassReason());
+    dialog.BindReal(form.id106, work.Dist, 5, 5);
+    dialog.BindReal(form.id107, work.Dsvet, 2, 5, [](HReal d) {
+        return d > 0 ? QString() : QStringLiteral("световой диаметр должен быть больше 0");
+    });
+    SetUpButtons(dialog, form.buttons, QStringLiteral("Да"));
+    if (dialog.Run() != 1) return 2;
+    S = work;
+    return 1;
+}
+
+int GetHSferMirror(QWidget* A, PHSferMirror& S) {
+    PHSferMirror work = S;
+    TFieldDialog dialog(A);
+    Ui::SferMirrorForm form;
+    SetUpForm(form, &dialog);
+    dialog.BindReal(form.id101, work.Rad, 2, 5, NonZeroRadius);
+    dialog.BindReal(form.id102, work.Al, 2, 5, [](HReal al) {
+        return al > 0 ? QString() : QStringLiteral("угловое поле должно быть больше 0");
+    });
+    SetUpButtons(dialog, form.buttons, QStringLiteral("Да"));
+    if (dialog.Run() != 1) return 2;
+    S = work;
+    return 1;
+}
