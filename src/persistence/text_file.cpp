@@ -297,7 +297,10 @@ bool RestIsBlank() {
     Reader* r = State().reader.get();
     if (!r) return true;
     for (int c = r->Peek(); c != kEnd && c != kCtrlZ; c = r->Peek()) {
-        if (c > ' ') return false;
+        if (c > ' ') {
+            State().lastReadLine = r->Line();
+            return false;
+        }
         r->Get();
     }
     if (r->Failed()) {

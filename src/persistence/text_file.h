@@ -56,8 +56,9 @@ bool FileEnded();
 bool ReadPastEnd();
 // 1-based line of the file on which the last value read began (or the read failed).
 int LastReadLine();
-// Reads to the end of the file; true when nothing but blanks, control bytes and line ends
-// were left (an end made of empty lines).
+// Reads on to the end of the file; true when nothing but blanks, control bytes and line ends
+// were left (an end made of empty lines). Otherwise it stops at the first other byte, whose
+// line LastReadLine then gives.
 bool RestIsBlank();
 
 // The platform's warning beep; the window installs its own, the default does nothing.

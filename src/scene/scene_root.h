@@ -35,6 +35,13 @@ public:
     // The scene reader stopped on a malformed record or a read error (the components read
     // before it stay).
     bool LoadStoppedEarly = false;
+    // How the last ReadComp ended; Line is the 1-based line of the file where it stopped.
+    enum class LoadOutcome { Clean, OpenFailed, StoppedEarly };
+    struct LoadReportType {
+        LoadOutcome Outcome = LoadOutcome::Clean;
+        int Line = 0;
+    };
+    LoadReportType LoadReport;
 
     TLumoWin* WinMain;
     HReal MashtabX = 1;

@@ -1,6 +1,4 @@
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/resource.h>
 
 #include <cfloat>
 #include <ostream>
@@ -192,26 +190,6 @@ INSTANTIATE_TEST_SUITE_P(
         UnwritableCase{"MissingFolder",
                        [](const std::string& d) { return d + "/missing/scene.lum"; }}),
     [](const auto& info) { return std::string(info.param.name); });
-
-// A limit on the file size makes the disk "full" for this process: a real failing write.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        getrlimit(RLIMIT_FSIZE, &saved_);
-        oldHandler_ = signal(SIGXFSZ, SIG_IGN);
-        rlimit lim = saved_;
-        lim.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &lim);
-    }
-    ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &saved_);
-        signal(SIGXFSZ, oldHandler_);
-    }
-
-private:
-    rlimit saved_{};
-    void (*oldHandler_)(int) = nullptr;
-};
 
 TEST_F(TextFileWrite, FullDiskFailsTheWriteAndKeepsTheOldFile) {
     const std::string target = Path("scene.lum");
