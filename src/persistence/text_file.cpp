@@ -34,8 +34,9 @@ class Reader {
 public:
     explicit Reader(const QString& path) : file_(path) {}
 
+    // Only a regular file: a folder cannot be read, and a pipe or a device could wait for ever.
     bool Open() {
-        if (QFileInfo(file_.fileName()).isDir()) return false;
+        if (!QFileInfo(file_.fileName()).isFile()) return false;
         return file_.open(QIODevice::ReadOnly);
     }
 
@@ -200,7 +201,8 @@ void RewriteFile() {
     CloseAll();
     if (!s.bound) return Fail();
     auto writer = std::make_unique<QSaveFile>(s.path);
-    // Unbuffered, so that a write that fails (a full disk) is seen by the primitive that made it.
+    // Unbuffered, so that a write that fails (a full disk) is seen by the primitive that made
+    // it; QSaveFile (Qt 6.4) would commit even when the flush inside commit() failed.
     if (!writer->open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return Fail();
     s.writer = std::move(writer);
 }
