@@ -6,7 +6,6 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
-
 #include <cmath>
 
 #include "foundation/glass_table.h"
@@ -18,7 +17,7 @@ void TFieldDialog::Bind(QLineEdit* edit, const QString& shown,
                         std::function<QString(const QString&)> read) {
     edit->setText(shown);
     edit->setCursorPosition(0);
-    fields_.push_back({edit, shown, [edit, read = std::move(read)] { return read(edit->text()); }});
+    fields_.push_back({edit, [edit, read = std::move(read)] { return read(edit->text()); }});
 }
 
 void TFieldDialog::BindReal(QLineEdit* edit, HReal& value, int decimals, int width,
@@ -59,8 +58,8 @@ void TFieldDialog::BindBox(QCheckBox* box, std::int16_t& word) {
     const bool shown = original != 0;
     box->setChecked(shown);
     boxes_.push_back([box, &word, original, shown] {
-        if (box->isChecked() != shown) word = box->isChecked() ? 1 : 0;
-        else word = original;
+        const bool checked = box->isChecked();
+        word = checked == shown ? original : static_cast<std::int16_t>(checked ? 1 : 0);
     });
 }
 
@@ -130,7 +129,5 @@ void TFieldDialog::Refuse(QLineEdit* edit, const QString& reason) {
 }
 
 QString NotARealReason() { return QStringLiteral("введите число"); }
-QString GlassReason() {
-    return QStringLiteral("введите номер стекла от 1 до %1").arg(GlassCount);
-}
+QString GlassReason() { return QStringLiteral("введите номер стекла от 1 до %1").arg(GlassCount); }
 QString SurfaceTypeReason() { return QStringLiteral("введите тип 1, 2 или 3"); }

@@ -3,7 +3,6 @@
 
 #include <QDialog>
 #include <QString>
-
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -55,7 +54,6 @@ public:
 private:
     struct Field {
         QLineEdit* edit;
-        QString shown;
         std::function<QString()> take;  // empty text when taken, else the reason
     };
 

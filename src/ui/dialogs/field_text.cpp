@@ -32,7 +32,8 @@ std::string ExactDigits(HReal magnitude, int decimals) {
 
 QString RealText(HReal value, int decimals, int width) {
     if (std::isnan(value)) return PadFront(QStringLiteral("nan"), width);
-    if (std::isinf(value)) return PadFront(value < 0 ? QStringLiteral("-inf") : QStringLiteral("inf"), width);
+    if (std::isinf(value))
+        return PadFront(value < 0 ? QStringLiteral("-inf") : QStringLiteral("inf"), width);
     const auto kept = static_cast<std::size_t>(decimals);
     const HReal magnitude = std::fabs(value);
     // The integer digits and the kept decimals without the point, rounded as a whole.

@@ -52,8 +52,8 @@ public:
         connect(form_.id121, &QPushButton::clicked, this, &THGMenu::id1);
         connect(form_.id122, &QPushButton::clicked, this, &THGMenu::id2);
         connect(form_.id124, &QPushButton::clicked, this, &THGMenu::id4);
-        QPushButton* cancel = NameButton(form_.buttons, QDialogButtonBox::Cancel,
-                                         QStringLiteral("Отмена"), 126);
+        QPushButton* cancel =
+            NameButton(form_.buttons, QDialogButtonBox::Cancel, QStringLiteral("Отмена"), 126);
         cancel->setDefault(true);
         connect(cancel, &QPushButton::clicked, this, &THGMenu::id6);
     }
@@ -76,12 +76,12 @@ public:
         BindReal(form_.id102, position.Y, 2, 5);
         BindReal(form_.id103, position.A, 2, 2);
         SetUpButtons(*this, form_.buttons, QStringLiteral("Ок"));
-        auto* edit = form_.buttons->addButton(QStringLiteral("Редактировать"),
-                                              QDialogButtonBox::ActionRole);
+        auto* edit =
+            form_.buttons->addButton(QStringLiteral("Редактировать"), QDialogButtonBox::ActionRole);
         edit->setObjectName(QStringLiteral("id201"));
         connect(edit, &QPushButton::clicked, this, &TLumoDialog::idEdit);
-        auto* del = form_.buttons->addButton(QStringLiteral("Удалить"),
-                                             QDialogButtonBox::DestructiveRole);
+        auto* del =
+            form_.buttons->addButton(QStringLiteral("Удалить"), QDialogButtonBox::DestructiveRole);
         del->setObjectName(QStringLiteral("id202"));
         connect(del, &QPushButton::clicked, this, &TLumoDialog::idDel);
     }
@@ -125,8 +125,7 @@ int Get4Angle(QWidget* A, P4Angle& S) {
     for (const Corner& c : corners) {
         dialog.BindReal(c.xEdit, *c.x, 2, 5);
         dialog.BindReal(c.yEdit, *c.y, 2, 5);
-        dialog.BindInteger(c.typeEdit, *c.type, 1, type_Refraction, type_End,
-                           SurfaceTypeReason());
+        dialog.BindInteger(c.typeEdit, *c.type, 1, type_Refraction, type_End, SurfaceTypeReason());
     }
     dialog.BindInteger(form.id113, work.Ind, 2, 1, GlassCount, GlassReason());
     // A side from a corner to an equal one has no direction to meet a ray with.
@@ -189,11 +188,9 @@ int GetHLens(QWidget* A, PLensBuf& S) {
     Ui::LensForm form;
     SetUpForm(form, &dialog);
     dialog.BindReal(form.id101, work.Rad1, 2, 5, NonZeroRadius);
-    dialog.BindInteger(form.id102, work.Typ1, 2, type_Refraction, type_End,
-                       SurfaceTypeReason());
+    dialog.BindInteger(form.id102, work.Typ1, 2, type_Refraction, type_End, SurfaceTypeReason());
     dialog.BindReal(form.id103, work.Rad2, 2, 5, NonZeroRadius);
-    dialog.BindInteger(form.id104, work.Typ2, 2, type_Refraction, type_End,
-                       SurfaceTypeReason());
+    dialog.BindInteger(form.id104, work.Typ2, 2, type_Refraction, type_End, SurfaceTypeReason());
     dialog.BindInteger(form.id105, work.Ind, 2, 1, GlassCount, GlassReason());
     dialog.BindReal(form.id106, work.Dist, 5, 5);
     dialog.BindReal(form.id107, work.Dsvet, 2, 5, [](HReal d) {
