@@ -4,6 +4,7 @@
 #include <QDialogButtonBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <array>
 
 #include "foundation/geometry.h"
 #include "foundation/glass_table.h"
@@ -95,6 +96,29 @@ private:
     Ui::ElementPanelForm form_;
 };
 
+// Runs the dialog of Form on a copy of S, which S takes only when the dialog was accepted.
+template <class Form, class Record, class Bind>
+int EditRecord(QWidget* owner, Record& S, const QString& acceptText, Bind bind) {
+    Record work = S;
+    TFieldDialog dialog(owner);
+    Form form;
+    SetUpForm(form, &dialog);
+    bind(dialog, form, work);
+    SetUpButtons(dialog, form.buttons, acceptText);
+    if (dialog.Run() != 1) return 2;
+    S = work;
+    return 1;
+}
+
+struct Corner {
+    HReal* x;
+    HReal* y;
+    std::int16_t* type;
+    QLineEdit* xEdit;
+    QLineEdit* yEdit;
+    QLineEdit* typeEdit;
+};
+
 }  // namespace
 
 int GetHMenu(QWidget* G) {
@@ -104,48 +128,36 @@ int GetHMenu(QWidget* G) {
 }
 
 int Get4Angle(QWidget* A, P4Angle& S) {
-    P4Angle work = S;
-    TFieldDialog dialog(A);
-    Ui::PlateForm form;
-    SetUpForm(form, &dialog);
-    struct Corner {
-        HReal* x;
-        HReal* y;
-        std::int16_t* type;
-        QLineEdit* xEdit;
-        QLineEdit* yEdit;
-        QLineEdit* typeEdit;
-    };
-    const Corner corners[4] = {
-        {&work.X1, &work.Y1, &work.T1, form.id101, form.id102, form.id103},
-        {&work.X2, &work.Y2, &work.T2, form.id104, form.id105, form.id106},
-        {&work.X3, &work.Y3, &work.T3, form.id107, form.id108, form.id109},
-        {&work.X4, &work.Y4, &work.T4, form.id110, form.id111, form.id112},
-    };
-    for (const Corner& c : corners) {
-        dialog.BindReal(c.xEdit, *c.x, 2, 5);
-        dialog.BindReal(c.yEdit, *c.y, 2, 5);
-        dialog.BindInteger(c.typeEdit, *c.type, 1, type_Refraction, type_End, SurfaceTypeReason());
-    }
-    dialog.BindInteger(form.id113, work.Ind, 2, 1, GlassCount, GlassReason());
-    // A side from a corner to an equal one has no direction to meet a ray with.
-    dialog.AddRecordCheck([&work, &corners](QString& reason) -> QLineEdit* {
-        for (int k = 0; k < 4; ++k) {
-            const Corner& from = corners[k];
-            const Corner& to = corners[(k + 1) % 4];
-            if (Eq(*from.x, *to.x) && Eq(*from.y, *to.y)) {
-                reason = QStringLiteral("точка %1 совпадает с точкой %2")
-                             .arg((k + 1) % 4 + 1)
-                             .arg(k + 1);
-                return to.xEdit;
+    return EditRecord<Ui::PlateForm>(
+        A, S, QStringLiteral("Ok"), [](TFieldDialog& dialog, Ui::PlateForm& form, P4Angle& work) {
+            const std::array<Corner, 4> corners = {{
+                {&work.X1, &work.Y1, &work.T1, form.id101, form.id102, form.id103},
+                {&work.X2, &work.Y2, &work.T2, form.id104, form.id105, form.id106},
+                {&work.X3, &work.Y3, &work.T3, form.id107, form.id108, form.id109},
+                {&work.X4, &work.Y4, &work.T4, form.id110, form.id111, form.id112},
+            }};
+            for (const Corner& c : corners) {
+                dialog.BindReal(c.xEdit, *c.x, 2, 5);
+                dialog.BindReal(c.yEdit, *c.y, 2, 5);
+                dialog.BindInteger(c.typeEdit, *c.type, 1, type_Refraction, type_End,
+                                   SurfaceTypeReason());
             }
-        }
-        return nullptr;
-    });
-    SetUpButtons(dialog, form.buttons, QStringLiteral("Ok"));
-    if (dialog.Run() != 1) return 2;
-    S = work;
-    return 1;
+            dialog.BindInteger(form.id113, work.Ind, 2, 1, GlassCount, GlassReason());
+            // A side from a corner to an equal one has no direction to meet a ray with.
+            dialog.AddRecordCheck([corners](QString& reason) -> QLineEdit* {
+                for (std::size_t k = 0; k < corners.size(); ++k) {
+                    const Corner& from = corners[k];
+                    const Corner& to = corners[(k + 1) % corners.size()];
+                    if (Eq(*from.x, *to.x) && Eq(*from.y, *to.y)) {
+                        reason = QStringLiteral("точка %1 совпадает с точкой %2")
+                                     .arg((k + 1) % corners.size() + 1)
+                                     .arg(k + 1);
+                        return to.xEdit;
+                    }
+                }
+                return nullptr;
+            });
+        });
 }
 
 int GetElemSetup(QWidget* A, PCoord& position) {
@@ -160,59 +172,48 @@ int GetElemSetup(QWidget* A, PCoord& position) {
 }
 
 int RayDial(QWidget* A, PRayParm& B) {
-    PRayParm work = B;
-    TFieldDialog dialog(A);
-    Ui::RayBundleForm form;
-    SetUpForm(form, &dialog);
-    const QString countReason = QStringLiteral("введите целое число от 0 до 65535");
-    dialog.BindReal(form.id101, work.XBegRay, 2, 5);
-    dialog.BindReal(form.id102, work.YBegRay, 2, 5);
-    dialog.BindReal(form.id103, work.AlRay, 2, 5);
-    dialog.BindInteger(form.id104, work.KolvoRays, 0, 0, 65535, countReason);
-    dialog.BindReal(form.id105, work.StepAl, 2, 5);
-    dialog.BindReal(form.id106, work.StepX, 2, 5);
-    dialog.BindReal(form.id107, work.StepY, 2, 5);
-    dialog.BindInteger(form.id108, work.DelayRay, 0, 0, 65535, countReason);
-    QCheckBox* const boxes[RayColorCount] = {form.id109, form.id110, form.id111, form.id112,
-                                             form.id113, form.id114, form.id115};
-    for (int k = 1; k <= RayColorCount; ++k) dialog.BindBox(boxes[k - 1], work.ColMas[k]);
-    SetUpButtons(dialog, form.buttons, QStringLiteral("Сохранить параметры"));
-    if (dialog.Run() != 1) return 2;
-    B = work;
-    return 1;
+    return EditRecord<Ui::RayBundleForm>(
+        A, B, QStringLiteral("Сохранить параметры"),
+        [](TFieldDialog& dialog, Ui::RayBundleForm& form, PRayParm& work) {
+            const QString countReason = QStringLiteral("введите целое число от 0 до 65535");
+            dialog.BindReal(form.id101, work.XBegRay, 2, 5);
+            dialog.BindReal(form.id102, work.YBegRay, 2, 5);
+            dialog.BindReal(form.id103, work.AlRay, 2, 5);
+            dialog.BindInteger(form.id104, work.KolvoRays, 0, 0, 65535, countReason);
+            dialog.BindReal(form.id105, work.StepAl, 2, 5);
+            dialog.BindReal(form.id106, work.StepX, 2, 5);
+            dialog.BindReal(form.id107, work.StepY, 2, 5);
+            dialog.BindInteger(form.id108, work.DelayRay, 0, 0, 65535, countReason);
+            QCheckBox* const boxes[RayColorCount] = {form.id109, form.id110, form.id111, form.id112,
+                                                     form.id113, form.id114, form.id115};
+            for (int k = 1; k <= RayColorCount; ++k) dialog.BindBox(boxes[k - 1], work.ColMas[k]);
+        });
 }
 
 int GetHLens(QWidget* A, PLensBuf& S) {
-    PLensBuf work = S;
-    TFieldDialog dialog(A);
-    Ui::LensForm form;
-    SetUpForm(form, &dialog);
-    dialog.BindReal(form.id101, work.Rad1, 2, 5, NonZeroRadius);
-    dialog.BindInteger(form.id102, work.Typ1, 2, type_Refraction, type_End, SurfaceTypeReason());
-    dialog.BindReal(form.id103, work.Rad2, 2, 5, NonZeroRadius);
-    dialog.BindInteger(form.id104, work.Typ2, 2, type_Refraction, type_End, SurfaceTypeReason());
-    dialog.BindInteger(form.id105, work.Ind, 2, 1, GlassCount, GlassReason());
-    dialog.BindReal(form.id106, work.Dist, 5, 5);
-    dialog.BindReal(form.id107, work.Dsvet, 2, 5, [](HReal d) {
-        return d > 0 ? QString() : QStringLiteral("световой диаметр должен быть больше 0");
-    });
-    SetUpButtons(dialog, form.buttons, QStringLiteral("Да"));
-    if (dialog.Run() != 1) return 2;
-    S = work;
-    return 1;
+    return EditRecord<Ui::LensForm>(
+        A, S, QStringLiteral("Да"), [](TFieldDialog& dialog, Ui::LensForm& form, PLensBuf& work) {
+            dialog.BindReal(form.id101, work.Rad1, 2, 5, NonZeroRadius);
+            dialog.BindInteger(form.id102, work.Typ1, 2, type_Refraction, type_End,
+                               SurfaceTypeReason());
+            dialog.BindReal(form.id103, work.Rad2, 2, 5, NonZeroRadius);
+            dialog.BindInteger(form.id104, work.Typ2, 2, type_Refraction, type_End,
+                               SurfaceTypeReason());
+            dialog.BindInteger(form.id105, work.Ind, 2, 1, GlassCount, GlassReason());
+            dialog.BindReal(form.id106, work.Dist, 5, 5);
+            dialog.BindReal(form.id107, work.Dsvet, 2, 5, [](HReal d) {
+                return d > 0 ? QString() : QStringLiteral("световой диаметр должен быть больше 0");
+            });
+        });
 }
 
 int GetHSferMirror(QWidget* A, PHSferMirror& S) {
-    PHSferMirror work = S;
-    TFieldDialog dialog(A);
-    Ui::SferMirrorForm form;
-    SetUpForm(form, &dialog);
-    dialog.BindReal(form.id101, work.Rad, 2, 5, NonZeroRadius);
-    dialog.BindReal(form.id102, work.Al, 2, 5, [](HReal al) {
-        return al > 0 ? QString() : QStringLiteral("угловое поле должно быть больше 0");
-    });
-    SetUpButtons(dialog, form.buttons, QStringLiteral("Да"));
-    if (dialog.Run() != 1) return 2;
-    S = work;
-    return 1;
+    return EditRecord<Ui::SferMirrorForm>(
+        A, S, QStringLiteral("Да"),
+        [](TFieldDialog& dialog, Ui::SferMirrorForm& form, PHSferMirror& work) {
+            dialog.BindReal(form.id101, work.Rad, 2, 5, NonZeroRadius);
+            dialog.BindReal(form.id102, work.Al, 2, 5, [](HReal al) {
+                return al > 0 ? QString() : QStringLiteral("угловое поле должно быть больше 0");
+            });
+        });
 }
