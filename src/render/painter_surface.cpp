@@ -1,0 +1,300 @@
+#include "render/painter_surface.h"
+
+#include <QPaintDevice>
+#include <QPainterPath>
+#include <QPolygonF>
+#include <QVector>
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "foundation/geometry.h"
+#include "foundation/glass_table.h"
+
+namespace {
+
+// How far beyond the device a clipped line or arc may still reach: enough for the widest pen,
+// small enough that every coordinate handed to Qt stays an ordinary number.
+constexpr HReal kClipMargin = 16;
+
+// Arcs of a larger radius are drawn as a polyline of their visible part only: Qt's rasteriser
+// works in fixed point and cannot take the whole of a huge ellipse.
+constexpr HReal kDirectArcRadius = 4096;
+
+// Largest distance between a chord of a big arc and the arc itself, in pixels.
+constexpr HReal kChordError = 0.2L;
+constexpr int kMaxChords = 4096;
+
+constexpr HReal kTwoPi = 2 * Pi;
+
+QColor ColorOf(std::int32_t rgb) {
+    return QColor(rgb & 0xFF, (rgb >> 8) & 0xFF, (rgb >> 16) & 0xFF);
+}
+
+// The platform's dash patterns, in pixels whatever the width.
+QVector<qreal> DashPattern(StyleType style) {
+    switch (style) {
+        case 1:
+            return {18, 6};
+        case 2:
+            return {3, 3};
+        case 3:
+            return {9, 6, 3, 6};
+        case 4:
+            return {9, 3, 3, 3, 3, 3};
+        default:
+            return {};
+    }
+}
+
+// The screen angle (counter-clockwise, y up, radians) of the point of the ellipse on the ray
+// from its centre in direction (dx, dy), as the ellipse's own parameter.
+HReal EllipseParameter(HReal dx, HReal dy, HReal rx, HReal ry) {
+    return std::atan2(-dy / ry, dx / rx);
+}
+
+HReal Wrap(HReal t, HReal from) {
+    HReal d = std::fmod(t - from, kTwoPi);
+    if (d < 0) d += kTwoPi;
+    return from + d;
+}
+
+}  // namespace
+
+bool ClipSegment(HReal& X1, HReal& Y1, HReal& X2, HReal& Y2, HReal xMin, HReal yMin, HReal xMax,
+                 HReal yMax) {
+    const HReal dx = X2 - X1, dy = Y2 - Y1;
+    if (!std::isfinite(dx) || !std::isfinite(dy)) return false;
+    HReal t0 = 0, t1 = 1;
+    // One inequality p·t <= q for each side of the rectangle.
+    const HReal p[4] = {-dx, dx, -dy, dy};
+    const HReal q[4] = {X1 - xMin, xMax - X1, Y1 - yMin, yMax - Y1};
+    for (int i = 0; i < 4; ++i) {
+        if (p[i] == 0) {
+            if (q[i] < 0) return false;  // parallel to the side and outside it
+            continue;
+        }
+        const HReal r = q[i] / p[i];
+        if (p[i] < 0) {
+            if (r > t1) return false;
+            t0 = std::max(t0, r);
+        } else {
+            if (r < t0) return false;
+            t1 = std::min(t1, r);
+        }
+    }
+    const HReal x0 = X1, y0 = Y1;
+    if (t1 < 1) {
+        X2 = x0 + t1 * dx;
+        Y2 = y0 + t1 * dy;
+    }
+    if (t0 > 0) {
+        X1 = x0 + t0 * dx;
+        Y1 = y0 + t0 * dy;
+    }
+    return true;
+}
+
+PainterSurface::PainterSurface(QPaintDevice* device) : device_(device) {}
+
+PainterSurface::~PainterSurface() { ClosePainter(); }
+
+void PainterSurface::SetDevice(QPaintDevice* device) {
+    const bool held = painter_ != nullptr;
+    ClosePainter();
+    device_ = device;
+    dirty_ = QRect();
+    if (held) OpenPainter();
+}
+
+QRect PainterSurface::TakeDirty() {
+    const QRect area = dirty_;
+    dirty_ = QRect();
+    return area;
+}
+
+QPen PainterSurface::MakeQPen(const LumoPen& pen) {
+    const qreal width = std::max<qreal>(pen.Width, 0);
+    QPen q(ColorOf(pen.Rgb), width);
+    q.setJoinStyle(Qt::RoundJoin);
+    const QVector<qreal> dashes = DashPattern(pen.Style);
+    if (dashes.isEmpty()) {
+        q.setCapStyle(Qt::RoundCap);
+    } else {
+        // Qt counts a dash pattern in pen widths.
+        const qreal unit = std::max<qreal>(width, 1);
+        QVector<qreal> scaled;
+        for (qreal d : dashes) scaled.append(d / unit);
+        q.setCapStyle(Qt::FlatCap);
+        q.setDashPattern(scaled);
+    }
+    return q;
+}
+
+void PainterSurface::AcquireContext() { OpenPainter(); }
+
+void PainterSurface::ReleaseContext() { ClosePainter(); }
+
+void PainterSurface::OpenPainter() {
+    if (painter_ || !device_) return;
+    painter_ = std::make_unique<QPainter>();
+    if (!painter_->begin(device_)) {
+        painter_.reset();
+        return;
+    }
+    painter_->setRenderHint(QPainter::Antialiasing, false);
+    painter_->setBrush(Qt::NoBrush);
+}
+
+void PainterSurface::ClosePainter() {
+    if (!painter_) return;
+    painter_->end();
+    painter_.reset();
+}
+
+void PainterSurface::MarkDrawn(const QRectF& bounds, qreal penWidth) {
+    if (!device_) return;
+    const int grow = static_cast<int>(std::ceil(penWidth)) + 1;
+    const QRect area = bounds.toAlignedRect()
+                           .adjusted(-grow, -grow, grow, grow)
+                           .intersected(QRect(0, 0, device_->width(), device_->height()));
+    if (area.isEmpty()) return;
+    dirty_ = dirty_.united(area);
+    Drawn(area);
+}
+
+void PainterSurface::FillBackground() {
+    H_GetDC();
+    if (painter_) {
+        const QRect all(0, 0, device_->width(), device_->height());
+        painter_->fillRect(all, ColorOf(GetHColor(col_Bk)));
+        MarkDrawn(all, 0);
+    }
+    H_ReleaseDC();
+}
+
+void PainterSurface::PaintSegment(HReal X1, HReal Y1, HReal X2, HReal Y2, qreal penWidth) {
+    const HReal w = device_->width(), h = device_->height();
+    if (!ClipSegment(X1, Y1, X2, Y2, -kClipMargin, -kClipMargin, w + kClipMargin,
+                     h + kClipMargin))
+        return;
+    const QPointF a(static_cast<double>(X1), static_cast<double>(Y1));
+    const QPointF b(static_cast<double>(X2), static_cast<double>(Y2));
+    painter_->drawLine(a, b);
+    MarkDrawn(QRectF(a, b).normalized(), penWidth);
+}
+
+void PainterSurface::DrawLine(const LumoPen& pen, HReal X1, HReal Y1, HReal X2, HReal Y2) {
+    if (!painter_) return;
+    const QPen q = MakeQPen(pen);
+    painter_->setPen(q);
+    PaintSegment(X1, Y1, X2, Y2, q.widthF());
+}
+
+void PainterSurface::DrawPixelLine(const QPen& pen, HReal X1, HReal Y1, HReal X2, HReal Y2) {
+    H_GetDC();
+    if (painter_) {
+        painter_->save();
+        painter_->setPen(pen);
+        PaintSegment(X1, Y1, X2, Y2, pen.widthF());
+        painter_->restore();
+    }
+    H_ReleaseDC();
+}
+
+void PainterSurface::DrawArc(const LumoPen& pen, HReal X1, HReal Y1, HReal X2, HReal Y2,
+                             HReal X3, HReal Y3, HReal X4, HReal Y4) {
+    if (!painter_) return;
+    const HReal cx = (X1 + X2) / 2, cy = (Y1 + Y2) / 2;
+    const HReal rx = std::fabs(X2 - X1) / 2, ry = std::fabs(Y2 - Y1) / 2;
+    if (!(rx > 0) || !(ry > 0) || !std::isfinite(rx) || !std::isfinite(ry)) return;
+
+    const HReal w = device_->width(), h = device_->height();
+    // Nothing of an ellipse whose box lies beyond the device can show.
+    if (cx + rx < -kClipMargin || cx - rx > w + kClipMargin || cy + ry < -kClipMargin ||
+        cy - ry > h + kClipMargin)
+        return;
+
+    const HReal sx = X3 - cx, sy = Y3 - cy, ex = X4 - cx, ey = Y4 - cy;
+    const bool degenerate = (sx == 0 && sy == 0) || (ex == 0 && ey == 0);
+    const bool sameRay = sx * ey - sy * ex == 0 && sx * ex + sy * ey > 0;
+    HReal start = 0, span = kTwoPi;
+    if (!degenerate && !sameRay) {
+        start = EllipseParameter(sx, sy, rx, ry);
+        span = Wrap(EllipseParameter(ex, ey, rx, ry), start) - start;
+        if (span <= 0) span = kTwoPi;
+    }
+
+    const QPen q = MakeQPen(pen);
+    painter_->setPen(q);
+    if (rx > kDirectArcRadius || ry > kDirectArcRadius) {
+        PaintBigArc(cx, cy, rx, ry, start, span, q.widthF());
+        return;
+    }
+    const QRectF box(static_cast<double>(cx - rx), static_cast<double>(cy - ry),
+                     static_cast<double>(2 * rx), static_cast<double>(2 * ry));
+    const double startDeg = static_cast<double>(start * 180 / Pi);
+    const double spanDeg = static_cast<double>(span * 180 / Pi);
+    QPainterPath path;
+    path.arcMoveTo(box, startDeg);
+    path.arcTo(box, startDeg, spanDeg);
+    painter_->drawPath(path);
+    MarkDrawn(path.boundingRect(), q.widthF());
+}
+
+// Only the parts of the arc inside the device (grown by the margin) are drawn. The borders of
+// those parts are where the ellipse crosses the four lines of the grown rectangle, so the arc
+// is cut at every such crossing and each piece is kept if its middle lies inside.
+void PainterSurface::PaintBigArc(HReal cx, HReal cy, HReal rx, HReal ry, HReal start, HReal span,
+                                 qreal penWidth) {
+    const HReal xMin = -kClipMargin, yMin = -kClipMargin;
+    const HReal xMax = device_->width() + kClipMargin, yMax = device_->height() + kClipMargin;
+    const auto pointAt = [&](HReal t) {
+        return std::pair<HReal, HReal>(cx + rx * std::cos(t), cy - ry * std::sin(t));
+    };
+    const auto inside = [&](HReal t) {
+        const auto [x, y] = pointAt(t);
+        return x >= xMin && x <= xMax && y >= yMin && y <= yMax;
+    };
+
+    std::vector<HReal> cuts{start, start + span};
+    const auto addCut = [&](HReal t) {
+        const HReal u = Wrap(t, start);
+        if (u > start && u < start + span) cuts.push_back(u);
+    };
+    for (HReal x : {xMin, xMax}) {
+        const HReal c = (x - cx) / rx;
+        if (std::fabs(c) <= 1) {
+            addCut(std::acos(c));
+            addCut(-std::acos(c));
+        }
+    }
+    for (HReal y : {yMin, yMax}) {
+        const HReal s = -(y - cy) / ry;
+        if (std::fabs(s) <= 1) {
+            addCut(std::asin(s));
+            addCut(Pi - std::asin(s));
+        }
+    }
+    std::sort(cuts.begin(), cuts.end());
+
+    // Step of the parameter that keeps every chord within kChordError of the arc.
+    const HReal r = std::max(rx, ry);
+    const HReal step = 2 * std::sqrt(2 * kChordError / r);
+    QRectF bounds;
+    for (std::size_t i = 0; i + 1 < cuts.size(); ++i) {
+        const HReal a = cuts[i], b = cuts[i + 1];
+        if (!(b > a) || !inside((a + b) / 2)) continue;
+        const int n = static_cast<int>(std::clamp<HReal>(std::ceil((b - a) / step), 1, kMaxChords));
+        QPolygonF chain;
+        for (int k = 0; k <= n; ++k) {
+            const auto [x, y] = pointAt(a + (b - a) * k / n);
+            // On the piece's ends rounding may leave a point a hair outside the rectangle.
+            chain.append(QPointF(static_cast<double>(std::clamp(x, xMin, xMax)),
+                                 static_cast<double>(std::clamp(y, yMin, yMax))));
+        }
+        painter_->drawPolyline(chain);
+        bounds = bounds.united(chain.boundingRect());
+    }
+    if (!bounds.isNull()) MarkDrawn(bounds, penWidth);
+}

@@ -1,0 +1,69 @@
+#pragma once
+// The drawing surface painted with QPainter: the window's canvas image, a PNG image or an SVG
+// generator. One painter is open on the device for as long as the drawing context is held;
+// a primitive outside any bracket holds the context, and so the painter, for itself.
+//
+// Antialiasing stays off everywhere, so the window and the pictures are the same pixels and
+// a ray of width 1 has exactly its colour.
+
+#include <QColor>
+#include <QPainter>
+#include <QPen>
+#include <QRect>
+#include <memory>
+
+#include "scene/drawing_surface.h"
+
+class QPaintDevice;
+
+class PainterSurface : public TLumoWin {
+public:
+    explicit PainterSurface(QPaintDevice* device = nullptr);
+    ~PainterSurface() override;
+
+    // The device drawn on from now on; nullptr draws nothing. Give nullptr before replacing
+    // or resizing the device itself (a device cannot change while a painter is open on it);
+    // a painter held at that moment moves to the new device.
+    void SetDevice(QPaintDevice* device);
+    QPaintDevice* Device() const { return device_; }
+
+    // The area drawn on since the last call, within the device; empty if nothing was drawn.
+    QRect TakeDirty();
+
+    // Paints the whole device in the background colour of the colour table.
+    void FillBackground();
+
+    // A line in pixel coordinates with a pen of the caller's (the mouse trail of the window),
+    // clipped like every other line and drawn through the painter held, if any.
+    void DrawPixelLine(const QPen& pen, HReal X1, HReal Y1, HReal X2, HReal Y2);
+
+    // The Qt pen of a surface pen: its colour, width and pattern.
+    static QPen MakeQPen(const LumoPen& pen);
+
+protected:
+    void AcquireContext() override;
+    void ReleaseContext() override;
+    void DrawLine(const LumoPen& pen, HReal X1, HReal Y1, HReal X2, HReal Y2) override;
+    void DrawArc(const LumoPen& pen, HReal X1, HReal Y1, HReal X2, HReal Y2, HReal X3, HReal Y3,
+                 HReal X4, HReal Y4) override;
+
+    // Told of every area drawn on (already within the device), as soon as it is drawn.
+    virtual void Drawn(const QRect& area) { (void)area; }
+
+private:
+    void OpenPainter();
+    void ClosePainter();
+    void MarkDrawn(const QRectF& bounds, qreal penWidth);
+    void PaintSegment(HReal X1, HReal Y1, HReal X2, HReal Y2, qreal penWidth);
+    void PaintBigArc(HReal cx, HReal cy, HReal rx, HReal ry, HReal start, HReal span,
+                     qreal penWidth);
+
+    QPaintDevice* device_ = nullptr;
+    std::unique_ptr<QPainter> painter_;
+    QRect dirty_;
+};
+
+// Liang-Barsky: cuts the segment to the rectangle [xMin, xMax] x [yMin, yMax]; false when
+// nothing of it is left. Works in extended reals so that far end points lose nothing.
+bool ClipSegment(HReal& X1, HReal& Y1, HReal& X2, HReal& Y2, HReal xMin, HReal yMin, HReal xMax,
+                 HReal yMax);
