@@ -1,0 +1,57 @@
+#pragma once
+// The client area of the main window: an image of its size that the scene draws on through
+// the drawing surface. What is drawn shows on the screen at once (only the area that
+// changed is brought to the screen); a repaint clears the image and lets the client draw the
+// scene elements anew.
+
+#include <QImage>
+#include <QWidget>
+
+#include "render/painter_surface.h"
+
+// The window behind the canvas: it draws the scene on a repaint and takes the mouse.
+class CanvasClient {
+public:
+    virtual ~CanvasClient() = default;
+    virtual void Paint() = 0;
+    virtual void LeftDown(int x, int y) = 0;
+    virtual void Moved(int x, int y) = 0;
+    virtual void LeftUp(int x, int y) = 0;
+    virtual void RightDown() = 0;
+};
+
+class LumoCanvas : public QWidget, public PainterSurface {
+public:
+    LumoCanvas(CanvasClient* client, QWidget* parent);
+
+    const QImage& Image() const { return image_; }
+
+    // Clears to the background and lets the client draw the elements; then shows it all.
+    void Repaint();
+    // Only clears: the client's Paint starts with it.
+    void Clear();
+    // Brings what was drawn since the last time to the screen: soon, or before returning.
+    void ShowDirty();
+    void ShowDirtyNow();
+
+    // The mouse trail of a ray drag (the near-black drag pen) and the straight line of the
+    // launched direction (the default pen: black, solid, 1 pixel).
+    void DrawTrail(int x1, int y1, int x2, int y2);
+    void DrawPlainLine(int x1, int y1, int x2, int y2);
+
+    // The "Внимание !" box of the file commands, owned by the main window.
+    void ErrorMessage(const std::string& S) override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    void DrawRawLine(const QColor& color, int x1, int y1, int x2, int y2);
+
+    CanvasClient* client_;
+    QImage image_;
+};

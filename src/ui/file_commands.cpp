@@ -1,0 +1,102 @@
+// The commands of the menu "&Система" and the questions before unsaved work is lost.
+
+#include <QString>
+
+#include "persistence/text_file.h"
+#include "scene/scene_root.h"
+#include "ui/file_dialogs.h"
+#include "ui/main_window.h"
+#include "ui/message_boxes.h"
+
+namespace {
+
+const QString kScenePattern = QStringLiteral("*.lum");
+
+}  // namespace
+
+bool TWin::ControlFile() {
+    if (FlagSave) return true;
+    if (!AskYesNo(this, QStringLiteral("Внимание"), QStringLiteral("Файл не записан .Записать ? "),
+                  QMessageBox::NoIcon))
+        return true;
+    // Yes and then no file written: the scene must not be thrown away.
+    return HFileSave();
+}
+
+bool TWin::CanClose() {
+    if (FlagSave) return true;
+    const QString text = QStringLiteral("Файл ") + QString::fromStdString(FileName) +
+                         QStringLiteral(" не записан . Записать ?");
+    if (!AskYesNo(this, QStringLiteral("Внимание !"), text, QMessageBox::Critical)) return true;
+    return HFileSave();
+}
+
+void TWin::FileNew() {
+    if (!ControlFile()) return;
+    FileName.clear();
+    ReplaceScene(std::make_unique<TLumoApp>(canvas_));
+    FlagSave = true;
+    ReDrawMenu();
+}
+
+void TWin::FileOpen() {
+    if (!ControlFile()) return;
+    const QString path = AskOpenPath(this, kScenePattern);
+    if (path.isEmpty()) {
+        ReDrawMenu();
+        return;
+    }
+    FileName = path.toStdString();
+    Beep();
+    OpFile();
+    ResetFile();
+    if (FlagError) {
+        App->ErrorMessage("Ошибка при открытии файла");
+        IoError();
+        ReDrawMenu();
+        return;
+    }
+    IoError();
+    DiscardFile();
+    ReplaceScene(TLumoApp::Load(canvas_));
+    FlagSave = true;
+    if (App->LoadStoppedEarly) App->ErrorMessage("Ошибка при чтении файла");
+    ReDrawMenu();
+}
+
+bool TWin::HFileSave() {
+    const QString initial = FileName.empty() ? QString() : QString::fromStdString(FileName);
+    const QString path = AskSavePath(this, kScenePattern, initial);
+    if (path.isEmpty()) {
+        ReDrawMenu();
+        return false;
+    }
+    Beep();
+    const std::string previous = FileName;
+    FileName = path.toStdString();
+
+    OpFile();
+    RewriteFile();
+    if (FlagError) {
+        App->ErrorMessage("Ошибка при открытии файла");
+        IoError();
+        FileName = previous;
+        return false;
+    }
+    // The probe line proves the file can be written; it is abandoned, so the old file stays
+    // untouched until the scene itself has been written whole.
+    WriteStr(previous);
+    DiscardFile();
+    if (FlagError) {
+        App->ErrorMessage("Ошибка при открытии файла");
+        IoError();
+        return false;
+    }
+
+    App->WriteComp();
+    CloseFile();
+    const bool written = !IoError();
+    if (!written) App->ErrorMessage("Ошибка при Записи в файл");
+    ReDrawMenu();
+    return written;
+}

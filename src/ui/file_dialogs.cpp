@@ -1,0 +1,32 @@
+#include "ui/file_dialogs.h"
+
+#include <QFileDialog>
+
+namespace {
+
+QString Ask(QWidget* owner, QFileDialog::AcceptMode mode, const QString& pattern,
+            const QString& initial) {
+    QFileDialog dialog(owner);
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    // Saving over the current file is the usual case; the commands ask no more than that.
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    dialog.setAcceptMode(mode);
+    // A name that does not exist is handed back too: the command reports that it cannot open it.
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setNameFilter(pattern);
+    dialog.setDefaultSuffix(pattern.mid(pattern.indexOf('.') + 1));
+    if (!initial.isEmpty()) dialog.selectFile(initial);
+    if (dialog.exec() != QDialog::Accepted) return {};
+    const QStringList chosen = dialog.selectedFiles();
+    return chosen.isEmpty() ? QString() : chosen.first();
+}
+
+}  // namespace
+
+QString AskOpenPath(QWidget* owner, const QString& pattern) {
+    return Ask(owner, QFileDialog::AcceptOpen, pattern, {});
+}
+
+QString AskSavePath(QWidget* owner, const QString& pattern, const QString& initial) {
+    return Ask(owner, QFileDialog::AcceptSave, pattern, initial);
+}

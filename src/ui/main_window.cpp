@@ -1,0 +1,121 @@
+#include "ui/main_window.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QMenuBar>
+#include <QTimer>
+
+#include "persistence/text_file.h"
+#include "scene/scene_root.h"
+#include "ui/commands.h"
+#include "ui/main_menu.h"
+#include "ui/message_boxes.h"
+
+namespace {
+
+void PlatformBeep() { QApplication::beep(); }
+
+}  // namespace
+
+TWin::TWin(QWidget* parent) : QMainWindow(parent), canvas_(new LumoCanvas(this, this)) {
+    setWindowTitle(QStringLiteral(" Компьютерное моделирование оптических процессов"));
+    setCentralWidget(canvas_);
+    CreateMenu();
+    SetBeepHandler(PlatformBeep);
+    ButtonDown = false;
+    LoadStartupScene();
+}
+
+// The root goes first: its components draw through the canvas.
+TWin::~TWin() { App.reset(); }
+
+void TWin::CreateMenu() {
+    commands_ = LoadMenu(menuBar(), QStringLiteral(":/menu/main_menu.json"),
+                         QStringLiteral("ГЛАВНОЕ МЕНЮ"));
+    for (QAction* action : commands_) {
+        const int command = CommandOf(action);
+        connect(action, &QAction::triggered, this, [this, command] { Dispatch(command); });
+    }
+}
+
+QAction* TWin::Command(int number) const {
+    for (QAction* action : commands_)
+        if (CommandOf(action) == number) return action;
+    return nullptr;
+}
+
+void TWin::Dispatch(int command) {
+    switch (command) {
+        case cm_HFileNew:
+            FileNew();
+            break;
+        case cm_HFileSave:
+            HFileSave();
+            break;
+        case cm_HFileOpen:
+            FileOpen();
+            break;
+        case cm_Red:
+            ReDrawMenu();
+            break;
+        case cm_Ray:
+            StartRay();
+            break;
+        case cm_RayDial:
+            RayDialog();
+            break;
+        case cm_ReadRay:
+            ReadRay();
+            break;
+        case cm_WriteRay:
+            WriteRay();
+            break;
+        case cm_NewEl:
+            CreatNewElem();
+            break;
+        default:
+            break;
+    }
+}
+
+void TWin::LoadStartupScene() {
+    if (FileName.empty()) {
+        App = std::make_unique<TLumoApp>(canvas_);
+        return;
+    }
+    OpFile();
+    ResetFile();
+    if (IoError()) {
+        App = std::make_unique<TLumoApp>(canvas_);
+        QTimer::singleShot(0, this, [this] { App->ErrorMessage("Ошибка при открытии файла"); });
+        return;
+    }
+    DiscardFile();
+    App = TLumoApp::Load(canvas_);
+    if (App->LoadStoppedEarly)
+        QTimer::singleShot(0, this, [this] { App->ErrorMessage("Ошибка при чтении файла"); });
+}
+
+void TWin::ReplaceScene(std::unique_ptr<TLumoApp> root) {
+    App.reset();
+    App = std::move(root);
+}
+
+void TWin::Paint() {
+    canvas_->Clear();
+    if (!App) return;  // a resize while the window is still being built
+    canvas_->H_GetDC();
+    App->Draw();
+    canvas_->H_ReleaseDC();
+}
+
+void TWin::ReDrawMenu() { canvas_->Repaint(); }
+
+void TWin::closeEvent(QCloseEvent* event) {
+    if (tracing_ || !CanClose()) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+}

@@ -1,0 +1,70 @@
+// The mouse: drag an element (a right click turns it by 15 degrees), click an element for its
+// panel, drag across empty space to launch the bundle, right click elsewhere to create.
+
+#include "foundation/geometry.h"
+#include "persistence/text_file.h"
+#include "scene/scene_root.h"
+#include "trace/ray_bundle.h"
+#include "ui/main_window.h"
+
+void TWin::WMLButtonDown(int x, int y) {
+    // A release that never arrived (the grab was lost) must not leave its hold behind.
+    if (ButtonDown) canvas_->H_ReleaseDC();
+    ButtonDown = true;
+    // Qt grabs the mouse for the canvas from the press to the release.
+    canvas_->H_GetDC();
+    XBeg = x;
+    YBeg = y;
+    Xbuf = x;
+    Ybuf = y;
+    int picked = 0;
+    if (App->MouseInt(XBeg, YBeg, picked)) {
+        NumMove = picked;
+        Regim = PRegim::MouseMove;
+        App->MoveElem(NumMove, 0, 0);
+        canvas_->ShowDirty();
+    } else {
+        Regim = PRegim::Ray;
+    }
+}
+
+void TWin::WMMouseMove(int x, int y) {
+    if (!ButtonDown) return;
+    if (Regim == PRegim::Ray)
+        canvas_->DrawTrail(Xbuf, Ybuf, x, y);
+    else
+        App->MoveElem(NumMove, x - Xbuf, y - Ybuf);
+    canvas_->ShowDirty();
+    Xbuf = x;
+    Ybuf = y;
+}
+
+void TWin::WMLButtonUp(int x, int y) {
+    if (!ButtonDown) return;
+    ButtonDown = false;
+    canvas_->H_ReleaseDC();
+    if (Regim == PRegim::Ray) {
+        if (x == XBeg && y == YBeg) return;
+        canvas_->DrawPlainLine(XBeg, YBeg, x, y);
+        RP.XBegRay = XBeg;
+        RP.YBegRay = YBeg;
+        RP.AlRay = GetAngle(XBeg, YBeg, x, y);
+        StartRay();
+        return;
+    }
+    App->MoveElem(NumMove, x - Xbuf, y - Ybuf);
+    ReDrawMenu();
+    if (x == XBeg || y == YBeg) ElementSetup(NumMove);
+    FlagSave = false;
+}
+
+void TWin::WMRButtonDown() {
+    if (ButtonDown) {
+        if (Regim == PRegim::MouseMove) {
+            App->RotateElem(NumMove, 15);
+            canvas_->ShowDirty();
+        }
+        return;
+    }
+    CreatNewElem();
+}

@@ -1,0 +1,91 @@
+// The commands of the menu "Лучи": launching the bundle, its dialog and its files.
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+
+#include "persistence/ray_file.h"
+#include "persistence/text_file.h"
+#include "scene/scene_root.h"
+#include "trace/ray_bundle.h"
+#include "ui/dialogs/lumo_dialogs.h"
+#include "ui/file_dialogs.h"
+#include "ui/main_window.h"
+#include "ui/trace_guard.h"
+
+namespace {
+
+const QString kRayPattern = QStringLiteral("*.RAY");
+
+// The canvas is shown at least this often while a bundle is traced.
+constexpr qint64 kShowEveryMs = 30;
+
+// Shows the rays as they come and lets Escape stop the bundle.
+class WindowProgress : public BundleObserver {
+public:
+    WindowProgress(LumoCanvas& canvas, TraceGuard& guard, int delayMs)
+        : canvas_(canvas), guard_(guard), delayMs_(delayMs) {
+        shown_.start();
+    }
+
+    bool KeepGoing() override {
+        if (delayMs_ > 0 || shown_.elapsed() >= kShowEveryMs) {
+            canvas_.ShowDirtyNow();
+            QCoreApplication::processEvents();
+            if (delayMs_ > 0 && !guard_.StopRequested()) guard_.Wait(delayMs_);
+            shown_.restart();
+        }
+        return !guard_.StopRequested();
+    }
+
+private:
+    LumoCanvas& canvas_;
+    TraceGuard& guard_;
+    int delayMs_;
+    QElapsedTimer shown_;
+};
+
+QString RayFileError(const QString& path) {
+    return QStringLiteral("Ошибка при Работе с  файлом ") + path;
+}
+
+}  // namespace
+
+void TWin::StartRay() {
+    if (tracing_) return;
+    tracing_ = true;
+    {
+        TraceGuard guard;
+        WindowProgress progress(*canvas_, guard, RP.DelayRay);
+        // One hold for the whole bundle: every segment draws on the same open canvas.
+        canvas_->H_GetDC();
+        ::StartRay(*App, RP, &progress);
+        canvas_->H_ReleaseDC();
+    }
+    tracing_ = false;
+}
+
+int TWin::RayDialog() {
+    PRayParm work = RP;
+    if (RayDial(this, work) != 1) return 2;
+    RP = work;
+    return 1;
+}
+
+void TWin::ReadRay() {
+    const QString path = AskOpenPath(this, kRayPattern);
+    if (path.isEmpty()) return;
+    Beep();
+    PRayParm work;
+    if (!LoadRayFile(path.toStdString(), work)) {
+        App->ErrorMessage(RayFileError(path).toStdString());
+        return;
+    }
+    RP = work;
+}
+
+void TWin::WriteRay() {
+    const QString path = AskSavePath(this, kRayPattern);
+    if (path.isEmpty()) return;
+    Beep();
+    if (!SaveRayFile(path.toStdString(), RP)) App->ErrorMessage(RayFileError(path).toStdString());
+}

@@ -1,0 +1,211 @@
+// The main window as it starts: title, menu, the start-up file and the command-line rule,
+// and the fatal error box (in a child process, since it ends the program).
+
+#include <QMenuBar>
+#include <QProcess>
+#include <QtTest>
+#include <iostream>
+
+#include "foundation/fatal_error.h"
+#include "ui/fatal_error_box.h"
+#include "ui/startup.h"
+#include "ui/trace_guard.h"
+#include "window_fixture.h"
+
+using namespace lumo::test;
+
+namespace {
+
+// The child: shows the fatal error box for code N (optionally in the middle of a trace),
+// prints what it showed, answers it, and is expected to end with code 0.
+int RunFatalChild(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    const int code = std::atoi(argv[2]);
+    const QString answer = QString::fromLatin1(argv[3]);
+    const bool duringTrace = argc > 4 && QString::fromLatin1(argv[4]) == "trace";
+    InstallFatalErrorBox();
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box) return;
+        poll.stop();
+        std::cout << box->windowTitle().toStdString() << '|' << box->text().toStdString() << '|'
+                  << int(box->standardButtons()) << '|' << (box->parentWidget() == nullptr)
+                  << std::endl;
+        QTest::mouseClick(box->button(answer == "ok" ? QMessageBox::Ok : QMessageBox::Cancel),
+                          Qt::LeftButton);
+    });
+    poll.start(5);
+    std::optional<TraceGuard> guard;
+    if (duringTrace) guard.emplace();
+    QTimer::singleShot(0, [code] { H_Error(static_cast<std::int16_t>(code)); });
+    app.exec();
+    return 99;  // not reached: the error ends the program
+}
+
+}  // namespace
+
+class MainWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { ResetProgramState(); }
+    void cleanup() { ResetProgramState(); }
+
+    void titleAndMenu();
+    void noShortcuts();
+    void commandLineRule_data();
+    void commandLineRule();
+    void startupFile_data();
+    void startupFile();
+    void fatalErrorBox_data();
+    void fatalErrorBox();
+};
+
+void MainWindowTest::titleAndMenu() {
+    auto win = OpenWindow();
+    QVERIFY(win);
+    QCOMPARE(win->windowTitle(), QStringLiteral(" Компьютерное моделирование оптических процессов"));
+    QStringList bar;
+    for (QAction* a : win->menuBar()->actions()) {
+        QString entry = a->text();
+        if (QMenu* m = a->menu()) {
+            QStringList items;
+            for (QAction* item : m->actions())
+                items << QStringLiteral("%1=%2").arg(item->text()).arg(CommandOf(item));
+            entry += "[" + items.join(',') + "]";
+        } else {
+            entry += QStringLiteral("=%1").arg(CommandOf(a));
+        }
+        bar << entry;
+    }
+    QCOMPARE(bar, (QStringList{
+                      "&Система[Новая схема=1003,Записать файл=1001,Считать файл=1002]",
+                      "Лучи[Запустить луч=202,Параметры луча=203,Прочитать луч=204,"
+                      "Записать луч=205]",
+                      "Элементы[Создание=301]",
+                      "Перерисовка=201",
+                      "Запуск луча=202",
+                  }));
+    QCOMPARE(win->Commands().size(), 10);
+    QCOMPARE(win->Scene().GetCount(), 0);
+    QVERIFY(FlagSave);
+}
+
+void MainWindowTest::noShortcuts() {
+    auto win = OpenWindow();
+    QVERIFY(win);
+    for (QAction* a : win->findChildren<QAction*>()) QVERIFY2(a->shortcut().isEmpty(), qPrintable(a->text()));
+}
+
+void MainWindowTest::commandLineRule_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("fileName");
+    QTest::newRow("none") << QStringList{"lumo"} << "";
+    QTest::newRow("one") << QStringList{"lumo", "/tmp/a b.lum"} << "/tmp/a b.lum";
+    QTest::newRow("two") << QStringList{"lumo", "a.lum", "b.lum"} << "";
+}
+
+void MainWindowTest::commandLineRule() {
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, fileName);
+    QCOMPARE(QString::fromStdString(SceneFileArgument(arguments)), fileName);
+}
+
+void MainWindowTest::startupFile_data() {
+    QTest::addColumn<QString>("file");  // "good", "bad", "missing", "folder"
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<int>("components");
+
+    QTest::newRow("good file") << "good" << "" << 2;
+    QTest::newRow("stops on a bad record") << "bad" << "Ошибка при чтении файла" << 1;
+    QTest::newRow("missing file") << "missing" << "Ошибка при открытии файла" << 0;
+    QTest::newRow("a folder") << "folder" << "Ошибка при открытии файла" << 0;
+}
+
+void MainWindowTest::startupFile() {
+    QFETCH(QString, file);
+    QFETCH(QString, message);
+    QFETCH(int, components);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    {
+        // Two components saved by the program itself.
+        auto win = OpenWindow();
+        QVERIFY(win);
+        AddPlate(win->Scene(), PCoord{100, 100, 0});
+        AddLens(win->Scene(), PCoord{400, 300, 0});
+        ModalSequence user({ChooseFile(dir.filePath("good.lum"))});
+        Trigger(*win, cm_HFileSave);
+        QVERIFY(user.finished());
+    }
+    QFile good(dir.filePath("good.lum"));
+    QVERIFY(good.open(QIODevice::ReadOnly));
+    const QByteArray saved = good.readAll();
+    QFile bad(dir.filePath("bad.lum"));
+    QVERIFY(bad.open(QIODevice::WriteOnly));
+    bad.write(saved.left(saved.lastIndexOf("ELEMENT")) + "ELEMENT\r\n77\r\n");
+    bad.close();
+    QVERIFY(QDir(dir.path()).mkdir("folder.lum"));
+
+    ResetProgramState();
+    const QString path = dir.filePath(file + ".lum");
+    FileName = path.toStdString();
+    BoxSeen box;
+    std::optional<ModalSequence> user;
+    if (!message.isEmpty()) user.emplace(std::vector<ModalStep>{Answer(QMessageBox::Ok, &box)});
+    auto win = OpenWindow();
+    QVERIFY(win);
+    if (user) QTRY_VERIFY(user->finished());
+    QCOMPARE(box.text, message);
+    if (!message.isEmpty()) QCOMPARE(box.title, QStringLiteral("Внимание !"));
+    QCOMPARE(win->Scene().GetCount(), components);
+    QCOMPARE(QString::fromStdString(FileName), path);
+    QVERIFY(FlagSave);
+    if (components > 0) QVERIFY(CountPixels(win->Canvas().Image(), qRgb(0, 0, 0)) > 100);
+}
+
+void MainWindowTest::fatalErrorBox_data() {
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<QString>("when");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("glass number, OK") << 13 << "ok" << ""
+        << "Номер стекла указаный в подпрограмме GetIndOfRef выходит за граници диапазона";
+    QTest::newRow("code 2, Cancel") << 2 << "cancel" << "" << " Неизвестная ошибка. номером2";
+    QTest::newRow("negative code") << -7 << "ok" << "" << " Неизвестная ошибка. номером-7";
+    QTest::newRow("in the middle of a trace") << 10 << "ok" << "trace"
+        << "You want эrelease DC but The buf of DC is Empty";
+}
+
+void MainWindowTest::fatalErrorBox() {
+    QFETCH(int, code);
+    QFETCH(QString, answer);
+    QFETCH(QString, when);
+    QFETCH(QString, text);
+    QProcess child;
+    QStringList args{"--fatal-child", QString::number(code), answer};
+    if (!when.isEmpty()) args << when;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    child.setProcessEnvironment(env);
+    child.start(QCoreApplication::applicationFilePath(), args);
+    QVERIFY(child.waitForFinished(30000));
+    QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(child.exitCode(), 0);
+    const QString shown = QString::fromUtf8(child.readAllStandardOutput()).trimmed();
+    const int okCancel = int(QMessageBox::Ok | QMessageBox::Cancel);
+    QCOMPARE(shown, QStringLiteral("Ошибка|%1|%2|1").arg(text).arg(okCancel));
+}
+
+int main(int argc, char* argv[]) {
+    if (argc >= 4 && QString::fromLatin1(argv[1]) == "--fatal-child")
+        return RunFatalChild(argc, argv);
+    QApplication app(argc, argv);
+    MainWindowTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "main_window_test.moc"

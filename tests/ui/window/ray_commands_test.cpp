@@ -1,0 +1,296 @@
+// The commands of "Лучи": launching the bundle (with the canvas shown as it goes, Escape, and
+// no other input meanwhile), the ray dialog, and the ray files.
+
+#include <QtTest>
+
+#include "persistence/ray_file.h"
+#include "window_fixture.h"
+
+using namespace lumo::test;
+
+namespace {
+
+int beeps = 0;
+void CountBeep() { ++beeps; }
+
+bool SameRayParm(const PRayParm& a, const PRayParm& b) {
+    return EncodeRayParm(a) == EncodeRayParm(b);
+}
+
+// A bundle of `count` (odd) horizontal rays 10 pixels apart, the first at y 40, red only.
+PRayParm Ladder(int count, int delayMs) {
+    PRayParm p = StartRayParm();
+    p.KolvoRays = static_cast<std::uint16_t>(count - 1);
+    p.XBegRay = 20;
+    p.YBegRay = 40 + 10 * ((count - 1) / 2);
+    p.AlRay = 0;
+    p.StepY = 10;
+    p.DelayRay = static_cast<std::uint16_t>(delayMs);
+    return p;
+}
+
+int RedOnRow(const QImage& image, int y) {
+    return CountPixels(image, RgbOfColor(1), QRect(0, y, image.width(), 1));
+}
+
+}  // namespace
+
+class RayCommandsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() {
+        ResetProgramState();
+        QVERIFY(dir_.emplace().isValid());
+        win_ = OpenWindow();
+        QVERIFY(win_);
+        SetBeepHandler(CountBeep);
+        beeps = 0;
+    }
+    void cleanup() {
+        win_.reset();
+        dir_.reset();
+        ResetProgramState();
+    }
+
+    void bothMenuPlacesLaunch();
+    void repaintShowsElementsOnly();
+    void raysKeepTheirColours();
+    void escapeStopsTheBundle();
+    void noOtherInputDuringATrace();
+    void rayDialog_data();
+    void rayDialog();
+    void writeThenRead();
+    void rayFileFailures_data();
+    void rayFileFailures();
+    void cancelledRayDialogsDoNothing_data();
+    void cancelledRayDialogsDoNothing();
+
+private:
+    QString Path(const QString& name) const { return dir_->filePath(name); }
+
+    std::optional<QTemporaryDir> dir_;
+    std::unique_ptr<TWin> win_;
+};
+
+// "Запустить луч" in "Лучи" and "Запуск луча" on the menu bar are the same command.
+void RayCommandsTest::bothMenuPlacesLaunch() {
+    QList<QAction*> launch;
+    for (QAction* a : win_->Commands())
+        if (a->property("lumoCommand").toInt() == cm_Ray) launch.append(a);
+    QCOMPARE(launch.size(), 2);
+    for (QAction* a : launch) {
+        win_->ReDrawMenu();
+        QCOMPARE(CountRayPixels(win_->Canvas().Image()), 0);
+        a->trigger();
+        // The start values: a red ray from the top-left corner, down to the right.
+        QVERIFY(CountPixels(win_->Canvas().Image(), RgbOfColor(1), QRect(95, 95, 10, 10)) > 0);
+    }
+}
+
+// After a trace the elements and the rays are on the canvas; after "Перерисовка" and after a
+// resize the elements only.
+void RayCommandsTest::repaintShowsElementsOnly() {
+    AddPlate(win_->Scene(), PCoord{200, 300, 0});
+    RP.XBegRay = 100;
+    RP.YBegRay = 320;
+    RP.AlRay = 0;
+    Trigger(*win_, cm_Ray);
+    const QImage& image = win_->Canvas().Image();
+    QVERIFY(CountRayPixels(image) > 300);
+    QVERIFY(CountPixels(image, qRgb(0, 0, 0)) > 400);
+
+    Trigger(*win_, cm_Red);
+    QCOMPARE(CountRayPixels(win_->Canvas().Image()), 0);
+    QCOMPARE(CountForeignPixels(win_->Canvas().Image()), 0);
+    QVERIFY(CountPixels(win_->Canvas().Image(), qRgb(0, 0, 0)) > 400);
+
+    Trigger(*win_, cm_Ray);
+    QVERIFY(CountRayPixels(win_->Canvas().Image()) > 300);
+    win_->resize(900, 650);
+    QTRY_COMPARE(win_->Canvas().Image().size(), win_->Canvas().size());
+    QCOMPARE(CountRayPixels(win_->Canvas().Image()), 0);
+    QVERIFY(CountPixels(win_->Canvas().Image(), qRgb(0, 0, 0)) > 400);
+}
+
+// Seven colours from one point: each is drawn in its own colour, width 1.
+void RayCommandsTest::raysKeepTheirColours() {
+    RP.KolvoRays = 0;
+    RP.XBegRay = 100;
+    RP.YBegRay = 200;
+    RP.AlRay = 0;
+    for (int j = 1; j <= 7; ++j) RP.ColMas[j] = 1;
+    AddLens(win_->Scene(), PCoord{300, 150, 0});
+    RP.YBegRay = 190;
+    Trigger(*win_, cm_Ray);
+    const QImage& image = win_->Canvas().Image();
+    // Before the lens the colours coincide and the last one drawn (violet) shows.
+    QVERIFY(CountPixels(image, RgbOfColor(7), QRect(150, 189, 50, 3)) >= 50);
+    QCOMPARE(CountPixels(image, RgbOfColor(7), QRect(150, 188, 50, 1)), 0);
+    // Behind the lens the spectrum fans out: several colours are seen.
+    int colours = 0;
+    for (ColorType c = 1; c <= 7; ++c)
+        if (CountPixels(image, RgbOfColor(c), QRect(600, 0, 300, image.height())) > 0) ++colours;
+    QVERIFY(colours >= 3);
+}
+
+void RayCommandsTest::escapeStopsTheBundle() {
+    RP = Ladder(39, 5);
+    QCoreApplication::postEvent(&win_->Canvas(),
+                                new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
+    Trigger(*win_, cm_Ray);
+    QVERIFY(!win_->Tracing());
+    const QImage& image = win_->Canvas().Image();
+    QVERIFY(RedOnRow(image, 40) > 0);         // the first ray was traced
+    QCOMPARE(RedOnRow(image, 40 + 38 * 10), 0);  // the last one was not
+}
+
+// Clicks, drags, a right click (the component choice) and closing the window, all asked for
+// while the bundle runs: none of them happens.
+void RayCommandsTest::noOtherInputDuringATrace() {
+    AddPlate(win_->Scene(), PCoord{100, 500, 0});
+    win_->ReDrawMenu();
+    const PCoord before = win_->Scene().GetEl(0)->Coord;
+    RP = Ladder(9, 2);
+    QWidget* canvas = &win_->Canvas();
+    const QPoint on(150, 510), to(400, 600);
+    QCoreApplication::postEvent(canvas, new QMouseEvent(QEvent::MouseButtonPress, on,
+                                                        canvas->mapToGlobal(on), Qt::LeftButton,
+                                                        Qt::LeftButton, Qt::NoModifier));
+    QCoreApplication::postEvent(canvas, new QMouseEvent(QEvent::MouseMove, to,
+                                                        canvas->mapToGlobal(to), Qt::NoButton,
+                                                        Qt::LeftButton, Qt::NoModifier));
+    QCoreApplication::postEvent(canvas, new QMouseEvent(QEvent::MouseButtonRelease, to,
+                                                        canvas->mapToGlobal(to), Qt::LeftButton,
+                                                        Qt::NoButton, Qt::NoModifier));
+    QCoreApplication::postEvent(canvas, new QMouseEvent(QEvent::MouseButtonPress, to,
+                                                        canvas->mapToGlobal(to), Qt::RightButton,
+                                                        Qt::RightButton, Qt::NoModifier));
+    QTimer::singleShot(0, win_.get(), &QWidget::close);
+    ModalAction unexpected([](QWidget* w) {
+        QTest::qFail("no dialog may open during a trace", __FILE__, __LINE__);
+        qobject_cast<QDialog*>(w)->reject();
+    });
+    Trigger(*win_, cm_Ray);
+    QCoreApplication::processEvents();
+    QVERIFY(!unexpected.ran());
+    QVERIFY(win_->isVisible());
+    QCOMPARE(static_cast<double>(win_->Scene().GetEl(0)->Coord.X),
+             static_cast<double>(before.X));
+    QVERIFY(FlagSave);
+    QVERIFY(!win_->DragInProgress());
+    QVERIFY(RedOnRow(win_->Canvas().Image(), 40 + 8 * 10) > 0);  // the whole bundle ran
+}
+
+void RayCommandsTest::rayDialog_data() {
+    QTest::addColumn<int>("button");
+    QTest::addColumn<bool>("changed");
+    QTest::newRow("accepted") << 1 << true;
+    QTest::newRow("cancelled") << 2 << false;
+}
+
+void RayCommandsTest::rayDialog() {
+    QFETCH(int, button);
+    QFETCH(bool, changed);
+    Trigger(*win_, cm_Ray);
+    const int raysBefore = CountRayPixels(win_->Canvas().Image());
+    QString name;
+    ModalSequence user({FillAndPress({{"id101", "300"}, {"id104", "8"}}, button, &name)});
+    Trigger(*win_, cm_RayDial);
+    QVERIFY(user.finished());
+    QCOMPARE(name, QStringLiteral("ЛУЧИ"));
+    QCOMPARE(static_cast<double>(RP.XBegRay), changed ? 300.0 : 0.0);
+    QCOMPARE(int(RP.KolvoRays), changed ? 8 : 2);
+    // Nothing is redrawn and nothing traced.
+    QCOMPARE(CountRayPixels(win_->Canvas().Image()), raysBefore);
+}
+
+// Saved and loaded again through the dialogs; the file is the 78-byte record.
+void RayCommandsTest::writeThenRead() {
+    PRayParm p = StartRayParm();
+    p.KolvoRays = 12;
+    p.StepAl = 1.5L;
+    p.XBegRay = 10;
+    p.YBegRay = 300;
+    p.DelayRay = 7;
+    p.ColMas[4] = 1;
+    RP = p;
+    QFileDialog::AcceptMode mode = QFileDialog::AcceptOpen;
+    QStringList filters;
+    {
+        ModalSequence user({ChooseFile(Path("bundle"), &mode, &filters)});
+        Trigger(*win_, cm_WriteRay);
+        QVERIFY(user.finished());
+    }
+    QCOMPARE(mode, QFileDialog::AcceptSave);
+    QCOMPARE(filters, QStringList{"*.RAY"});
+    QCOMPARE(QFileInfo(Path("bundle.RAY")).size(), qint64(78));
+    QCOMPARE(beeps, 1);
+
+    RP = StartRayParm();
+    {
+        ModalSequence user({ChooseFile(Path("bundle.RAY"), &mode, &filters)});
+        Trigger(*win_, cm_ReadRay);
+        QVERIFY(user.finished());
+    }
+    QCOMPARE(mode, QFileDialog::AcceptOpen);
+    QCOMPARE(filters, QStringList{"*.RAY"});
+    QVERIFY(SameRayParm(RP, p));
+    QCOMPARE(beeps, 2);
+    // Not repainted, nothing traced: the next launch uses the values.
+    QCOMPARE(CountRayPixels(win_->Canvas().Image()), 0);
+}
+
+void RayCommandsTest::rayFileFailures_data() {
+    QTest::addColumn<int>("command");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("bytes");  // written to the file first; -1 none
+
+    QTest::newRow("read a missing file") << cm_ReadRay << "missing.RAY" << -1;
+    QTest::newRow("read a file of 77 bytes") << cm_ReadRay << "short.RAY" << 77;
+    QTest::newRow("write into a missing folder") << cm_WriteRay << "no/such/b.RAY" << -1;
+}
+
+void RayCommandsTest::rayFileFailures() {
+    QFETCH(int, command);
+    QFETCH(QString, name);
+    QFETCH(int, bytes);
+    const QString path = Path(name);
+    if (bytes >= 0) {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray(bytes, '\x01'));
+    }
+    PRayParm p = StartRayParm();
+    p.XBegRay = 77;
+    RP = p;
+    BoxSeen box;
+    ModalSequence user({ChooseFile(path), Answer(QMessageBox::Ok, &box)});
+    Trigger(*win_, command);
+    QVERIFY(user.finished());
+    QCOMPARE(box.text, QStringLiteral("Ошибка при Работе с  файлом ") + path);
+    QCOMPARE(box.title, QStringLiteral("Внимание !"));
+    QCOMPARE(box.icon, QMessageBox::Critical);
+    QVERIFY(SameRayParm(RP, p));
+    QCOMPARE(beeps, 1);
+}
+
+void RayCommandsTest::cancelledRayDialogsDoNothing_data() {
+    QTest::addColumn<int>("command");
+    QTest::newRow("read") << cm_ReadRay;
+    QTest::newRow("write") << cm_WriteRay;
+}
+
+void RayCommandsTest::cancelledRayDialogsDoNothing() {
+    QFETCH(int, command);
+    const PRayParm before = RP;
+    ModalSequence user({CancelDialog()});
+    Trigger(*win_, command);
+    QVERIFY(user.finished());
+    QVERIFY(SameRayParm(RP, before));
+    QCOMPARE(beeps, 0);
+    QVERIFY(QDir(dir_->path()).isEmpty());
+}
+
+QTEST_MAIN(RayCommandsTest)
+#include "ray_commands_test.moc"

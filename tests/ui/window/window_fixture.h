@@ -1,0 +1,218 @@
+#pragma once
+// Shared by the window tests: a fresh main window over fresh program state, a chain of modal
+// steps (dialogs, message boxes, file dialogs) answered in order, and pixel checks of the canvas.
+
+#include <QAction>
+#include <QFileDialog>
+#include <QImage>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "foundation/glass_table.h"
+#include "modal_driver.h"
+#include "persistence/text_file.h"
+#include "scene/lens.h"
+#include "scene/plate.h"
+#include "scene/scene_root.h"
+#include "trace/ray_bundle.h"
+#include "ui/commands.h"
+#include "ui/dialogs/lumo_dialogs.h"
+#include "ui/element_buffers.h"
+#include "ui/main_menu.h"
+#include "ui/main_window.h"
+
+namespace lumo::test {
+
+// Every module-wide value the window reads or writes, back to its start value.
+inline void ResetProgramState() {
+    IoError();
+    DiscardFile();
+    FileName.clear();
+    FlagSave = true;
+    RP = StartRayParm();
+    BufPlate = StartBufPlate();
+    BufLens = StartBufLens();
+    BufSferMirror = StartBufSferMirror();
+}
+
+// A main window of a known size on the screen.
+inline std::unique_ptr<TWin> OpenWindow(int width = 1000, int height = 700) {
+    auto win = std::make_unique<TWin>();
+    win->resize(width, height);
+    win->show();
+    if (!QTest::qWaitForWindowExposed(win.get())) return nullptr;
+    return win;
+}
+
+// Steps run one after the other, each on the next modal widget that shows. A step must close
+// its widget (ModalAction fails the test otherwise).
+using ModalStep = std::function<void(QWidget*)>;
+
+class ModalSequence {
+public:
+    explicit ModalSequence(std::vector<ModalStep> steps) : steps_(std::move(steps)) { Arm(0); }
+    ModalSequence(const ModalSequence&) = delete;
+    ModalSequence& operator=(const ModalSequence&) = delete;
+
+    int ran() const { return ran_; }
+    bool finished() const { return ran_ == static_cast<int>(steps_.size()); }
+
+private:
+    void Arm(std::size_t i) {
+        if (i >= steps_.size()) return;
+        actions_.push_back(std::make_unique<ModalAction>([this, i](QWidget* w) {
+            Arm(i + 1);  // before the step closes its widget, so the next one is caught
+            ++ran_;
+            steps_[i](w);
+        }));
+    }
+
+    std::vector<ModalStep> steps_;
+    std::vector<std::unique_ptr<ModalAction>> actions_;
+    int ran_ = 0;
+};
+
+// What a message box showed.
+struct BoxSeen {
+    QString text;
+    QString title;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QMessageBox::StandardButtons buttons;
+};
+
+inline ModalStep Answer(QMessageBox::StandardButton button, BoxSeen* seen = nullptr) {
+    return [button, seen](QWidget* w) {
+        auto* box = qobject_cast<QMessageBox*>(w);
+        if (!box) {
+            QTest::qFail("expected a message box", __FILE__, __LINE__);
+            return;
+        }
+        if (seen) *seen = {box->text(), box->windowTitle(), box->icon(), box->standardButtons()};
+        QAbstractButton* b = box->button(button);
+        if (!b) {
+            QTest::qFail("the message box lacks the answer's button", __FILE__, __LINE__);
+            return;
+        }
+        QTest::mouseClick(b, Qt::LeftButton);
+    };
+}
+
+// Types a full path into Qt's file dialog and presses Return.
+inline ModalStep ChooseFile(const QString& path, QFileDialog::AcceptMode* mode = nullptr,
+                            QStringList* filters = nullptr) {
+    return [path, mode, filters](QWidget* w) {
+        auto* dialog = qobject_cast<QFileDialog*>(w);
+        if (!dialog) {
+            QTest::qFail("expected a file dialog", __FILE__, __LINE__);
+            return;
+        }
+        if (mode) *mode = dialog->acceptMode();
+        if (filters) *filters = dialog->nameFilters();
+        auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        if (!edit) {
+            QTest::qFail("the file dialog has no name field", __FILE__, __LINE__);
+            dialog->reject();
+            return;
+        }
+        edit->setText(path);
+        QTest::keyClick(edit, Qt::Key_Return);
+        if (dialog->isVisible()) {
+            QTest::qFail("the file dialog did not take the path", __FILE__, __LINE__);
+            dialog->reject();
+        }
+    };
+}
+
+// Cancels any dialog (a file dialog, a parameter dialog) as Escape does.
+inline ModalStep CancelDialog() {
+    return [](QWidget* w) {
+        if (auto* dialog = qobject_cast<QDialog*>(w)) dialog->reject();
+    };
+}
+
+// Fills the named fields ("id101", ...) of a parameter dialog and clicks the button `id`.
+inline ModalStep FillAndPress(std::map<QString, QString> fields, int id,
+                              QString* dialogName = nullptr) {
+    return [fields = std::move(fields), id, dialogName](QWidget* w) {
+        if (dialogName) *dialogName = w->objectName();
+        for (const auto& [name, text] : fields) {
+            auto* edit = w->findChild<QLineEdit*>(name);
+            if (!edit) {
+                QTest::qFail(qPrintable("no field " + name), __FILE__, __LINE__);
+                continue;
+            }
+            Retype(edit, text);
+        }
+        auto* button = w->findChild<QPushButton*>(QStringLiteral("id%1").arg(id));
+        if (!button) {
+            QTest::qFail(qPrintable(QStringLiteral("no button id%1").arg(id)), __FILE__,
+                         __LINE__);
+            if (auto* dialog = qobject_cast<QDialog*>(w)) dialog->reject();
+            return;
+        }
+        QTest::mouseClick(button, Qt::LeftButton);
+    };
+}
+
+inline ModalStep Press(int id, QString* dialogName = nullptr) { return FillAndPress({}, id, dialogName); }
+
+// Canvas pixels.
+inline QRgb RgbOfColor(ColorType color) {
+    const std::int32_t c = GetHColor(color);
+    return qRgb(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
+}
+
+inline int CountPixels(const QImage& image, QRgb rgb, QRect area = {}) {
+    const QRect r = area.isNull() ? image.rect() : area.intersected(image.rect());
+    int n = 0;
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x)
+            if ((image.pixel(x, y) & 0xFFFFFF) == (rgb & 0xFFFFFF)) ++n;
+    return n;
+}
+
+inline int CountRayPixels(const QImage& image, QRect area = {}) {
+    int n = 0;
+    for (ColorType c = 1; c <= 7; ++c) n += CountPixels(image, RgbOfColor(c), area);
+    return n;
+}
+
+// Pixels that are neither the background nor the element colour.
+inline int CountForeignPixels(const QImage& image) {
+    const QRgb white = qRgb(255, 255, 255), black = qRgb(0, 0, 0);
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb p = image.pixel(x, y) & 0xFFFFFF;
+            if (p != (white & 0xFFFFFF) && p != (black & 0xFFFFFF)) ++n;
+        }
+    return n;
+}
+
+inline void Trigger(TWin& win, int command) {
+    QAction* action = win.Command(command);
+    QVERIFY(action != nullptr);
+    action->trigger();
+}
+
+// Components built as the element commands build them.
+inline void AddPlate(TLumoApp& root, const PCoord& at, P4Angle shape = StartBufPlate()) {
+    root.Insert(std::make_unique<TPlate>(&root, shape, at));
+}
+
+inline void AddLens(TLumoApp& root, const PCoord& at, PLensBuf lens = StartBufLens()) {
+    root.Insert(std::make_unique<TLens>(&root, lens, at));
+}
+
+inline void AddMirror(TLumoApp& root, const PCoord& at, HReal rad = 100, HReal al = 90) {
+    root.Insert(std::make_unique<TSferMirror>(&root, rad, al, at));
+}
+
+}  // namespace lumo::test
