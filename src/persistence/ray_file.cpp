@@ -17,7 +17,7 @@ constexpr std::size_t kDelayRay = 62;
 constexpr std::size_t kColMas = 64;
 
 constexpr int kExponentBias = 16383;
-constexpr int kMaxExponent = 0x7FFF;                 // infinities and NaNs
+constexpr int kMaxExponent = 0x7FFF;                     // infinities and NaNs
 constexpr int kSubnormalScale = kExponentBias - 1 + 63;  // value of significand bit 0, negated
 constexpr std::uint64_t kIntegerBit = std::uint64_t{1} << 63;
 
@@ -71,9 +71,8 @@ bool GetReal(const std::uint8_t* in, HReal& v) {
     return std::isfinite(v);
 }
 
-HReal PRayParm::*const kRealFields[] = {&PRayParm::StepX,   &PRayParm::StepY,
-                                        &PRayParm::StepAl,  &PRayParm::XBegRay,
-                                        &PRayParm::YBegRay, &PRayParm::AlRay};
+HReal PRayParm::*const kRealFields[] = {&PRayParm::StepX,   &PRayParm::StepY,   &PRayParm::StepAl,
+                                        &PRayParm::XBegRay, &PRayParm::YBegRay, &PRayParm::AlRay};
 
 bool RegularFile(const QString& path) {
     const QFileInfo info(path);

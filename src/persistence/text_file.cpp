@@ -163,6 +163,19 @@ void WriteBytes(const QByteArray& bytes) {
     if (w->write(line) != line.size()) Fail();
 }
 
+// One byte per character, as the code page has it. The converter would put a Ctrl-Z for a
+// character it lacks, which would end the file there when it is read: such a character
+// becomes "?". A line end or a Ctrl-Z inside the text cannot be written as one line.
+bool EncodeLine(const std::string& S, QByteArray& out) {
+    QStringEncoder encoder(kCodePage);
+    for (const char32_t c : QString::fromStdString(S).toUcs4()) {
+        if (c == kCR || c == kLF || c == kCtrlZ) return false;
+        const QByteArray b = encoder.encode(QString::fromUcs4(&c, 1));
+        out += b.size() == 1 && b[0] != kCtrlZ ? b : QByteArray("?");
+    }
+    return true;
+}
+
 void CloseAll() {
     FileState& s = State();
     s.reader.reset();
@@ -231,8 +244,8 @@ void DiscardFile() { CloseAll(); }
 
 void WriteStr(const std::string& S) {
     if (FlagError) return;
-    QStringEncoder encoder(kCodePage);
-    QByteArray bytes = encoder.encode(QString::fromStdString(S));
+    QByteArray bytes;
+    if (!EncodeLine(S, bytes)) return Fail();
     WriteBytes(bytes);
 }
 
@@ -328,8 +341,8 @@ std::string FormatReal(HReal v) {
     // a decimal typed with up to 18 digits comes back as typed (9.999999999999995 is stored
     // a hair below, and still rounds up). Then 15 digits, halves up, the carry running left.
     char buf[64];
-    const auto res = std::to_chars(buf, buf + sizeof buf, std::fabs(v),
-                                   std::chars_format::scientific, 17);
+    const auto res =
+        std::to_chars(buf, buf + sizeof buf, std::fabs(v), std::chars_format::scientific, 17);
     const std::string sci(buf, res.ptr);  // d.ddddddddddddddddde±x
     std::string digits = sci.substr(0, 1) + sci.substr(2, 17);
     int exponent = std::stoi(sci.substr(sci.find('e') + 1));

@@ -34,7 +34,8 @@ bool IoError();
 void DiscardFile();
 
 // S is UTF-8 in memory and is written in Windows-1251; characters that code page lacks
-// become "?". Every line ends with CR LF.
+// become "?". A text holding CR, LF or Ctrl-Z is refused with FlagError: it would not read
+// back as one line. Every line ends with CR LF.
 void WriteStr(const std::string& S);
 void WriteInt(std::int16_t S);
 // A real that is not finite would make a file that cannot be read back: it is refused

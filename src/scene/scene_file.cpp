@@ -112,9 +112,7 @@ void TPlate::WriteComp() {
 // The file is closed afterwards, whatever happened.
 void TLumoApp::ReadComp() {
     LoadReport = {};
-    const auto stop = [this](LoadOutcome outcome, int line) {
-        LoadReport = {outcome, line};
-    };
+    const auto stop = [this](LoadOutcome outcome, int line) { LoadReport = {outcome, line}; };
     OpFile();
     ResetFile();
     if (FlagError) {

@@ -2,7 +2,6 @@
 // A private folder for the file tests, and whole-file reads and writes by bytes.
 
 #include <gtest/gtest.h>
-
 #include <signal.h>
 #include <sys/resource.h>
 

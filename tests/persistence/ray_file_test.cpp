@@ -1,3 +1,5 @@
+#include "persistence/ray_file.h"
+
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -11,14 +13,15 @@
 #include <vector>
 
 #include "file_fixture.h"
-#include "persistence/ray_file.h"
 #include "trace/ray_bundle.h"
 
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;
 
-Bytes ToBytes(const std::array<std::uint8_t, RayRecordSize>& a) { return Bytes(a.begin(), a.end()); }
+Bytes ToBytes(const std::array<std::uint8_t, RayRecordSize>& a) {
+    return Bytes(a.begin(), a.end());
+}
 
 std::string AsString(const Bytes& b) { return std::string(b.begin(), b.end()); }
 
@@ -78,9 +81,8 @@ INSTANTIATE_TEST_SUITE_P(
         RealBytesCase{"MinusTen", -10, {0, 0, 0, 0, 0, 0, 0, 0xA0, 0x02, 0xC0}},
         RealBytesCase{"Zero", 0, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
         RealBytesCase{"MinusZero", -0.0L, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0x80}},
-        RealBytesCase{"Largest",
-                      LDBL_MAX,
-                      {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFE, 0x7F}},
+        RealBytesCase{
+            "Largest", LDBL_MAX, {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFE, 0x7F}},
         RealBytesCase{"SmallestNormal", LDBL_MIN, {0, 0, 0, 0, 0, 0, 0, 0x80, 0x01, 0x00}},
         RealBytesCase{"SmallestSubnormal", LDBL_TRUE_MIN, {1, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
         RealBytesCase{"LargestSubnormal",
@@ -98,8 +100,10 @@ TEST(RayRecord, EncodingAgreesWithTheProcessorsOwnFormat) {
         const std::uint16_t signExp = static_cast<std::uint16_t>(rng() % 0xFFFF);
         raw[8] = static_cast<std::uint8_t>(signExp);
         raw[9] = static_cast<std::uint8_t>(signExp >> 8);
-        if ((signExp & 0x7FFF) != 0) raw[7] |= 0x80;  // a normal pattern: integer bit set
-        else raw[7] &= 0x7F;                          // a subnormal one: integer bit clear
+        if ((signExp & 0x7FFF) != 0)
+            raw[7] |= 0x80;  // a normal pattern: integer bit set
+        else
+            raw[7] &= 0x7F;  // a subnormal one: integer bit clear
         if ((signExp & 0x7FFF) == 0x7FFF) continue;
         HReal v;
         std::memcpy(&v, raw, sizeof v);
@@ -137,16 +141,16 @@ TEST_P(RayRecordBadReal, IsRefusedInEveryField) {
 
 INSTANTIATE_TEST_SUITE_P(
     RayFile, RayRecordBadReal,
-    ::testing::Values(
-        BadRealCase{"Infinity", {0, 0, 0, 0, 0, 0, 0, 0x80, 0xFF, 0x7F}},
-        BadRealCase{"MinusInfinity", {0, 0, 0, 0, 0, 0, 0, 0x80, 0xFF, 0xFF}},
-        BadRealCase{"QuietNaN", {0, 0, 0, 0, 0, 0, 0, 0xC0, 0xFF, 0x7F}},
-        BadRealCase{"SignallingNaN", {1, 0, 0, 0, 0, 0, 0, 0x80, 0xFF, 0x7F}},
-        BadRealCase{"PseudoInfinity", {0, 0, 0, 0, 0, 0, 0, 0, 0xFF, 0x7F}},
-        BadRealCase{"PseudoNaN", {1, 0, 0, 0, 0, 0, 0, 0x40, 0xFF, 0x7F}},
-        BadRealCase{"Unnormal", {0, 0, 0, 0, 0, 0, 0, 0x34, 0x04, 0x40}},
-        BadRealCase{"PseudoZeroUnnormal", {0, 0, 0, 0, 0, 0, 0, 0, 0x04, 0x40}},
-        BadRealCase{"AllOnes", {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}}),
+    ::testing::Values(BadRealCase{"Infinity", {0, 0, 0, 0, 0, 0, 0, 0x80, 0xFF, 0x7F}},
+                      BadRealCase{"MinusInfinity", {0, 0, 0, 0, 0, 0, 0, 0x80, 0xFF, 0xFF}},
+                      BadRealCase{"QuietNaN", {0, 0, 0, 0, 0, 0, 0, 0xC0, 0xFF, 0x7F}},
+                      BadRealCase{"SignallingNaN", {1, 0, 0, 0, 0, 0, 0, 0x80, 0xFF, 0x7F}},
+                      BadRealCase{"PseudoInfinity", {0, 0, 0, 0, 0, 0, 0, 0, 0xFF, 0x7F}},
+                      BadRealCase{"PseudoNaN", {1, 0, 0, 0, 0, 0, 0, 0x40, 0xFF, 0x7F}},
+                      BadRealCase{"Unnormal", {0, 0, 0, 0, 0, 0, 0, 0x34, 0x04, 0x40}},
+                      BadRealCase{"PseudoZeroUnnormal", {0, 0, 0, 0, 0, 0, 0, 0, 0x04, 0x40}},
+                      BadRealCase{"AllOnes",
+                                  {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(RayRecord, PseudoSubnormalIsTakenAtItsValue) {

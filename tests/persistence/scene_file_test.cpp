@@ -28,15 +28,14 @@ const std::string kSig = "VIRO CORP. 1996 TELPRAX ";
 const std::string kLensName = "\xCB\xE8\xED\xE7\xE0";  // "Линза" in Windows-1251
 
 // The worked example: the default lens at (300, 150).
-const std::string kWorkedExample =
-    Lines({kSig, "ELEMENT", "2", kLensName, "2", " 3.00000000000000E+0002",
-           " 1.50000000000000E+0002", " 0.00000000000000E+0000", " 2.00000000000000E+0002",
-           "-1.50000000000000E+0002", " 7.00000000000000E+0001", " 2.00000000000000E+0002", "1",
-           "1"});
+const std::string kWorkedExample = Lines(
+    {kSig, "ELEMENT", "2", kLensName, "2", " 3.00000000000000E+0002", " 1.50000000000000E+0002",
+     " 0.00000000000000E+0000", " 2.00000000000000E+0002", "-1.50000000000000E+0002",
+     " 7.00000000000000E+0001", " 2.00000000000000E+0002", "1", "1"});
 
 std::string LensRecord(const std::string& glass = "2", const std::string& x = "300") {
-    return Lines({"ELEMENT", "2", "any name", glass, x, "150", "0", "200", "-150", "70", "200",
-                  "1", "1"});
+    return Lines(
+        {"ELEMENT", "2", "any name", glass, x, "150", "0", "200", "-150", "70", "200", "1", "1"});
 }
 std::string MirrorRecord(const std::string& glass = "1") {
     return Lines({"ELEMENT", "102", "m", glass, "100", "100", "0", "100", "90"});
@@ -61,8 +60,8 @@ struct ComponentImage {
 
 ComponentImage ImageOf(const Lumo* e) {
     const auto* g = dynamic_cast<const TGroup*>(e);
-    ComponentImage im{e->Deter, e->Name, g->Ind, e->Coord.X, e->Coord.Y, e->Coord.A, {},
-                      g->GetCount()};
+    ComponentImage im{e->Deter,   e->Name,    g->Ind, e->Coord.X,
+                      e->Coord.Y, e->Coord.A, {},     g->GetCount()};
     if (const auto* m = dynamic_cast<const TSferMirror*>(e)) {
         im.params = {m->Rad, m->Al};
     } else if (const auto* l = dynamic_cast<const TLens*>(e)) {
@@ -70,8 +69,8 @@ ComponentImage ImageOf(const Lumo* e) {
         im.params = {d.Rad1, d.Rad2, d.Dist, d.Dsvet, HReal(d.Ind), HReal(d.Typ1), HReal(d.Typ2)};
     } else if (const auto* p = dynamic_cast<const TPlate*>(e)) {
         const P4Angle& d = p->Da;
-        im.params = {d.X1, d.Y1, HReal(d.T1), d.X2, d.Y2, HReal(d.T2), d.X3,
-                     d.Y3, HReal(d.T3), d.X4, d.Y4, HReal(d.T4), HReal(d.Ind)};
+        im.params = {d.X1, d.Y1,        HReal(d.T1), d.X2, d.Y2,        HReal(d.T2), d.X3,
+                     d.Y3, HReal(d.T3), d.X4,        d.Y4, HReal(d.T4), HReal(d.Ind)};
     }
     return im;
 }
@@ -236,7 +235,7 @@ int OpenDescriptorsOf(const std::string& path) {
 
 TEST_F(SceneFileTest, FileIsClosedAfterALoad) {
     for (const std::string& bytes : {kWorkedExample, kWorkedExample + "junk\r\n",
-                                    Lines({kSig, "ELEMENT", "2", "x", "1", "1e9999"})}) {
+                                     Lines({kSig, "ELEMENT", "2", "x", "1", "1e9999"})}) {
         auto loaded = LoadBytes(bytes);
         EXPECT_EQ(OpenDescriptorsOf(std::filesystem::canonical(Path("in.lum"))), 0);
     }
@@ -274,13 +273,17 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         ReaderCase{"OneOfEach", kThree, {1, 102, 2}, Outcome::Clean, 0},
         ReaderCase{"WorkedExample", kWorkedExample, {2}, Outcome::Clean, 0},
-        ReaderCase{"EndsWithEmptyLines", kThree + "\r\n\r\n  \r\n", {1, 102, 2}, Outcome::Clean,
+        ReaderCase{"EndsWithEmptyLines", kThree + "\r\n\r\n  \r\n", {1, 102, 2}, Outcome::Clean, 0},
+        ReaderCase{"EndsWithCtrlZ",
+                   kThree + "\x1a"
+                            "garbage",
+                   {1, 102, 2},
+                   Outcome::Clean,
                    0},
-        ReaderCase{"EndsWithCtrlZ", kThree + "\x1a" "garbage", {1, 102, 2}, Outcome::Clean, 0},
         ReaderCase{"AnyFirstLine", Lines({"whatever"}) + LensRecord(), {2}, Outcome::Clean, 0},
         ReaderCase{"EmptyFirstLine", Lines({""}) + LensRecord(), {2}, Outcome::Clean, 0},
-        ReaderCase{"FirstLineIsTheKeyword", LensRecord() + LensRecord(), {}, Outcome::StoppedEarly,
-                   2},
+        ReaderCase{
+            "FirstLineIsTheKeyword", LensRecord() + LensRecord(), {}, Outcome::StoppedEarly, 2},
         ReaderCase{"BareLfLines",
                    [] {
                        std::string s = kWorkedExample;
@@ -288,48 +291,89 @@ INSTANTIATE_TEST_SUITE_P(
                            s.erase(p, 1);
                        return s;
                    }(),
-                   {2}, Outcome::Clean, 0},
-        ReaderCase{"LowerCaseKeyword", Lines({kSig}) + LensRecord() + "element\r\n" + LensRecord(),
-                   {2}, Outcome::StoppedEarly, 15},
-        ReaderCase{"KeywordWithTrailingBlank", Lines({kSig}) + LensRecord() + "ELEMENT \r\n",
-                   {2}, Outcome::StoppedEarly, 15},
-        ReaderCase{"TextAfterTheLastRecord", kWorkedExample + "\r\nnotes\r\n", {2},
-                   Outcome::StoppedEarly, 16},
-        ReaderCase{"CodeZero", Lines({kSig}) + LensRecord() + Lines({"ELEMENT", "0"}), {2},
-                   Outcome::StoppedEarly, 16},
-        ReaderCase{"CodeOfAStraightSurface", Lines({kSig, "ELEMENT", "100"}) + LensRecord(), {},
-                   Outcome::StoppedEarly, 3},
-        ReaderCase{"CodeOfAnArcSurface", Lines({kSig}) + PlateRecord() + Lines({"ELEMENT", "101"}),
-                   {1}, Outcome::StoppedEarly, 22},
+                   {2},
+                   Outcome::Clean,
+                   0},
+        ReaderCase{"LowerCaseKeyword",
+                   Lines({kSig}) + LensRecord() + "element\r\n" + LensRecord(),
+                   {2},
+                   Outcome::StoppedEarly,
+                   15},
+        ReaderCase{"KeywordWithTrailingBlank",
+                   Lines({kSig}) + LensRecord() + "ELEMENT \r\n",
+                   {2},
+                   Outcome::StoppedEarly,
+                   15},
+        ReaderCase{"TextAfterTheLastRecord",
+                   kWorkedExample + "\r\nnotes\r\n",
+                   {2},
+                   Outcome::StoppedEarly,
+                   16},
+        ReaderCase{"CodeZero",
+                   Lines({kSig}) + LensRecord() + Lines({"ELEMENT", "0"}),
+                   {2},
+                   Outcome::StoppedEarly,
+                   16},
+        ReaderCase{"CodeOfAStraightSurface",
+                   Lines({kSig, "ELEMENT", "100"}) + LensRecord(),
+                   {},
+                   Outcome::StoppedEarly,
+                   3},
+        ReaderCase{"CodeOfAnArcSurface",
+                   Lines({kSig}) + PlateRecord() + Lines({"ELEMENT", "101"}),
+                   {1},
+                   Outcome::StoppedEarly,
+                   22},
         ReaderCase{"UnknownCode", Lines({kSig, "ELEMENT", "3"}), {}, Outcome::StoppedEarly, 3},
-        ReaderCase{"IllFormedCode", Lines({kSig, "ELEMENT", "2x"}) + LensRecord(), {},
-                   Outcome::StoppedEarly, 3},
-        ReaderCase{"KeywordAtTheEnd", Lines({kSig}) + LensRecord() + Lines({"ELEMENT"}), {2},
-                   Outcome::StoppedEarly, 16},
-        ReaderCase{"GlassZero", Lines({kSig}) + LensRecord() + PlateRecord("0") + LensRecord(),
-                   {2}, Outcome::StoppedEarly, 15},
+        ReaderCase{"IllFormedCode",
+                   Lines({kSig, "ELEMENT", "2x"}) + LensRecord(),
+                   {},
+                   Outcome::StoppedEarly,
+                   3},
+        ReaderCase{"KeywordAtTheEnd",
+                   Lines({kSig}) + LensRecord() + Lines({"ELEMENT"}),
+                   {2},
+                   Outcome::StoppedEarly,
+                   16},
+        ReaderCase{"GlassZero",
+                   Lines({kSig}) + LensRecord() + PlateRecord("0") + LensRecord(),
+                   {2},
+                   Outcome::StoppedEarly,
+                   15},
         ReaderCase{"GlassNine", Lines({kSig}) + MirrorRecord("9"), {}, Outcome::StoppedEarly, 2},
-        ReaderCase{"GlassNegative", Lines({kSig}) + LensRecord("-1"), {}, Outcome::StoppedEarly,
-                   2},
+        ReaderCase{"GlassNegative", Lines({kSig}) + LensRecord("-1"), {}, Outcome::StoppedEarly, 2},
         ReaderCase{"GlassEight", Lines({kSig}) + LensRecord("8"), {2}, Outcome::Clean, 0},
-        ReaderCase{"GlassIllFormed", Lines({kSig}) + LensRecord("2.0"), {}, Outcome::StoppedEarly,
-                   5},
+        ReaderCase{
+            "GlassIllFormed", Lines({kSig}) + LensRecord("2.0"), {}, Outcome::StoppedEarly, 5},
         // The plate is still built from what was read; nothing after the bad line is read.
         ReaderCase{"SideTypeNotAnInteger",
-                   Lines({kSig}) + PlateRecord("2", "1.5") + LensRecord(), {1},
-                   Outcome::StoppedEarly, 9},
-        ReaderCase{"IllFormedReal", Lines({kSig}) + LensRecord("2", "3,0") + LensRecord(), {2},
-                   Outcome::StoppedEarly, 6},
-        ReaderCase{"RealOutOfRange", Lines({kSig}) + LensRecord("2", "1e5000"), {2},
-                   Outcome::StoppedEarly, 6},
-        ReaderCase{"EndsInsideARecord", Lines({kSig, "ELEMENT", "2", "n", "2", "300", "150"}),
-                   {2}, Outcome::StoppedEarly, 2},
-        ReaderCase{"EndsBeforeTheGlass", Lines({kSig, "ELEMENT", "1", "n"}), {},
-                   Outcome::StoppedEarly, 2},
+                   Lines({kSig}) + PlateRecord("2", "1.5") + LensRecord(),
+                   {1},
+                   Outcome::StoppedEarly,
+                   9},
+        ReaderCase{"IllFormedReal",
+                   Lines({kSig}) + LensRecord("2", "3,0") + LensRecord(),
+                   {2},
+                   Outcome::StoppedEarly,
+                   6},
+        ReaderCase{"RealOutOfRange",
+                   Lines({kSig}) + LensRecord("2", "1e5000"),
+                   {2},
+                   Outcome::StoppedEarly,
+                   6},
+        ReaderCase{"EndsInsideARecord",
+                   Lines({kSig, "ELEMENT", "2", "n", "2", "300", "150"}),
+                   {2},
+                   Outcome::StoppedEarly,
+                   2},
+        ReaderCase{
+            "EndsBeforeTheGlass", Lines({kSig, "ELEMENT", "1", "n"}), {}, Outcome::StoppedEarly, 2},
         ReaderCase{"NumbersAfterEmptyLines",
                    Lines({kSig, "ELEMENT", "", "2", "n", "  2", "", "300", "150 degrees", "0",
                           "200", "-150", "70", "200", "1", "1"}),
-                   {2}, Outcome::Clean, 0}),
+                   {2},
+                   Outcome::Clean,
+                   0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SceneFileTest, MissingFileLoadsNothing) {

@@ -1,3 +1,5 @@
+#include "persistence/text_file.h"
+
 #include <gtest/gtest.h>
 
 #include <cfloat>
@@ -6,7 +8,6 @@
 #include <vector>
 
 #include "file_fixture.h"
-#include "persistence/text_file.h"
 
 namespace {
 
@@ -18,7 +19,6 @@ struct RealFormCase {
     const char* text;
 };
 std::ostream& operator<<(std::ostream& os, const RealFormCase& c) { return os << c.name; }
-
 
 class RealForm : public ::testing::TestWithParam<RealFormCase> {};
 
@@ -44,10 +44,8 @@ INSTANTIATE_TEST_SUITE_P(
         RealFormCase{"CarryOutOfTheFirstDigit", 9.999999999999995L, " 1.00000000000000E+0001"},
         RealFormCase{"NegativeCarry", -9.999999999999995L, "-1.00000000000000E+0001"},
         RealFormCase{"JustBelowTheCarry", 9.99999999999999489L, " 9.99999999999999E+0000"},
-        RealFormCase{"CarryIntoTheNextPower", 99999999999999950.0L,
-                     " 1.00000000000000E+0017"},
-        RealFormCase{"CarryStopsAtTheFirstNonNine", 1.2999999999999995L,
-                     " 1.30000000000000E+0000"},
+        RealFormCase{"CarryIntoTheNextPower", 99999999999999950.0L, " 1.00000000000000E+0017"},
+        RealFormCase{"CarryStopsAtTheFirstNonNine", 1.2999999999999995L, " 1.30000000000000E+0000"},
         // 1.234567890123454999944...: 18 digits 123456789012345500 round up at the 16th.
         RealFormCase{"EighteenDigitsBeforeFifteen", 1.2345678901234549999L,
                      " 1.23456789012346E+0000"},
@@ -85,6 +83,46 @@ TEST_F(TextFileWrite, EveryFormEndsWithCrLfInWindows1251) {
               "\r\n 2.00000000000000E+0002\r\n");
 }
 
+TEST_F(TextFileWrite, CharactersOutsideTheCodePageBecomeQuestionMarks) {
+    FileName = Path("out.lum");
+    OpFile();
+    RewriteFile();
+    WriteStr("a中b😀Ё€");
+    CloseFile();
+    ASSERT_FALSE(IoError());
+    EXPECT_EQ(ReadBytes(FileName), "a?b?\xA8\x88\r\n");
+}
+
+struct BadTextCase {
+    const char* name;
+    std::string text;
+};
+
+std::ostream& operator<<(std::ostream& os, const BadTextCase& c) { return os << c.name; }
+
+class TextFileBadText : public FileTest, public ::testing::WithParamInterface<BadTextCase> {};
+
+TEST_P(TextFileBadText, IsRefusedAndNothingIsWritten) {
+    const std::string target = Path("scene.lum");
+    WriteBytesTo(target, "OLD\r\n");
+    FileName = target;
+    OpFile();
+    RewriteFile();
+    WriteStr("before");
+    WriteStr(GetParam().text);
+    EXPECT_TRUE(FlagError);
+    CloseFile();
+    EXPECT_TRUE(IoError());
+    DiscardFile();
+    EXPECT_EQ(ReadBytes(target), "OLD\r\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(TextFile, TextFileBadText,
+                         ::testing::Values(BadTextCase{"CarriageReturn", "a\rb"},
+                                           BadTextCase{"LineFeed", "a\nb"},
+                                           BadTextCase{"CtrlZ", "a\x1a"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(TextFileWrite, NonFiniteRealIsRefused) {
     FileName = Path("out.lum");
     OpFile();
@@ -118,7 +156,6 @@ struct AbandonCase {
     void (*abandon)();
 };
 std::ostream& operator<<(std::ostream& os, const AbandonCase& c) { return os << c.name; }
-
 
 class TextFileAbandon : public FileTest, public ::testing::WithParamInterface<AbandonCase> {};
 
@@ -160,9 +197,7 @@ struct UnwritableCase {
 };
 std::ostream& operator<<(std::ostream& os, const UnwritableCase& c) { return os << c.name; }
 
-
-class TextFileUnwritable : public FileTest,
-                           public ::testing::WithParamInterface<UnwritableCase> {};
+class TextFileUnwritable : public FileTest, public ::testing::WithParamInterface<UnwritableCase> {};
 
 TEST_P(TextFileUnwritable, RewriteFileFails) {
     WriteBytesTo(Dir() + "/plain", "not a folder");
@@ -183,12 +218,12 @@ TEST_P(TextFileUnwritable, RewriteFileFails) {
 
 INSTANTIATE_TEST_SUITE_P(
     TextFile, TextFileUnwritable,
-    ::testing::Values(
-        UnwritableCase{"InsideARegularFile",
-                       [](const std::string& d) { return d + "/plain/scene.lum"; }},
-        UnwritableCase{"AFolder", [](const std::string& d) { return d + "/folder"; }},
-        UnwritableCase{"MissingFolder",
-                       [](const std::string& d) { return d + "/missing/scene.lum"; }}),
+    ::testing::Values(UnwritableCase{"InsideARegularFile",
+                                     [](const std::string& d) { return d + "/plain/scene.lum"; }},
+                      UnwritableCase{"AFolder", [](const std::string& d) { return d + "/folder"; }},
+                      UnwritableCase{
+                          "MissingFolder",
+                          [](const std::string& d) { return d + "/missing/scene.lum"; }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(TextFileWrite, FullDiskFailsTheWriteAndKeepsTheOldFile) {
@@ -232,7 +267,6 @@ struct ReadCase {
 };
 std::ostream& operator<<(std::ostream& os, const ReadCase& c) { return os << c.name; }
 
-
 class TextFileRead : public FileTest, public ::testing::WithParamInterface<ReadCase> {};
 
 TEST_P(TextFileRead, GivesTheValuesInOrder) {
@@ -273,13 +307,15 @@ const std::string kLong300(300, 'x');
 INSTANTIATE_TEST_SUITE_P(
     TextFile, TextFileRead,
     ::testing::Values(
-        ReadCase{"NumberAfterEmptyLines", "\r\n   \r\n  12  abc\r\nnext\r\n",
+        ReadCase{"NumberAfterEmptyLines",
+                 "\r\n   \r\n  12  abc\r\nnext\r\n",
                  {Int(12), Str("next"), Ended(true)}},
         ReadCase{"DigitsWithLettersAreIllFormed", "12abc\r\n5\r\n", {Int(0, true), Int(0, true)}},
         ReadCase{"ErrorIsSticky", "12abc\r\ntext\r\n", {Int(0, true), Str("", true)}},
         ReadCase{"DecimalCommaIsIllFormed", "1,5\r\n", {Real(0, true)}},
         ReadCase{"TwentyThreeCharacterForm", " 2.00000000000000E+0002\r\n", {Real(200)}},
-        ReadCase{"OtherRealForms", "200\r\n2e2\r\n+200.0\r\n3E2\r\n  300.0\r\n-1.5E-1\r\n",
+        ReadCase{"OtherRealForms",
+                 "200\r\n2e2\r\n+200.0\r\n3E2\r\n  300.0\r\n-1.5E-1\r\n",
                  {Real(200), Real(200), Real(200), Real(300), Real(300), Real(-0.15L)}},
         ReadCase{"RealWithoutDigitsBeforePoint", ".5\r\n", {Real(0, true)}},
         ReadCase{"RealWithoutDigitsAfterPoint", "5.\r\n", {Real(0, true)}},
@@ -288,7 +324,8 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"TooLargeRealIsIllFormed", "1e5000\r\n", {Real(0, true)}},
         ReadCase{"UnderflowIsZero", "1e-5000\r\n", {Real(0)}},
         ReadCase{"HugeButFinite", "1.1e4932\r\n", {Real(1.1e4932L)}},
-        ReadCase{"IntegerForms", "-3\r\n+7\r\n0\r\n32767\r\n-32768\r\n",
+        ReadCase{"IntegerForms",
+                 "-3\r\n+7\r\n0\r\n32767\r\n-32768\r\n",
                  {Int(-3), Int(7), Int(0), Int(32767), Int(-32768)}},
         ReadCase{"IntegerAbove16Bits", "32768\r\n", {Int(0, true)}},
         ReadCase{"IntegerBelow16Bits", "-32769\r\n", {Int(0, true)}},
@@ -296,18 +333,23 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"RealOnAnIntegerLine", "1.5\r\n", {Int(0, true)}},
         ReadCase{"HexIsIllFormed", "0x10\r\n", {Int(0, true)}},
         ReadCase{"HighBytesInTheRun", "12\xB0\r\n", {Int(0, true)}},
-        ReadCase{"TabsAndControlBytesAreSkipped", std::string("\t\x01\0 7\tjunk\r\nnext", 16),
+        ReadCase{"TabsAndControlBytesAreSkipped",
+                 std::string("\t\x01\0 7\tjunk\r\nnext", 16),
                  {Int(7), Str("next")}},
-        ReadCase{"CtrlZEndsTheFile", "12\r\n\x1a" "34\r\n",
+        ReadCase{"CtrlZEndsTheFile",
+                 "12\r\n\x1a"
+                 "34\r\n",
                  {Int(12), Ended(true), Int(0), Str(""), Real(0), Ended(true)}},
         ReadCase{"CtrlZEndsAText", "ab\x1a cd\r\n", {Str("ab"), Ended(true), Str("")}},
         ReadCase{"CtrlZEndsANumberRun", "12\x1a", {Int(12), Ended(true), Int(0)}},
         ReadCase{"CtrlZStopsTheSkipping", "  \x1a 5\r\n", {Int(0), Ended(true)}},
-        ReadCase{"LongLineKeeps255", kLong300 + "\r\nnext\r\n",
+        ReadCase{"LongLineKeeps255",
+                 kLong300 + "\r\nnext\r\n",
                  {Str(std::string(255, 'x')), Str("next")}},
         ReadCase{"EmptyFile", "", {Ended(true), Str(""), Int(0), Real(0), Ended(true)}},
         ReadCase{"LastLineWithoutLineEnd", "abc\r\n42", {Str("abc"), Int(42), Ended(true)}},
-        ReadCase{"BareLfEndsALine", "one\ntwo\n5\n6\n",
+        ReadCase{"BareLfEndsALine",
+                 "one\ntwo\n5\n6\n",
                  {Str("one"), Str("two"), Int(5), Int(6), Ended(true)}},
         ReadCase{"BareCrEndsALine", "a\rb", {Str("a"), Str("b")}},
         ReadCase{"CrLfIsOneLineEnd", "a\r\n\r\nb\r\n", {Str("a"), Str(""), Str("b")}},
@@ -392,7 +434,6 @@ struct BlankRestCase {
 };
 std::ostream& operator<<(std::ostream& os, const BlankRestCase& c) { return os << c.name; }
 
-
 class TextFileBlankRest : public FileTest, public ::testing::WithParamInterface<BlankRestCase> {};
 
 TEST_P(TextFileBlankRest, TellsEmptyLinesFromText) {
@@ -401,14 +442,17 @@ TEST_P(TextFileBlankRest, TellsEmptyLinesFromText) {
     EXPECT_FALSE(FlagError);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    TextFile, TextFileBlankRest,
-    ::testing::Values(BlankRestCase{"Nothing", "", true},
-                      BlankRestCase{"EmptyLines", "\r\n\r\n \t\r\n", true},
-                      BlankRestCase{"TextAfterCtrlZ", "\r\n\x1a" "ELEMENT", true},
-                      BlankRestCase{"Text", "\r\n\r\nelement\r\n", false},
-                      BlankRestCase{"TextBeyond255Blanks", std::string(300, ' ') + "x", false}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(TextFile, TextFileBlankRest,
+                         ::testing::Values(BlankRestCase{"Nothing", "", true},
+                                           BlankRestCase{"EmptyLines", "\r\n\r\n \t\r\n", true},
+                                           BlankRestCase{"TextAfterCtrlZ",
+                                                         "\r\n\x1a"
+                                                         "ELEMENT",
+                                                         true},
+                                           BlankRestCase{"Text", "\r\n\r\nelement\r\n", false},
+                                           BlankRestCase{"TextBeyond255Blanks",
+                                                         std::string(300, ' ') + "x", false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 int beeps = 0;
 
