@@ -1,5 +1,7 @@
 #include "trace/ray_bundle.h"
 
+#include <cmath>
+
 #include "foundation/geometry.h"
 #include "scene/scene_root.h"
 
@@ -56,6 +58,11 @@ bool StartRay(TLumoApp& App, const PRayParm& rp, BundleObserver* observer) {
             ray.V = 10 * H_Cos(a);
             ray.U = 10 * H_Sin(a);
             ray.Color = static_cast<std::int16_t>(J);
+            // Huge steps or angles (a ray file may hold any finite reals) can leave the range
+            // of the reals; such a ray has no path to trace.
+            if (!std::isfinite(ray.X) || !std::isfinite(ray.Y) || !std::isfinite(ray.V) ||
+                !std::isfinite(ray.U))
+                continue;
             if (observer) observer->RayStarted(I, J, ray);
             KolvoProh = 0;
             HReal cx, cy;
