@@ -1,0 +1,16 @@
+// Bytes as a scene file: loaded, drawn, picked, traced, saved and loaded again.
+#include <cstddef>
+#include <cstdint>
+
+#include "fuzz_checks.h"
+#include "fuzz_main.h"
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    fuzz_main::SetUp();
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    fuzz_main::Report(fuzz_checks::CheckSceneFile(data, size, fuzz_main::Folder()));
+    return 0;
+}
