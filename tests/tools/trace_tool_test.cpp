@@ -1,0 +1,508 @@
+// lumo-trace: its command line, the JSON of a traced bundle, the pictures, the error exits.
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QImage>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QXmlStreamReader>
+#include <cstdlib>
+#include <memory>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "options.h"
+#include "persistence/ray_file.h"
+#include "scene/lens.h"
+#include "scene/plate.h"
+#include "tool_support.h"
+#include "trace_report.h"
+#include "trace_tool.h"
+
+namespace {
+
+// ---- the command line, parsed in process ----
+
+struct BadArgs {
+    const char* name;
+    std::vector<std::string> args;
+    const char* message;  // a part of the error
+};
+
+void PrintTo(const BadArgs& c, std::ostream* os) { *os << c.name; }
+
+class BadArgsTest : public ::testing::TestWithParam<BadArgs> {};
+
+TEST_P(BadArgsTest, IsRefusedWithAMessage) {
+    const ParsedOptions p = ParseOptions(GetParam().args);
+    EXPECT_NE(p.error.find(GetParam().message), std::string::npos) << p.error;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Options, BadArgsTest,
+    ::testing::Values(
+        BadArgs{"NoScene", {"--count", "3"}, "не указан файл схемы"},
+        BadArgs{"TwoScenes", {"a.lum", "b.lum"}, "лишний аргумент b.lum"},
+        BadArgs{"Unknown", {"a.lum", "--speed", "3"}, "неизвестный параметр --speed"},
+        BadArgs{"MissingValue", {"a.lum", "--x"}, "нет значения у параметра --x"},
+        BadArgs{"NotANumber", {"a.lum", "--x", "abc"}, "--x: \"abc\""},
+        BadArgs{"TrailingText", {"a.lum", "--angle", "45deg"}, "--angle"},
+        BadArgs{"NotFinite", {"a.lum", "--step-x", "nan"}, "--step-x"},
+        BadArgs{"Infinite", {"a.lum", "--y=inf"}, "--y"},
+        BadArgs{"Overflow", {"a.lum", "--y", "1e5000"}, "--y"},
+        BadArgs{"NegativeCount", {"a.lum", "--count", "-1"}, "--count"},
+        BadArgs{"FractionalCount", {"a.lum", "--count", "2.5"}, "--count"},
+        BadArgs{"CountBeyond16Bits", {"a.lum", "--count", "65536"}, "--count"},
+        BadArgs{"ColourOutOfRange", {"a.lum", "--colors", "1,8"}, "--colors"},
+        BadArgs{"ColourListGap", {"a.lum", "--colors", "1,,2"}, "--colors"},
+        BadArgs{"SizeWithoutX", {"a.lum", "--size", "640"}, "--size"},
+        BadArgs{"SizeZero", {"a.lum", "--size", "0x480"}, "--size"},
+        BadArgs{"SizeHuge", {"a.lum", "--size", "100000x100000"}, "--size"},
+        BadArgs{"EmptyPath", {"a.lum", "--png="}, "--png"},
+        BadArgs{"StatsWithPicture", {"a.lum", "--stats", "--png", "x.png"}, "--stats"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(OptionsTest, ValuesInBothFormsAndNegativeNumbers) {
+    const ParsedOptions p =
+        ParseOptions({"--x=-5.5", "s.lum", "--y", "-7", "--angle", "+30", "--count", "4",
+                      "--step-x", "1e2", "--colors", "7,1", "--size", "640x480", "--png", "p.png"});
+    ASSERT_EQ(p.error, "");
+    const TraceOptions& o = p.options;
+    EXPECT_EQ(o.scene, "s.lum");
+    EXPECT_EQ(*o.x, -5.5L);
+    EXPECT_EQ(*o.y, -7);
+    EXPECT_EQ(*o.angle, 30);
+    EXPECT_EQ(*o.count, 4);
+    EXPECT_EQ(*o.stepX, 100);
+    EXPECT_EQ(*o.colors, (std::vector<int>{7, 1}));
+    EXPECT_EQ(o.width, 640);
+    EXPECT_EQ(o.height, 480);
+    EXPECT_FALSE(o.WantsJson());  // a picture without --json
+    EXPECT_TRUE(ParseOptions({"s.lum"}).options.WantsJson());
+    EXPECT_TRUE(ParseOptions({"s.lum", "--png", "p", "--json", "-"}).options.WantsJson());
+    EXPECT_TRUE(ParseOptions({"--help"}).options.help);
+}
+
+TEST(OptionsTest, EachOptionOverridesOneFieldOfTheBundle) {
+    PRayParm base = StartRayParm();
+    base.StepY = 3;
+    base.DelayRay = 9;
+    const PRayParm same = ApplyOptions(ParseOptions({"s.lum"}).options, base);
+    EXPECT_EQ(same.StepY, 3);
+    EXPECT_EQ(same.KolvoRays, 2);
+    EXPECT_EQ(same.AlRay, 45);
+    const PRayParm p = ApplyOptions(
+        ParseOptions({"s.lum", "--angle", "10", "--colors", "3,5", "--count", "0"}).options,
+        base);
+    EXPECT_EQ(p.AlRay, 10);
+    EXPECT_EQ(p.StepY, 3);
+    EXPECT_EQ(p.DelayRay, 9);
+    EXPECT_EQ(p.KolvoRays, 0);
+    for (int j = 1; j <= 7; ++j) EXPECT_EQ(p.ColMas[j] != 0, j == 3 || j == 5) << j;
+    const PRayParm none = ApplyOptions(ParseOptions({"s.lum", "--colors="}).options, base);
+    for (int j = 1; j <= 7; ++j) EXPECT_EQ(none.ColMas[j], 0);
+}
+
+TEST(JsonRealTest, TwentyOneSignificantDigitsThatReadBackExactly) {
+    const HReal values[] = {0.1L, -1.0L / 3, 100, 1e-30L, 123456789.123456789L, 0};
+    for (HReal v : values) {
+        const std::string s = JsonReal(v);
+        EXPECT_EQ(std::strtold(s.c_str(), nullptr), v) << s;
+        int digits = 0;
+        for (char c : s.substr(0, s.find_first_of("eE"))) digits += c >= '0' && c <= '9';
+        EXPECT_GE(digits, 21) << s;
+    }
+    EXPECT_EQ(JsonReal(100), "100.000000000000000000");
+    EXPECT_EQ(JsonReal(HUGE_VALL), "null");
+}
+
+// ---- the tool run as a process on a scene written by the core ----
+
+class TraceToolTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        dir_ = new QTemporaryDir();
+        ASSERT_TRUE(dir_->isValid());
+        // Inserted in this order, saved newest first, so loaded back in this order.
+        TLumoApp root(nullptr);
+        root.Insert(std::make_unique<TLens>(&root, PLensBuf{200, -150, 70, 200, 2, 1, 1},
+                                            PCoord{300, 150, 0}));
+        // An absorbing square.
+        root.Insert(std::make_unique<TPlate>(
+            &root, P4Angle{0, 0, 3, 100, 0, 3, 100, 100, 3, 0, 100, 3, 2}, PCoord{600, 400, 0}));
+        // A box of mirrors: a ray started inside never leaves.
+        root.Insert(std::make_unique<TPlate>(
+            &root, P4Angle{0, 0, 2, 200, 0, 2, 200, 150, 2, 0, 150, 2, 1}, PCoord{900, 500, 0}));
+        // A plane-parallel plate of glass 3.
+        root.Insert(std::make_unique<TPlate>(
+            &root, P4Angle{0, 0, 1, 200, 0, 1, 200, 100, 1, 0, 100, 1, 3}, PCoord{300, 600, 0}));
+        root.Insert(std::make_unique<TSferMirror>(&root, 100, 60, PCoord{1100.25L, 350, 180}));
+        ASSERT_TRUE(SaveScene(root, Path("scene.lum")));
+        QFile tiny(dir_->filePath("short.RAY"));
+        ASSERT_TRUE(tiny.open(QIODevice::WriteOnly));
+        tiny.write(QByteArray(RayRecordSize - 1, '\0'));
+    }
+    static void TearDownTestSuite() {
+        delete dir_;
+        dir_ = nullptr;
+    }
+
+    static std::string Path(const char* name) { return dir_->filePath(name).toStdString(); }
+    static QString Scene() { return dir_->filePath("scene.lum"); }
+
+    // One ray from (x, y) at the angle, colour 1.
+    static QJsonObject OneRay(double x, double y, double angle) {
+        const ToolRun r = RunTool({Scene(), "--count", "0", "--x", QString::number(x), "--y",
+                                   QString::number(y), "--angle", QString::number(angle)});
+        EXPECT_EQ(r.code, 0) << r.Err();
+        const QJsonArray rays = r.Json()["rays"].toArray();
+        EXPECT_EQ(rays.size(), 1);
+        return rays.at(0).toObject();
+    }
+
+    static QTemporaryDir* dir_;
+};
+
+QTemporaryDir* TraceToolTest::dir_ = nullptr;
+
+TEST_F(TraceToolTest, ComponentsInTheRootsOrderWithTheirFields) {
+    const ToolRun r = RunTool({Scene()});
+    ASSERT_EQ(r.code, 0) << r.Err();
+    EXPECT_TRUE(r.err.isEmpty()) << r.Err();
+    const QJsonArray c = r.Json()["components"].toArray();
+    ASSERT_EQ(c.size(), 5);
+    struct Expected {
+        const char* kind;
+        int glass;
+        double x, y, angle;
+    };
+    const Expected expected[] = {{"lens", 2, 300, 150, 0},   {"plate", 2, 600, 400, 0},
+                                 {"plate", 1, 900, 500, 0},  {"plate", 3, 300, 600, 0},
+                                 {"mirror", 1, 1100.25, 350, 180}};
+    for (int i = 0; i < 5; ++i) {
+        const QJsonObject o = c.at(i).toObject();
+        EXPECT_EQ(o.keys(), (QStringList{"angle", "glass", "kind", "x", "y"}));
+        EXPECT_EQ(o["kind"].toString().toStdString(), expected[i].kind) << i;
+        EXPECT_EQ(o["glass"].toInt(), expected[i].glass) << i;
+        EXPECT_EQ(o["x"].toDouble(), expected[i].x) << i;
+        EXPECT_EQ(o["y"].toDouble(), expected[i].y) << i;
+        EXPECT_EQ(o["angle"].toDouble(), expected[i].angle) << i;
+    }
+}
+
+TEST_F(TraceToolTest, RaysByIndexThenColour) {
+    const ToolRun r = RunTool({Scene(), "--x", "0", "--y", "150", "--angle", "0", "--step-y",
+                               "10", "--colors", "7,1"});
+    ASSERT_EQ(r.code, 0) << r.Err();
+    const QJsonArray rays = r.Json()["rays"].toArray();
+    ASSERT_EQ(rays.size(), 6);  // the start value 2 gives three rays
+    const int order[6][2] = {{-1, 1}, {-1, 7}, {0, 1}, {0, 7}, {1, 1}, {1, 7}};
+    for (int i = 0; i < 6; ++i) {
+        const QJsonObject o = rays.at(i).toObject();
+        EXPECT_EQ(o.keys(), (QStringList{"color", "direction", "end", "index", "points"}));
+        EXPECT_EQ(o["index"].toInt(), order[i][0]);
+        EXPECT_EQ(o["color"].toInt(), order[i][1]);
+        const Point start = PointAt(o["points"].toArray(), 0);
+        EXPECT_EQ(start.x, 0);
+        EXPECT_EQ(start.y, 150 + 10 * order[i][0]);
+    }
+    // Glass 2 bends violet more than red: the off-axis pair leaves at different angles.
+    const double redV = rays.at(0).toObject()["direction"].toArray().at(1).toDouble();
+    const double violetV = rays.at(1).toObject()["direction"].toArray().at(1).toDouble();
+    EXPECT_GT(violetV, redV);
+    EXPECT_GT(redV, 0);
+}
+
+TEST_F(TraceToolTest, EveryRealHasAtLeastSeventeenDigits) {
+    const ToolRun r = RunTool({Scene(), "--x", "0.1", "--y", "150.3", "--angle", "1"});
+    ASSERT_EQ(r.code, 0);
+    const QString text = QString::fromUtf8(r.out);
+    static const QRegularExpression number(
+        QStringLiteral("(\"(\\w+)\":)?(-?[0-9][0-9.]*(?:[eE][-+]?[0-9]+)?)"));
+    int reals = 0;
+    for (auto it = number.globalMatch(text); it.hasNext();) {
+        const auto m = it.next();
+        const QString key = m.captured(2);
+        if (key == "glass" || key == "index" || key == "color") continue;
+        const QString mantissa = m.captured(3).split(QRegularExpression("[eE]")).first();
+        int digits = 0;
+        bool leading = true;
+        for (QChar ch : mantissa) {
+            if (!ch.isDigit()) continue;
+            if (leading && ch == '0') continue;
+            leading = false;
+            ++digits;
+        }
+        // A zero has no significant digit of its own: it must still carry the decimals.
+        if (leading) digits = static_cast<int>(mantissa.count('0')) - 1;
+        EXPECT_GE(digits, 17) << m.captured(0).toStdString();
+        ++reals;
+    }
+    EXPECT_GT(reals, 25);
+}
+
+struct EndCase {
+    const char* name;
+    double x, y, angle;
+    const char* end;
+    int points;      // how many points the ray has
+    double lastX, lastY;  // its last point; NaN: not checked
+};
+
+void PrintTo(const EndCase& c, std::ostream* os) { *os << c.name; }
+
+class RayEndTest : public TraceToolTest, public ::testing::WithParamInterface<EndCase> {};
+
+TEST_P(RayEndTest, PointsAndDirection) {
+    const EndCase& c = GetParam();
+    const QJsonObject ray = OneRay(c.x, c.y, c.angle);
+    EXPECT_EQ(ray["end"].toString().toStdString(), c.end);
+    const QJsonArray points = ray["points"].toArray();
+    ASSERT_EQ(points.size(), c.points);
+    EXPECT_NEAR(PointAt(points, 0).x, c.x, 1e-12);
+    EXPECT_NEAR(PointAt(points, 0).y, c.y, 1e-12);
+    if (!std::isnan(c.lastX)) {
+        EXPECT_NEAR(PointAt(points, -1).x, c.lastX, 1e-9);
+        EXPECT_NEAR(PointAt(points, -1).y, c.lastY, 1e-9);
+    }
+    const QJsonArray d = ray["direction"].toArray();
+    const double u = d.at(0).toDouble(), v = d.at(1).toDouble();
+    EXPECT_NEAR(std::hypot(u, v), 1, 1e-15);
+    // The direction is that of the last segment.
+    const Point a = PointAt(points, -2), b = PointAt(points, -1);
+    const double len = Distance(a, b);
+    ASSERT_GT(len, 0);
+    EXPECT_NEAR(u, (b.x - a.x) / len, 1e-9);
+    EXPECT_NEAR(v, (b.y - a.y) / len, 1e-9);
+    if (std::string(c.end) == "free") {
+        EXPECT_NEAR(len, 640, 1e-9);
+    } else if (std::string(c.end) == "missed") {
+        EXPECT_NEAR(len, 600, 1e-9);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ends, RayEndTest,
+    ::testing::Values(
+        // Along the lens axis: in at its vertex (300, 150), out at (370, 150), 640 more.
+        EndCase{"FreeThroughTheLens", 0, 150, 0, "free", 4, 1010, 150},
+        EndCase{"MissedGoingUp", 100, 50, -90, "missed", 2, 100, -550},
+        EndCase{"StoppedOnTheAbsorbingSquare", 650, 300, 90, "stopped", 2, 650, 400},
+        // Start, the first hit and 199 more: the 200th later hit is not drawn.
+        EndCase{"LimitInTheMirrorBox", 1000, 575, 30, "limit", 201, std::nan(""),
+                std::nan("")}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(TraceToolTest, LimitRayBouncesInsideTheBox) {
+    const QJsonObject ray = OneRay(1000, 575, 30);
+    const QJsonArray points = ray["points"].toArray();
+    ASSERT_EQ(points.size(), 201);
+    for (qsizetype k = 1; k < points.size(); ++k) {
+        const Point p = PointAt(points, k);
+        EXPECT_TRUE(p.x >= 900 - 1e-9 && p.x <= 1100 + 1e-9 && p.y >= 500 - 1e-9 &&
+                    p.y <= 650 + 1e-9)
+            << k;
+    }
+}
+
+TEST_F(TraceToolTest, PlaneParallelPlateShiftsButKeepsTheDirection) {
+    const QJsonObject ray = OneRay(250, 550, 30);
+    EXPECT_EQ(ray["end"].toString(), "free");
+    const QJsonArray points = ray["points"].toArray();
+    ASSERT_EQ(points.size(), 4);
+    const QJsonArray d = ray["direction"].toArray();
+    EXPECT_NEAR(d.at(0).toDouble(), std::sqrt(3.0) / 2, 1e-15);
+    EXPECT_NEAR(d.at(1).toDouble(), 0.5, 1e-15);
+    EXPECT_NEAR(PointAt(points, 1).y, 600, 1e-12);
+    EXPECT_NEAR(PointAt(points, 2).y, 700, 1e-12);
+}
+
+// ---- pictures ----
+
+struct ColourCase {
+    int color;
+    QRgb rgb;
+};
+
+class PictureColourTest : public TraceToolTest, public ::testing::WithParamInterface<ColourCase> {};
+
+TEST_P(PictureColourTest, WhiteBackgroundBlackElementsAndTheRayColour) {
+    const QString png = dir_->filePath(QString("ray%1.png").arg(GetParam().color));
+    const ToolRun r = RunTool({Scene(), "--count", "0", "--x", "0", "--y", "150", "--angle",
+                               "0", "--colors", QString::number(GetParam().color), "--png", png});
+    ASSERT_EQ(r.code, 0) << r.Err();
+    EXPECT_TRUE(r.out.isEmpty());  // no JSON without --json
+    QImage image(png);
+    ASSERT_FALSE(image.isNull());
+    EXPECT_EQ(image.size(), QSize(1280, 800));
+    const auto rgb = [&](int x, int y) { return image.pixel(x, y) & 0xFFFFFF; };
+    EXPECT_EQ(rgb(5, 5), 0xFFFFFFu);
+    EXPECT_EQ(rgb(1270, 790), 0xFFFFFFu);
+    EXPECT_EQ(rgb(100, 150), GetParam().rgb & 0xFFFFFF);  // before the lens
+    EXPECT_EQ(rgb(800, 150), GetParam().rgb & 0xFFFFFF);  // after it
+    // The left side of the absorbing square, 2 pixels wide, black.
+    int black = 0;
+    for (int x = 597; x <= 603; ++x) black += rgb(x, 450) == 0;
+    EXPECT_EQ(black, 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Colours, PictureColourTest,
+                         ::testing::Values(ColourCase{1, qRgb(255, 0, 0)},
+                                           ColourCase{4, qRgb(0, 255, 0)},
+                                           ColourCase{7, qRgb(200, 0, 255)}));
+
+TEST_F(TraceToolTest, PictureSizeAndJsonBesideIt) {
+    const QString png = dir_->filePath("small.png");
+    const QString json = dir_->filePath("small.json");
+    const ToolRun r = RunTool({Scene(), "--size", "300x200", "--png", png, "--json", json});
+    ASSERT_EQ(r.code, 0) << r.Err();
+    EXPECT_EQ(QImage(png).size(), QSize(300, 200));
+    QFile f(json);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QJsonDocument::fromJson(f.readAll())["rays"].toArray().size(), 3);
+}
+
+TEST_F(TraceToolTest, SvgIsWellFormedWithTheRayAndTheElements) {
+    const QString svg = dir_->filePath("scene.svg");
+    const ToolRun r = RunTool({Scene(), "--count", "0", "--x", "0", "--y", "150", "--angle",
+                               "0", "--svg", svg});
+    ASSERT_EQ(r.code, 0) << r.Err();
+    QFile f(svg);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    QXmlStreamReader xml(&f);
+    bool root = false, red = false, black = false;
+    QString viewBox;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement) continue;
+        if (!root) {
+            EXPECT_EQ(xml.name(), QStringLiteral("svg"));
+            viewBox = xml.attributes().value("viewBox").toString();
+            root = true;
+        }
+        const auto stroke = xml.attributes().value("stroke");
+        red = red || stroke == QStringLiteral("#ff0000");
+        black = black || stroke == QStringLiteral("#000000");
+    }
+    EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+    EXPECT_EQ(viewBox, "0 0 1280 800");
+    EXPECT_TRUE(red);
+    EXPECT_TRUE(black);
+}
+
+// ---- bundles from ray files, statistics ----
+
+TEST_F(TraceToolTest, RayFileThenOptionsOverIt) {
+    PRayParm p = StartRayParm();
+    p.KolvoRays = 4;
+    p.XBegRay = 10;
+    p.YBegRay = 20;
+    p.AlRay = -90;
+    p.StepX = 5;
+    p.ColMas[1] = 0;
+    p.ColMas[2] = 1;
+    ASSERT_TRUE(SaveRayFile(Path("bundle.RAY"), p));
+    const QString rays = dir_->filePath("bundle.RAY");
+    const QJsonArray fromFile = RunTool({Scene(), "--rays", rays}).Json()["rays"].toArray();
+    ASSERT_EQ(fromFile.size(), 5);
+    EXPECT_EQ(fromFile.at(0).toObject()["color"].toInt(), 2);
+    EXPECT_EQ(PointAt(fromFile.at(0).toObject()["points"].toArray(), 0).x, 0);
+    EXPECT_EQ(PointAt(fromFile.at(4).toObject()["points"].toArray(), 0).x, 20);
+    const QJsonArray over =
+        RunTool({Scene(), "--rays", rays, "--x", "100"}).Json()["rays"].toArray();
+    ASSERT_EQ(over.size(), 5);
+    const Point first = PointAt(over.at(0).toObject()["points"].toArray(), 0);
+    EXPECT_EQ(first.x, 90);
+    EXPECT_EQ(first.y, 20);
+}
+
+TEST_F(TraceToolTest, StatsCountRaysAndSegments) {
+    TLumoApp empty(nullptr);
+    ASSERT_TRUE(SaveScene(empty, Path("empty.lum")));
+    const ToolRun r = RunTool({dir_->filePath("empty.lum"), "--stats", "--colors", "1,2"});
+    ASSERT_EQ(r.code, 0) << r.Err();
+    const QJsonObject s = r.Json();
+    EXPECT_EQ(s.keys(), (QStringList{"rays", "seconds", "segments"}));
+    EXPECT_EQ(s["rays"].toInt(), 6);
+    EXPECT_EQ(s["segments"].toInt(), 6);  // one free segment each
+    EXPECT_GE(s["seconds"].toDouble(), 0);
+    // Along the lens axis: the segment up to the lens (drawn by the root and by the lens),
+    // the one inside, the free one.
+    const ToolRun lens =
+        RunTool({Scene(), "--stats", "--count", "0", "--x", "0", "--y", "150", "--angle", "0"});
+    EXPECT_EQ(lens.Json()["rays"].toInt(), 1);
+    EXPECT_EQ(lens.Json()["segments"].toInt(), 4);
+}
+
+// ---- failures ----
+
+TEST_F(TraceToolTest, SceneThatStoppedEarlyIsTracedWithAMessage) {
+    TLumoApp root(nullptr);
+    root.Insert(std::make_unique<TLens>(&root, PLensBuf{200, -150, 70, 200, 2, 1, 1},
+                                        PCoord{300, 150, 0}));
+    ASSERT_TRUE(SaveScene(root, Path("broken.lum")));
+    QFile f(dir_->filePath("broken.lum"));
+    ASSERT_TRUE(f.open(QIODevice::Append));
+    f.write("ELEMENT\r\n2\r\nname\r\n2\r\nnot a number\r\n");
+    f.close();
+    const ToolRun r = RunTool({dir_->filePath("broken.lum")});
+    EXPECT_EQ(r.code, 0);
+    EXPECT_NE(r.Err().find("Ошибка при чтении файла"), std::string::npos) << r.Err();
+    EXPECT_NE(r.Err().find("строка 19"), std::string::npos) << r.Err();
+    // The record that failed is still built from what was read, and kept.
+    EXPECT_EQ(r.Json()["components"].toArray().size(), 2);
+}
+
+struct FailCase {
+    const char* name;
+    QStringList args;  // "%d" stands for the test folder
+    int code;
+    const char* message;
+};
+
+void PrintTo(const FailCase& c, std::ostream* os) { *os << c.name; }
+
+class ToolFailureTest : public TraceToolTest, public ::testing::WithParamInterface<FailCase> {};
+
+TEST_P(ToolFailureTest, MessageOnStandardErrorAndExitCode) {
+    QStringList args;
+    for (QString a : GetParam().args) args << a.replace("%d", dir_->path());
+    const ToolRun r = RunTool(args);
+    ASSERT_TRUE(r.finished);
+    EXPECT_EQ(r.code, GetParam().code);
+    EXPECT_NE(r.Err().find(GetParam().message), std::string::npos) << r.Err();
+    EXPECT_TRUE(r.out.isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Failures, ToolFailureTest,
+    ::testing::Values(
+        FailCase{"NoArguments", {}, kExitUsage, "не указан файл схемы"},
+        FailCase{"BadNumber", {"%d/scene.lum", "--x", "1,5"}, kExitUsage, "--x"},
+        FailCase{"NegativeCount", {"%d/scene.lum", "--count", "-3"}, kExitUsage, "--count"},
+        FailCase{"UnknownOption", {"%d/scene.lum", "--fast"}, kExitUsage, "--fast"},
+        FailCase{"MissingScene", {"%d/none.lum"}, kExitFile, "Ошибка при открытии файла"},
+        FailCase{"SceneIsAFolder", {"%d"}, kExitFile, "Ошибка при открытии файла"},
+        FailCase{"MissingRayFile",
+                 {"%d/scene.lum", "--rays", "%d/none.RAY"},
+                 kExitFile,
+                 "Ошибка при Работе с  файлом "},
+        FailCase{"ShortRayFile",
+                 {"%d/scene.lum", "--rays", "%d/short.RAY"},
+                 kExitFile,
+                 "Ошибка при Работе с  файлом "},
+        FailCase{"PictureInMissingFolder",
+                 {"%d/scene.lum", "--png", "%d/no/such/x.png"},
+                 kExitFile,
+                 "x.png"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(TraceToolHelpTest, HelpGoesToStandardOutput) {
+    const ToolRun r = RunTool({"--help"});
+    EXPECT_EQ(r.code, 0);
+    EXPECT_TRUE(r.out.startsWith("Использование: lumo-trace"));
+    EXPECT_TRUE(r.err.isEmpty());
+}
+
+}  // namespace

@@ -1,0 +1,12 @@
+// lumo-trace: traces a bundle of rays through a scene file without a window and writes the
+// paths as JSON, or the window's picture as PNG or SVG.
+
+#include <string>
+#include <vector>
+
+#include "trace_tool.h"
+
+int main(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    return RunTraceTool(args);
+}

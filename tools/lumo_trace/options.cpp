@@ -1,0 +1,196 @@
+#include "options.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <functional>
+#include <map>
+
+namespace {
+
+// Pictures larger than this would take gigabytes of memory.
+constexpr long kMaxSide = 16384;
+constexpr long long kMaxPixels = 100'000'000;
+
+// A whole text that is one finite real, read the same in every locale.
+bool ParseReal(const std::string& text, HReal& out) {
+    const char* first = text.data();
+    const char* last = first + text.size();
+    if (first != last && *first == '+') ++first;
+    if (first == last) return false;
+    HReal v = 0;
+    const auto [end, ec] = std::from_chars(first, last, v);
+    if (ec != std::errc() || end != last || !std::isfinite(v)) return false;
+    out = v;
+    return true;
+}
+
+bool ParseWhole(const std::string& text, long long& out) {
+    const char* first = text.data();
+    const char* last = first + text.size();
+    if (first != last && *first == '+') ++first;
+    if (first == last) return false;
+    const auto [end, ec] = std::from_chars(first, last, out);
+    return ec == std::errc() && end == last;
+}
+
+bool ParseColors(const std::string& text, std::vector<int>& out) {
+    out.clear();
+    if (text.empty()) return true;  // every colour off
+    std::size_t pos = 0;
+    for (;;) {
+        const std::size_t comma = text.find(',', pos);
+        const std::string item =
+            text.substr(pos, comma == std::string::npos ? std::string::npos : comma - pos);
+        long long c = 0;
+        if (!ParseWhole(item, c) || c < 1 || c > 7) return false;
+        out.push_back(static_cast<int>(c));
+        if (comma == std::string::npos) return true;
+        pos = comma + 1;
+    }
+}
+
+bool ParseSize(const std::string& text, int& w, int& h) {
+    const std::size_t x = text.find_first_of("xX");
+    if (x == std::string::npos) return false;
+    long long a = 0, b = 0;
+    if (!ParseWhole(text.substr(0, x), a) || !ParseWhole(text.substr(x + 1), b)) return false;
+    if (a < 1 || b < 1 || a > kMaxSide || b > kMaxSide || a * b > kMaxPixels) return false;
+    w = static_cast<int>(a);
+    h = static_cast<int>(b);
+    return true;
+}
+
+using ValueSetter = std::function<bool(TraceOptions&, const std::string&)>;
+
+ValueSetter Real(std::optional<HReal> TraceOptions::*field) {
+    return [field](TraceOptions& o, const std::string& v) {
+        HReal r = 0;
+        if (!ParseReal(v, r)) return false;
+        o.*field = r;
+        return true;
+    };
+}
+
+ValueSetter Path(std::string TraceOptions::*field) {
+    return [field](TraceOptions& o, const std::string& v) {
+        if (v.empty()) return false;
+        o.*field = v;
+        return true;
+    };
+}
+
+const std::map<std::string, ValueSetter>& ValueOptions() {
+    static const std::map<std::string, ValueSetter> table = {
+        {"--rays", Path(&TraceOptions::rays)},
+        {"--x", Real(&TraceOptions::x)},
+        {"--y", Real(&TraceOptions::y)},
+        {"--angle", Real(&TraceOptions::angle)},
+        {"--step-x", Real(&TraceOptions::stepX)},
+        {"--step-y", Real(&TraceOptions::stepY)},
+        {"--step-angle", Real(&TraceOptions::stepAngle)},
+        {"--count",
+         [](TraceOptions& o, const std::string& v) {
+             long long n = 0;
+             if (!ParseWhole(v, n) || n < 0 || n > UINT16_MAX) return false;
+             o.count = static_cast<std::uint16_t>(n);
+             return true;
+         }},
+        {"--colors",
+         [](TraceOptions& o, const std::string& v) {
+             std::vector<int> c;
+             if (!ParseColors(v, c)) return false;
+             o.colors = c;
+             return true;
+         }},
+        {"--json", Path(&TraceOptions::json)},
+        {"--png", Path(&TraceOptions::png)},
+        {"--svg", Path(&TraceOptions::svg)},
+        {"--size",
+         [](TraceOptions& o, const std::string& v) { return ParseSize(v, o.width, o.height); }},
+    };
+    return table;
+}
+
+}  // namespace
+
+ParsedOptions ParseOptions(const std::vector<std::string>& args) {
+    ParsedOptions result;
+    TraceOptions& o = result.options;
+    const auto fail = [&result](const std::string& message) {
+        result.error = message;
+        return result;
+    };
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        if (arg == "--help" || arg == "-h") {
+            o.help = true;
+            return result;
+        }
+        if (arg == "--stats") {
+            o.stats = true;
+            continue;
+        }
+        if (arg.size() > 1 && arg[0] == '-') {
+            // "--name value" or "--name=value"; a value may begin with a minus.
+            const std::size_t eq = arg.find('=');
+            const std::string name = arg.substr(0, eq);
+            const auto it = ValueOptions().find(name);
+            if (it == ValueOptions().end()) return fail("неизвестный параметр " + name);
+            std::string value;
+            if (eq != std::string::npos) {
+                value = arg.substr(eq + 1);
+            } else {
+                if (i + 1 >= args.size()) return fail("нет значения у параметра " + name);
+                value = args[++i];
+            }
+            if (!it->second(o, value))
+                return fail("недопустимое значение параметра " + name + ": \"" + value + "\"");
+            continue;
+        }
+        if (!o.scene.empty()) return fail("лишний аргумент " + arg);
+        o.scene = arg;
+    }
+    if (o.scene.empty()) return fail("не указан файл схемы");
+    if (o.stats && (!o.json.empty() || !o.png.empty() || !o.svg.empty()))
+        return fail("--stats не сочетается с --json, --png и --svg");
+    return result;
+}
+
+PRayParm ApplyOptions(const TraceOptions& options, PRayParm p) {
+    if (options.x) p.XBegRay = *options.x;
+    if (options.y) p.YBegRay = *options.y;
+    if (options.angle) p.AlRay = *options.angle;
+    if (options.stepX) p.StepX = *options.stepX;
+    if (options.stepY) p.StepY = *options.stepY;
+    if (options.stepAngle) p.StepAl = *options.stepAngle;
+    if (options.count) p.KolvoRays = *options.count;
+    if (options.colors) {
+        for (int j = 1; j <= 7; ++j) p.ColMas[j] = 0;
+        for (int c : *options.colors) p.ColMas[c] = 1;
+    }
+    return p;
+}
+
+std::string UsageText() {
+    return "Использование: lumo-trace СХЕМА.lum [параметры]\n"
+           "Проводит пучок лучей через схему, как команда \"Запуск луча\".\n"
+           "\n"
+           "Пучок (начальные значения, затем файл лучей, затем параметры):\n"
+           "  --rays ФАЙЛ.RAY     параметры пучка из файла лучей\n"
+           "  --x X, --y Y        начало центрального луча\n"
+           "  --angle ГРАДУСЫ     направление центрального луча\n"
+           "  --count N           число лучей (N div 2 лучей по каждую сторону)\n"
+           "  --step-x D, --step-y D, --step-angle D\n"
+           "                      шаг от луча к лучу\n"
+           "  --colors 1,2,...    включённые цвета (1 красный ... 7 фиолетовый)\n"
+           "\n"
+           "Результат:\n"
+           "  --json ФАЙЛ         пути лучей в JSON (\"-\": стандартный вывод; так и без\n"
+           "                      --png и --svg)\n"
+           "  --png ФАЙЛ, --svg ФАЙЛ\n"
+           "                      картина окна после \"Запуск луча\"\n"
+           "  --size ШxВ          размер картины, по умолчанию 1280x800\n"
+           "  --stats             только число лучей, отрезков и время трассировки\n"
+           "  --help              эта справка\n";
+}

@@ -1,0 +1,44 @@
+#pragma once
+// The command line of lumo-trace: which scene, which bundle, which outputs.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "foundation/records.h"
+
+struct TraceOptions {
+    std::string scene;
+    std::string rays;  // ray parameter file loaded over the start values; empty: none
+
+    // Each given value overrides one field of the bundle.
+    std::optional<HReal> x, y, angle, stepX, stepY, stepAngle;
+    std::optional<std::uint16_t> count;
+    std::optional<std::vector<int>> colors;  // colour numbers 1 to 7 switched on, others off
+
+    std::string json;  // "-" is standard output; empty: see WantsJson
+    std::string png;
+    std::string svg;
+    int width = 1280;
+    int height = 800;
+    bool stats = false;
+    bool help = false;
+
+    // JSON goes to standard output unless a picture was asked for without --json.
+    bool WantsJson() const { return !json.empty() || (png.empty() && svg.empty()); }
+    std::string JsonTarget() const { return json.empty() ? "-" : json; }
+};
+
+struct ParsedOptions {
+    TraceOptions options;
+    std::string error;  // empty when the command line is good
+};
+
+// args are the arguments after the program name.
+ParsedOptions ParseOptions(const std::vector<std::string>& args);
+
+// The bundle the options describe: start values, then the ray file (already loaded into
+// `base`), then every option given.
+PRayParm ApplyOptions(const TraceOptions& options, PRayParm base);
+
+std::string UsageText();
