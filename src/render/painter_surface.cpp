@@ -1,5 +1,6 @@
 #include "render/painter_surface.h"
 
+#include <QImage>
 #include <QPaintDevice>
 #include <QPainterPath>
 #include <QPolygonF>
@@ -184,8 +185,53 @@ void PainterSurface::PaintSegment(HReal X1, HReal Y1, HReal X2, HReal Y2, qreal 
     MarkDrawn(QRectF(a, b).normalized(), penWidth);
 }
 
+// Rays are solid lines one pixel wide, and a bundle draws millions of them: Qt's cosmetic
+// stroker spends about ten times as long per pixel as setting the pixels here. The pixels are
+// those of the line through the rounded points, both end points included, as Qt draws it.
+bool PainterSurface::SetThinLine(QRgb color, HReal X1, HReal Y1, HReal X2, HReal Y2) {
+    if (device_->devType() != QInternal::Image) return false;
+    auto* image = static_cast<QImage*>(device_);
+    const QImage::Format format = image->format();
+    if (format != QImage::Format_RGB32 && format != QImage::Format_ARGB32 &&
+        format != QImage::Format_ARGB32_Premultiplied)
+        return false;
+    const int w = image->width(), h = image->height();
+    if (!ClipSegment(X1, Y1, X2, Y2, -0.5L, -0.5L, w - 0.5L, h - 0.5L)) return true;
+    uchar* const bits = image->bits();
+    const qsizetype stride = image->bytesPerLine();
+    const double x1 = static_cast<double>(X1), y1 = static_cast<double>(Y1);
+    const double x2 = static_cast<double>(X2), y2 = static_cast<double>(Y2);
+    // After the clipping every coordinate plus one half is at least 0, so truncation rounds.
+    const auto pixel = [](double v, long last) {
+        return std::min(static_cast<long>(v + 0.5), last);
+    };
+    const double dx = x2 - x1, dy = y2 - y1;
+    if (std::fabs(dx) >= std::fabs(dy)) {
+        const long a = pixel(x1, w - 1), b = pixel(x2, w - 1), step = a <= b ? 1 : -1;
+        const double slope = dx == 0 ? 0 : dy / dx;
+        for (long x = a;; x += step) {
+            const long y = pixel(std::max(y1 + (static_cast<double>(x) - x1) * slope, -0.5), h - 1);
+            reinterpret_cast<QRgb*>(bits + y * stride)[x] = color;
+            if (x == b) break;
+        }
+    } else {
+        const long a = pixel(y1, h - 1), b = pixel(y2, h - 1), step = a <= b ? 1 : -1;
+        const double slope = dx / dy;
+        for (long y = a;; y += step) {
+            const long x = pixel(std::max(x1 + (static_cast<double>(y) - y1) * slope, -0.5), w - 1);
+            reinterpret_cast<QRgb*>(bits + y * stride)[x] = color;
+            if (y == b) break;
+        }
+    }
+    MarkDrawn(QRectF(QPointF(x1, y1), QPointF(x2, y2)).normalized(), 1);
+    return true;
+}
+
 void PainterSurface::DrawLine(const LumoPen& pen, HReal X1, HReal Y1, HReal X2, HReal Y2) {
     if (!painter_) return;
+    if (pen.Style == 0 && pen.Width <= 1 &&
+        SetThinLine(ColorOf(pen.Rgb).rgb(), X1, Y1, X2, Y2))
+        return;
     const QPen q = MakeQPen(pen);
     painter_->setPen(q);
     PaintSegment(X1, Y1, X2, Y2, q.widthF());

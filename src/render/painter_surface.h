@@ -55,6 +55,9 @@ private:
     void ClosePainter();
     void MarkDrawn(const QRectF& bounds, qreal penWidth);
     void PaintSegment(HReal X1, HReal Y1, HReal X2, HReal Y2, qreal penWidth);
+    // A solid line one pixel wide set straight into a 32-bit image; false when the device is
+    // not such an image and QPainter must draw it.
+    bool SetThinLine(QRgb color, HReal X1, HReal Y1, HReal X2, HReal Y2);
     void PaintBigArc(HReal cx, HReal cy, HReal rx, HReal ry, HReal start, HReal span,
                      qreal penWidth);
 
