@@ -1,0 +1,241 @@
+// The example scenes: the committed files are what the generator writes, and each one, traced
+// by lumo-trace, shows the optics it is there to teach.
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QTemporaryDir>
+#include <cmath>
+#include <string>
+
+#include "examples.h"
+#include "foundation/geometry.h"
+#include "foundation/glass_table.h"
+#include "tool_support.h"
+
+namespace {
+
+const QString kExamples = QStringLiteral(LUMO_EXAMPLES_DIR);
+
+QByteArray ReadAll(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+TEST(ExampleFilesTest, CommittedFilesAreWhatTheGeneratorWrites) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    std::string error;
+    ASSERT_TRUE(WriteExamples(dir.path().toStdString(), error)) << error;
+    ASSERT_EQ(ExampleScenes().size(), 6u);
+    for (const ExampleScene& e : ExampleScenes()) {
+        for (const char* ext : {".lum", ".RAY"}) {
+            const QString name = QString::fromStdString(e.name) + ext;
+            const QByteArray made = ReadAll(dir.filePath(name));
+            ASSERT_FALSE(made.isEmpty()) << name.toStdString();
+            EXPECT_EQ(made, ReadAll(kExamples + "/" + name))
+                << name.toStdString() << " differs: run make_examples examples";
+        }
+    }
+    // Windows-1251 with CR LF: "Линза" of the lens example, byte for byte.
+    EXPECT_TRUE(ReadAll(kExamples + "/lens_focus.lum").contains("\r\n\xCB\xE8\xED\xE7\xE0\r\n"));
+}
+
+struct Ray {
+    int index, color;
+    std::string end;
+    QJsonArray points;
+    double u, v;  // direction of the last segment
+};
+
+// Traces the example with its own bundle; also draws it and checks that the central ray's
+// first segment has the ray colour in the picture.
+std::vector<Ray> Trace(const std::string& name, QRgb rayColour) {
+    const QString scene = kExamples + "/" + QString::fromStdString(name) + ".lum";
+    const QString rays = kExamples + "/" + QString::fromStdString(name) + ".RAY";
+    QTemporaryDir dir;
+    const QString png = dir.filePath("x.png");
+    const ToolRun r = RunTool({scene, "--rays", rays, "--png", png, "--json", "-"});
+    EXPECT_EQ(r.code, 0) << r.Err();
+    EXPECT_TRUE(r.err.isEmpty()) << r.Err();
+    std::vector<Ray> out;
+    for (const QJsonValue& v : r.Json()["rays"].toArray()) {
+        const QJsonObject o = v.toObject();
+        const QJsonArray d = o["direction"].toArray();
+        out.push_back({o["index"].toInt(), o["color"].toInt(), o["end"].toString().toStdString(),
+                       o["points"].toArray(), d.at(0).toDouble(), d.at(1).toDouble()});
+    }
+    const QImage image(png);
+    EXPECT_EQ(image.size(), QSize(1280, 800));
+    for (const Ray& ray : out) {
+        if (ray.index != 0) continue;
+        const Point a = PointAt(ray.points, 0), b = PointAt(ray.points, 1);
+        const int x = static_cast<int>(std::lround(a.x + (b.x - a.x) * 0.25));
+        const int y = static_cast<int>(std::lround(a.y + (b.y - a.y) * 0.25));
+        EXPECT_TRUE(image.valid(x, y));
+        EXPECT_EQ(image.pixel(x, y) & 0xFFFFFF, rayColour & 0xFFFFFF);
+        break;
+    }
+    return out;
+}
+
+// Where the ray's last segment, prolonged, crosses the line y = axis.
+double AxisCrossing(const Ray& r, double axis) {
+    const Point p = PointAt(r.points, -2);
+    return p.x + (axis - p.y) / r.v * r.u;
+}
+
+double Degrees(double u, double v) { return std::atan2(v, u) * 180 / M_PI; }
+
+const Ray& ByIndex(const std::vector<Ray>& rays, int index) {
+    for (const Ray& r : rays)
+        if (r.index == index) return r;
+    static const Ray none{};
+    ADD_FAILURE() << "no ray " << index;
+    return none;
+}
+
+TEST(ExampleOpticsTest, ConvergingLensFocusesTheParallelBundle) {
+    const auto rays = Trace("lens_focus", qRgb(255, 0, 0));
+    ASSERT_EQ(rays.size(), 9u);
+    // Thick lens of glass 2 (n 1.5 for red): R 250 and -250, 60 thick, front vertex at x 400.
+    const double n = 1.5, R = 250, d = 60;
+    const double f = 1 / ((n - 1) * (2 / R - (n - 1) * d / (n * R * R)));
+    const double focus = 400 + d + f * (1 - (n - 1) * d / (n * R));  // 699.2
+    double previous = 0;
+    for (int i = 4; i >= 1; --i) {
+        const double above = AxisCrossing(ByIndex(rays, -i), 400);
+        const double below = AxisCrossing(ByIndex(rays, i), 400);
+        EXPECT_NEAR(above, below, 1e-9);  // symmetric about the axis
+        EXPECT_LT(above, focus);
+        EXPECT_GT(above, previous);  // spherical aberration: outer rays cross sooner
+        previous = above;
+    }
+    // Near the axis the crossing approaches the paraxial focus.
+    EXPECT_NEAR(AxisCrossing(ByIndex(rays, 1), 400), focus, 4);
+    for (const Ray& r : rays) EXPECT_EQ(r.end, "free");
+}
+
+// Snell's law in vector form: d a unit direction, nrm a unit normal against d.
+bool Refract(double& u, double& v, double nx, double ny, double n1, double n2) {
+    if (u * nx + v * ny > 0) {
+        nx = -nx;
+        ny = -ny;
+    }
+    const double cosi = -(u * nx + v * ny), eta = n1 / n2;
+    const double k = 1 - eta * eta * (1 - cosi * cosi);
+    if (k < 0) return false;
+    const double c = eta * cosi - std::sqrt(k);
+    u = eta * u + c * nx;
+    v = eta * v + c * ny;
+    return true;
+}
+
+TEST(ExampleOpticsTest, PrismFansSevenColoursWithVioletBentMost) {
+    const auto rays = Trace("prism_spectrum", qRgb(200, 0, 255));
+    ASSERT_EQ(rays.size(), 7u);
+    const double a0 = -24.6 * M_PI / 180;
+    double lastDeviation = 0;
+    for (int c = 1; c <= 7; ++c) {
+        const Ray& r = rays[static_cast<std::size_t>(c - 1)];
+        EXPECT_EQ(r.color, c);  // drawn in colour order
+        EXPECT_EQ(r.end, "free");
+        ASSERT_EQ(r.points.size(), 4);
+        // The same two refractions at the flat faces, computed here: the left face runs from
+        // (410, 500) to (537, 280), the right one from (583, 280) to (710, 500).
+        double u = std::cos(a0), v = std::sin(a0);
+        const double n = static_cast<double>(GetIndOfRef(3, static_cast<std::int16_t>(c)));
+        const double l = std::hypot(127.0, 220.0);
+        ASSERT_TRUE(Refract(u, v, 220 / l, 127 / l, 1, n));
+        ASSERT_TRUE(Refract(u, v, 220 / l, -127 / l, n, 1));
+        EXPECT_NEAR(r.u, u, 1e-9) << c;
+        EXPECT_NEAR(r.v, v, 1e-9) << c;
+        const double deviation = Degrees(r.u, r.v) + 24.6;
+        EXPECT_GT(deviation, lastDeviation) << c;
+        lastDeviation = deviation;
+    }
+    // Red leaves about 42 degrees from its way in, violet about 59.
+    EXPECT_GT(lastDeviation - (Degrees(rays[0].u, rays[0].v) + 24.6), 15);
+}
+
+TEST(ExampleOpticsTest, PlaneParallelPlateShiftsTheBeamParallel) {
+    const auto rays = Trace("plate_shift", qRgb(255, 0, 0));
+    ASSERT_EQ(rays.size(), 3u);
+    // Glass 3 (n 1.55 for red), 160 thick, turned 40 degrees: the incidence is 40 degrees.
+    const double i = 40 * M_PI / 180, r = std::asin(std::sin(i) / 1.55);
+    const double shift = 160 * std::sin(i - r) / std::cos(r);  // 47.1
+    for (const Ray& ray : rays) {
+        EXPECT_EQ(ray.end, "free");
+        ASSERT_EQ(ray.points.size(), 4);
+        EXPECT_NEAR(ray.u, 1, 1e-12);
+        EXPECT_NEAR(ray.v, 0, 1e-12);
+        // Horizontal in and out: the shift is the difference of the heights.
+        const double in = PointAt(ray.points, 0).y, out = PointAt(ray.points, -1).y;
+        EXPECT_NEAR(out - in, shift, 1e-9);
+    }
+}
+
+TEST(ExampleOpticsTest, ConcaveMirrorFocusesAtHalfItsRadius) {
+    const auto rays = Trace("mirror_focus", qRgb(10, 10, 255));
+    ASSERT_EQ(rays.size(), 9u);
+    // Radius 400, vertex at x 1000: the focus at 800. Outer rays cross nearer the mirror.
+    const double focus = 1000 - 400 / 2.0;
+    double previous = focus;
+    for (int i = 1; i <= 4; ++i) {
+        const double above = AxisCrossing(ByIndex(rays, -i), 400);
+        EXPECT_NEAR(above, AxisCrossing(ByIndex(rays, i), 400), 1e-9);
+        EXPECT_GT(above, previous);
+        EXPECT_LT(above, focus + 12);
+        previous = above;
+    }
+    // Paraxial focus R/2 less the aberration h²/(4R) of a ray 30 off the axis: 0.56.
+    EXPECT_NEAR(AxisCrossing(ByIndex(rays, 1), 400), focus + 30.0 * 30 / (4 * 400), 0.05);
+    for (const Ray& r : rays) {
+        EXPECT_EQ(r.end, "free");
+        EXPECT_EQ(r.points.size(), 3);  // in, reflected, out
+        EXPECT_LT(r.u, 0);              // sent back
+    }
+}
+
+TEST(ExampleOpticsTest, KeplerianTelescopeParallelInParallelOut) {
+    const auto rays = Trace("telescope", qRgb(255, 0, 0));
+    ASSERT_EQ(rays.size(), 7u);
+    for (const Ray& r : rays) {
+        EXPECT_EQ(r.end, "free");
+        EXPECT_EQ(r.points.size(), 6);
+        // The outermost rays, 36 off the axis, keep within 0.3 degrees.
+        EXPECT_LT(std::fabs(Degrees(r.u, r.v)), 0.3) << r.index;
+    }
+    EXPECT_LT(std::fabs(Degrees(ByIndex(rays, 1).u, ByIndex(rays, 1).v)), 0.02);
+    // Upside down and narrower by the ratio of the focal lengths, 120 / 359.4, where the rays
+    // leave the eyepiece.
+    for (int i : {-3, -1, 1, 3}) {
+        const Ray& r = ByIndex(rays, i);
+        const double in = PointAt(r.points, 0).y - 400, out = PointAt(r.points, -2).y - 400;
+        EXPECT_LT(in * out, 0) << i;
+        EXPECT_NEAR(-out / in, 119.934 / 359.382, 0.02) << i;
+    }
+}
+
+TEST(ExampleOpticsTest, RightAnglePrismTurnsTheBeamByTotalReflection) {
+    const auto rays = Trace("right_angle_prism", qRgb(255, 0, 0));
+    ASSERT_EQ(rays.size(), 5u);
+    // Glass 2: the hypotenuse meets the beam at 45 degrees, beyond the critical 41.8.
+    EXPECT_GT(45, std::asin(1 / 1.5) * 180 / M_PI);
+    for (const Ray& r : rays) {
+        EXPECT_EQ(r.end, "free");
+        ASSERT_EQ(r.points.size(), 5);  // start, in, hypotenuse, out, end
+        EXPECT_NEAR(r.u, 0, 1e-12);
+        EXPECT_NEAR(r.v, 1, 1e-12);  // turned 90 degrees, downwards on the screen
+        const double y = PointAt(r.points, 0).y;
+        const Point atHypotenuse = PointAt(r.points, 2), out = PointAt(r.points, 3);
+        // The hypotenuse runs at 45 degrees through the corner (520, 80).
+        EXPECT_NEAR(atHypotenuse.x - 520, y - 80, 1e-9);
+        EXPECT_NEAR(out.x, atHypotenuse.x, 1e-9);
+        EXPECT_NEAR(out.y, 320, 1e-9);
+    }
+}
+
+}  // namespace

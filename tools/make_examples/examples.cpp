@@ -1,0 +1,128 @@
+#include "examples.h"
+
+#include <initializer_list>
+#include <memory>
+
+#include "persistence/ray_file.h"
+#include "persistence/text_file.h"
+#include "scene/lens.h"
+#include "scene/plate.h"
+#include "scene/scene_root.h"
+
+namespace {
+
+struct BundleShape {
+    std::uint16_t count;
+    HReal x, y, angle;
+    HReal stepX = 0, stepY = 0, stepAngle = 0;
+};
+
+PRayParm Bundle(const BundleShape& s, std::initializer_list<int> colors) {
+    PRayParm p;
+    p.KolvoRays = s.count;
+    p.XBegRay = s.x;
+    p.YBegRay = s.y;
+    p.AlRay = s.angle;
+    p.StepX = s.stepX;
+    p.StepY = s.stepY;
+    p.StepAl = s.stepAngle;
+    for (int c : colors) p.ColMas[c] = 1;
+    return p;
+}
+
+PLensBuf Lens(HReal rad1, HReal rad2, HReal thickness, HReal aperture, PIndOfRef glass) {
+    return PLensBuf{rad1, rad2, thickness, aperture, glass, type_Refraction, type_Refraction};
+}
+
+void Add(TLumoApp& root, std::unique_ptr<Lumo> component) { root.Insert(std::move(component)); }
+
+// A biconvex lens of glass 2 (n = 1.50 for red), radii 250, 60 thick: focal length 260, the
+// focus 239 behind the rear vertex. Nine parallel rays 25 apart: the outer ones cross the
+// axis a little before the focus (spherical aberration).
+void LensFocus(TLumoApp& root) {
+    Add(root, std::make_unique<TLens>(&root, Lens(250, -250, 60, 220, 2), PCoord{400, 400, 0}));
+}
+
+// A 60-degree prism of glass 3 (n from 1.55 for red to 1.72 for violet), its apex cut flat,
+// with one ray of all seven colours near the least deviation: violet is bent most.
+void PrismSpectrum(TLumoApp& root) {
+    const P4Angle prism{-150, 0,   type_Refraction, -23, -220, type_Refraction,
+                        23,   -220, type_Refraction, 150, 0,    type_Refraction, 3};
+    Add(root, std::make_unique<TPlate>(&root, prism, PCoord{560, 500, 0}));
+}
+
+// A plate of glass 3, 160 thick, turned 40 degrees: every ray leaves parallel to itself,
+// shifted sideways by d·sin(i − r)/cos r (about 47 for red).
+void PlateShift(TLumoApp& root) {
+    const P4Angle plate{-80, -200, type_Refraction, 80,  -200, type_Refraction,
+                        80,  200,  type_Refraction, -80, 200,  type_Refraction, 3};
+    Add(root, std::make_unique<TPlate>(&root, plate, PCoord{600, 400, 40}));
+}
+
+// A concave mirror of radius 400 facing left: parallel rays meet at its focus, 200 in front
+// of the vertex.
+void MirrorFocus(TLumoApp& root) {
+    Add(root, std::make_unique<TSferMirror>(&root, -400, 50, PCoord{1000, 400, 0}));
+}
+
+// A Keplerian telescope of two plano-convex lenses of glass 2, each with its curved face
+// towards the parallel light (the flat faces are spheres of radius 100000): an objective of
+// focal length 359 and an eyepiece of 120 with their focal points together. A parallel beam
+// leaves parallel, three times narrower and upside down.
+void Telescope(TLumoApp& root) {
+    Add(root, std::make_unique<TLens>(&root, Lens(180, -100000, 24, 120, 2),
+                                      PCoord{120, 400, 0}));
+    // Back focal distance of the objective 343.41, front focal distance of the eyepiece 109.27.
+    Add(root, std::make_unique<TLens>(&root, Lens(100000, -60, 16, 50, 2),
+                                      PCoord{596.68L, 400, 0}));
+}
+
+// A right-angle prism of glass 2 (critical angle 41.8 degrees, below the 45 of its
+// hypotenuse): the beam enters a leg square on, is totally reflected by the hypotenuse, and
+// leaves through the other leg turned by 90 degrees. One acute corner is bevelled.
+void RightAnglePrism(TLumoApp& root) {
+    const P4Angle prism{0,   20,  type_Refraction, 0,  240, type_Refraction,
+                        240, 240, type_Refraction, 20, 20,  type_Refraction, 2};
+    Add(root, std::make_unique<TPlate>(&root, prism, PCoord{520, 80, 0}));
+}
+
+}  // namespace
+
+const std::vector<ExampleScene>& ExampleScenes() {
+    static const std::vector<ExampleScene> scenes = {
+        {"lens_focus", "собирающая линза сводит параллельный пучок в фокус", LensFocus,
+         Bundle({8, 40, 400, 0, 0, 25, 0}, {1})},
+        {"prism_spectrum", "призма раскладывает луч семи цветов в спектр", PrismSpectrum,
+         Bundle({0, 110, 556, -24.6L}, {1, 2, 3, 4, 5, 6, 7})},
+        {"plate_shift", "плоскопараллельная пластинка сдвигает пучок, не меняя направления",
+         PlateShift, Bundle({2, 60, 400, 0, 0, 40, 0}, {1})},
+        {"mirror_focus", "вогнутое зеркало собирает параллельный пучок в фокусе R/2",
+         MirrorFocus, Bundle({8, 60, 400, 0, 0, 30, 0}, {6})},
+        {"telescope", "труба Кеплера: параллельный пучок выходит параллельным", Telescope,
+         Bundle({6, 20, 400, 0, 0, 12, 0}, {1})},
+        {"right_angle_prism", "прямоугольная призма поворачивает пучок на 90 градусов",
+         RightAnglePrism, Bundle({4, 40, 230, 0, 0, 30, 0}, {1})},
+    };
+    return scenes;
+}
+
+bool WriteExamples(const std::string& folder, std::string& error) {
+    for (const ExampleScene& e : ExampleScenes()) {
+        TLumoApp root(nullptr);
+        e.build(root);
+        FileName = folder + "/" + e.name + ".lum";
+        OpFile();
+        root.WriteComp();
+        CloseFile();
+        if (IoError()) {
+            error = "не удаётся записать " + FileName;
+            return false;
+        }
+        const std::string rays = folder + "/" + e.name + ".RAY";
+        if (!SaveRayFile(rays, e.rays)) {
+            error = "не удаётся записать " + rays;
+            return false;
+        }
+    }
+    return true;
+}
