@@ -12,18 +12,6 @@ HReal GetAngle(HReal X1, HReal Y1, HReal X2, HReal Y2) {
     return A;
 }
 
-HReal GetLen(HReal X1, HReal Y1, HReal X2, HReal Y2) {
-    return std::sqrt((X1 - X2) * (X1 - X2) + (Y1 - Y2) * (Y1 - Y2));
-}
-
-bool Eq(HReal a, HReal b) { return std::fabs(a - b) <= Zero; }
-
-bool Compare(HReal a, HReal b, HReal c) {
-    const auto atMost = [](HReal x, HReal y) { return y > x || Eq(x, y); };
-    const auto atLeast = [](HReal x, HReal y) { return y < x || Eq(x, y); };
-    return (atMost(a, b) && atLeast(a, c)) || (atMost(a, c) && atLeast(a, b));
-}
-
 HReal H_Cos(HReal Al) { return std::cos(Pi * Al / 180); }
 
 HReal H_Sin(HReal Al) { return std::sin(Pi * Al / 180); }

@@ -15,12 +15,12 @@ TGroup::~TGroup() { H_Reset(); }
 void TGroup::H_Reset() {
     for (auto& s : Slave) s.reset();
     Slave.clear();
-    bound_.known = false;
+    SlavesChanged();
 }
 
 void TGroup::Insert(std::unique_ptr<Lumo> P) {
     Slave.insert(Slave.begin(), std::move(P));
-    bound_.known = false;
+    SlavesChanged();
 }
 
 const TGroup::Turn& TGroup::CurrentTurn() const {
@@ -98,15 +98,16 @@ void TGroup::H_Circle(HReal R, HReal cX, HReal cY, HReal A1, HReal A2, ColorType
 void TGroup::ComputeBound() const {
     bound_ = Bound{};
     bound_.known = true;
-    HReal minX = 0, minY = 0, maxX = 0, maxY = 0;
     bool any = false;
-    const auto take = [&](HReal x0, HReal y0, HReal x1, HReal y1) {
+    const auto take = [&](HReal lx0, HReal ly0, HReal lx1, HReal ly1) {
+        const double x0 = static_cast<double>(lx0), y0 = static_cast<double>(ly0);
+        const double x1 = static_cast<double>(lx1), y1 = static_cast<double>(ly1);
         if (!any) {
-            minX = x0, minY = y0, maxX = x1, maxY = y1;
+            bound_.local.minX = x0, bound_.local.minY = y0, bound_.local.maxX = x1, bound_.local.maxY = y1;
             any = true;
         }
-        minX = std::min(minX, x0), minY = std::min(minY, y0);
-        maxX = std::max(maxX, x1), maxY = std::max(maxY, y1);
+        bound_.local.minX = std::min(bound_.local.minX, x0), bound_.local.minY = std::min(bound_.local.minY, y0);
+        bound_.local.maxX = std::max(bound_.local.maxX, x1), bound_.local.maxY = std::max(bound_.local.maxY, y1);
     };
     for (const auto& s : Slave) {
         if (s->Deter == det_Line) {
@@ -116,41 +117,190 @@ void TGroup::ComputeBound() const {
         } else if (s->Deter == det_Circle) {
             const auto& c = static_cast<const TCircle&>(*s);
             const HReal r = std::fabs(c.Radius);
-            take(c.Xc - r, c.Yc - r, c.Xc + r, c.Yc + r);
+            const HReal lo = std::min(c.AlBeg, c.AlEnd), hi = std::max(c.AlBeg, c.AlEnd);
+            if (!(hi - lo < 360)) {
+                take(c.Xc - r, c.Yc - r, c.Xc + r, c.Yc + r);
+                continue;
+            }
+            // The arc's own extent: its two ends and every quarter point between them.
+            const auto point = [&](HReal a) {
+                const HReal x = c.Xc + r * H_Cos(a), y = c.Yc + r * H_Sin(a);
+                take(x, y, x, y);
+            };
+            point(lo);
+            point(hi);
+            for (HReal q = std::ceil(lo / 90) * 90; q <= hi; q += 90) point(q);
         } else {
             return;  // nested groups: no bound, every ray is asked through
         }
     }
     if (!any) return;
-    const HReal cx = (minX + maxX) / 2, cy = (minY + maxY) / 2;
-    const HReal half = GetLen(minX, minY, maxX, maxY) / 2;
-    if (!std::isfinite(half)) return;
-    bound_.Xc = cx;
-    bound_.Yc = cy;
-    // Far wider than any rounding of the surface tests and the 1e-15 tolerances.
-    bound_.R = half * (1 + 1e-9L) + 1e-6L;
+    const double size =
+        std::fmax(std::fmax(std::fabs(bound_.local.minX), std::fabs(bound_.local.maxX)),
+                  std::fmax(std::fabs(bound_.local.minY), std::fabs(bound_.local.maxY)));
+    if (!std::isfinite(size)) return;
+    const double margin = 1e-6 + size * 1e-9;
+    bound_.local.minX -= margin, bound_.local.minY -= margin;
+    bound_.local.maxX += margin, bound_.local.maxY += margin;
     bound_.valid = true;
 }
 
-bool TGroup::MayBeHit(const PVec& Vec) const {
+namespace {
+
+// A ray prepared for box tests: the reciprocals of its direction are worked out once.
+struct SlabRay {
+    double X, Y, invV, invU;
+    bool alongY, alongX;  // no x (or no y) component
+    explicit SlabRay(const PVec& r)
+        : X(static_cast<double>(r.X)),
+          Y(static_cast<double>(r.Y)),
+          invV(r.V == 0 ? 0 : static_cast<double>(1 / r.V)),
+          invU(r.U == 0 ? 0 : static_cast<double>(1 / r.U)),
+          alongY(r.V == 0),
+          alongX(r.U == 0) {}
+};
+
+// Whether the ray P + t·D, t ≥ 0, can meet the box, and the least such t (in units of D).
+bool SlabReach(const SlabRay& ray, const TGroup::Box& box, double& tNear) {
+    double tmin = -INFINITY, tmax = INFINITY;
+    const auto slab = [&](double p, bool still, double inv, double lo, double hi) {
+        if (still) return !(p < lo || p > hi);
+        double t1 = (lo - p) * inv, t2 = (hi - p) * inv;
+        if (t1 > t2) std::swap(t1, t2);
+        // Written out so that a NaN leaves the range as it was, the conservative way.
+        tmin = t1 > tmin ? t1 : tmin;
+        tmax = t2 < tmax ? t2 : tmax;
+        return true;
+    };
+    if (!slab(ray.X, ray.alongY, ray.invV, box.minX, box.maxX)) return false;
+    if (!slab(ray.Y, ray.alongX, ray.invU, box.minY, box.maxY)) return false;
+    if (tmax < tmin || tmax < 0) return false;  // passes beside or lies behind
+    tNear = tmin > 0 ? tmin : 0;
+    return true;
+}
+
+}  // namespace
+
+bool TGroup::ReachLocal(const PVec& Vec, bool& reachable, HReal& nearest) const {
     if (!bound_.known) ComputeBound();
-    if (!bound_.valid) return true;
+    if (!bound_.valid) return false;
+    if (Vec.V == 0 && Vec.U == 0) return false;
+    double t = 0;
+    reachable = SlabReach(SlabRay(Vec), bound_.local, t);
+    nearest = t;
+    return true;
+}
+
+bool TGroup::BoundInMaster(Box& box) const {
+    if (!bound_.known) ComputeBound();
+    if (!bound_.valid) return false;
+    if (!bound_.placed || bound_.placedAt.X != Coord.X || bound_.placedAt.Y != Coord.Y ||
+        bound_.placedAt.A != Coord.A) {
+        const Box& l = bound_.local;
+        const HReal xs[2] = {l.minX, l.maxX}, ys[2] = {l.minY, l.maxY};
+        Box m;
+        bool first = true;
+        for (HReal x : xs)
+            for (HReal y : ys) {
+                HReal rx, ry;
+                GetRealCoord(x, y, rx, ry);
+                const double px = static_cast<double>(rx), py = static_cast<double>(ry);
+                if (first) m = Box{px, py, px, py}, first = false;
+                m.minX = std::min(m.minX, px), m.minY = std::min(m.minY, py);
+                m.maxX = std::max(m.maxX, px), m.maxY = std::max(m.maxY, py);
+            }
+        const double margin =
+            1e-6 + static_cast<double>(std::fabs(Coord.X) + std::fabs(Coord.Y)) * 1e-9;
+        m.minX -= margin, m.minY -= margin, m.maxX += margin, m.maxY += margin;
+        bound_.inMaster = m;
+        bound_.placedAt = Coord;
+        bound_.placed = true;
+    }
+    box = bound_.inMaster;
+    return true;
+}
+
+namespace {
+
+bool IsSurface(const Lumo& obj) { return obj.Deter == det_Line || obj.Deter == det_Circle; }
+
+// Below this many slaves asking each one is as fast as ordering them.
+constexpr int kOrderFrom = 4;
+
+}  // namespace
+
+bool TGroup::NearestAmongBounded(const PVec& Vec, bool& hit, HReal& cX, HReal& cY, int& Num) {
     const HReal len = Leng(Vec);
-    if (!(len > 0)) return true;
-    const HReal dx = bound_.Xc - Vec.X, dy = bound_.Yc - Vec.Y;
-    const HReal along = (dx * Vec.V + dy * Vec.U) / len;
-    const HReal across = (dy * Vec.V - dx * Vec.U) / len;
-    const HReal slack = bound_.R + (std::fabs(dx) + std::fabs(dy)) * 1e-12L;
-    if (std::fabs(across) > slack) return false;  // the ray's line passes outside the circle
-    if (along < -slack) return false;             // the whole circle lies behind the start
+    if (!(len > 0)) return false;
+    candidates_.clear();
+    const SlabRay ray(Vec);
+    const int count = GetCount();
+    for (int i = 0; i < count; ++i) {
+        const Lumo& slave = *GetEl(i);
+        Box box;
+        if (IsSurface(slave) || !static_cast<const TGroup&>(slave).BoundInMaster(box))
+            return false;
+        double t = 0;
+        if (!SlabReach(ray, box, t)) continue;
+        // From units of the direction to distances, with room for rounding.
+        const double d = t * static_cast<double>(len);
+        candidates_.push_back({d - (d + 1) * 1e-9, i});
+    }
+    std::sort(candidates_.begin(), candidates_.end(),
+              [](const Candidate& a, const Candidate& b) { return a.nearest < b.nearest; });
+    HReal best = 1e200L;
+    int winner = -1;
+    HReal wx = 0, wy = 0;
+    for (const Candidate& c : candidates_) {
+        if (c.nearest > best) break;
+        HReal x = 0, y = 0;
+        int ignored = 0;
+        if (!GetEl(c.index)->Intersection(Vec, x, y, ignored)) continue;
+        const HReal dist = GetLen(x, y, Vec.X, Vec.Y);
+        if (dist < best || (dist == best && c.index < winner)) {
+            best = dist;
+            winner = c.index;
+            wx = x;
+            wy = y;
+        }
+    }
+    hit = winner >= 0;
+    if (hit) {
+        cX = wx;
+        cY = wy;
+        Num = winner;
+    }
+    return true;
+}
+
+bool TGroup::SurfacesOnly() const {
+    for (const auto& s : Slave)
+        if (!IsSurface(*s)) return false;
     return true;
 }
 
 bool TGroup::IntersectionSelf(const PVec& Vec, HReal& cX, HReal& cY, int& Num) {
+    if (!GroupShortcuts) return NearestAmongAll(Vec, cX, cY, Num);
+    const bool probing = InsideTestScope::Active();
+    if (last_.valid && last_.probing == probing && last_.X == Vec.X && last_.Y == Vec.Y &&
+        last_.V == Vec.V && last_.U == Vec.U) {
+        if (last_.hit) cX = last_.cX, cY = last_.cY, Num = last_.Num;
+        return last_.hit;
+    }
+    bool hit = false;
+    if (GetCount() >= kOrderFrom && NearestAmongBounded(Vec, hit, cX, cY, Num)) return hit;
+    hit = NearestAmongAll(Vec, cX, cY, Num);
+    if (SurfacesOnly()) {
+        last_ = LastAnswer{true, probing, Vec.X, Vec.Y, Vec.V, Vec.U, hit, cX, cY, Num};
+    }
+    return hit;
+}
+
+bool TGroup::NearestAmongAll(const PVec& Vec, HReal& cX, HReal& cY, int& Num) {
+    const int count = GetCount();
     HReal best = 1e200L;
     int winner = -1;
     HReal wx = 0, wy = 0;
-    const int count = GetCount();
     for (int i = 0; i < count; ++i) {
         HReal x = 0, y = 0;
         int ignored = 0;
@@ -173,7 +323,9 @@ bool TGroup::IntersectionSelf(const PVec& Vec, HReal& cX, HReal& cY, int& Num) {
 bool TGroup::Intersection(const PVec& Vec, HReal& cX, HReal& cY, int& Num) {
     PVec local;
     GetVirtualVec(Vec, local);
-    if (!MayBeHit(local)) return false;
+    bool reachable = true;
+    HReal nearest;
+    if (GroupShortcuts && ReachLocal(local, reachable, nearest) && !reachable) return false;
     HReal x, y;
     if (!IntersectionSelf(local, x, y, Num)) return false;
     GetRealCoord(x, y, cX, cY);

@@ -52,32 +52,77 @@ public:
     // Nearest hit among the slaves, ray and hit point in the local frame.
     virtual bool IntersectionSelf(const PVec& Vec, HReal& cX, HReal& cY, int& Num);
 
+    // A box in the master's frame that holds every surface of the group; false when the group
+    // has none.
+    // In doubles: its margins dwarf their rounding, and double arithmetic is much the faster.
+    struct Box {
+        double minX = 0, minY = 0, maxX = 0, maxY = 0;
+    };
+    bool BoundInMaster(Box& box) const;
+
     PIndOfRef Ind = 1;
     std::vector<std::unique_ptr<Lumo>> Slave;
 
 protected:
     // To be called whenever the slave list changes other than through Insert and H_Reset.
-    void SlavesChanged() { bound_.known = false; }
+    void SlavesChanged() {
+        bound_.known = false;
+        last_.valid = false;
+    }
 
 private:
     struct Turn {
         HReal A = 0, cosA = 1, sinA = 0;
     };
     const Turn& CurrentTurn() const;
-    // A circle in the local frame that holds every surface, widened for rounding; it lets a
-    // ray that passes far away be refused without asking each surface. Exact: it only refuses
-    // rays that no surface would accept.
+    // A box in the local frame that holds every surface, widened far beyond any rounding; it
+    // lets a ray that passes far away be refused without asking each surface. Exact: it only
+    // refuses rays that no surface would accept.
     struct Bound {
         bool valid = false;
         bool known = false;
-        HReal Xc = 0, Yc = 0, R = 0;
+        Box local;
+        // The same box as seen from the master, for the placement it was worked out at.
+        bool placed = false;
+        PCoord placedAt;
+        Box inMaster;
     };
-    bool MayBeHit(const PVec& Vec) const;
     void ComputeBound() const;
+    // Reach for a ray in the local frame.
+    bool ReachLocal(const PVec& Vec, bool& reachable, HReal& nearest) const;
+    // The nearest hit among slaves that are all bounded groups: they are asked in the order of
+    // the nearest point of their bound, and the scan stops where no later one can be nearer.
+    // Same answer as asking every slave, ties included. False when it does not apply (a slave
+    // is a surface or has no bound); otherwise `hit` is the answer.
+    bool NearestAmongBounded(const PVec& Vec, bool& hit, HReal& cX, HReal& cY, int& Num);
+    struct Candidate {
+        double nearest = 0;
+        int index = 0;
+    };
+    std::vector<Candidate> candidates_;
+
+    // A ray is asked about twice in a row — whether it meets the group, then what the group
+    // does with it — so the last answer of a group of surfaces alone is kept. Such a group's
+    // answer depends only on the ray in its own frame.
+    struct LastAnswer {
+        bool valid = false;
+        bool probing = false;
+        HReal X = 0, Y = 0, V = 0, U = 0;
+        bool hit = false;
+        HReal cX = 0, cY = 0;
+        int Num = 0;
+    };
+    bool SurfacesOnly() const;
+    bool NearestAmongAll(const PVec& Vec, HReal& cX, HReal& cY, int& Num);
 
     mutable Turn turn_;
+    mutable LastAnswer last_;
     mutable Bound bound_;
 };
+
+// The bounds, the ordered search and the kept answers of the groups. They change no result,
+// bit for bit; switched off only to prove that and to measure what they save.
+inline bool GroupShortcuts = true;
 
 // Converts a point of the frame of `frame` (a group) into world coordinates.
 void ToWorldPoint(const Lumo* frame, HReal& x, HReal& y);

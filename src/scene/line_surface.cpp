@@ -33,12 +33,38 @@ void TLine::Draw_Main(ColorType Color, StyleType Style, ThikType ThikNess) {
     Master->H_Line(Posi.X, Posi.Y, xEnd_, yEnd_, Color, Style, ThikNess);
 }
 
+namespace {
+
+// The sides of a body are asked about the same ray one after another; its direction at
+// length 10 is worked out once for all of them.
+struct ScaledRay {
+    HReal V = 0, U = 0;      // the direction asked about
+    HReal V10 = 0, U10 = 0;  // the same at length 10
+    bool hasLength = false;
+};
+thread_local ScaledRay lastRay;
+
+const ScaledRay& ScaledTo10(const PVec& Vec) {
+    if (Vec.V != lastRay.V || Vec.U != lastRay.U || (Vec.V == 0 && Vec.U == 0)) {
+        PVec R = Vec;
+        lastRay.hasLength = Lumo::Leng(R) > 0;
+        Lumo::Norma(R, 10);
+        lastRay = {Vec.V, Vec.U, R.V, R.U, lastRay.hasLength};
+    }
+    return lastRay;
+}
+
+}  // namespace
+
 bool TLine::Intersection(const PVec& Vec, HReal& cX, HReal& cY, int&) {
-    // A side of zero length or a ray without direction has nothing to meet.
-    if (!hasLength_ || !(Leng(Vec) > 0)) return false;
+    ++SurfaceTestCount;
     if (!HasKnownType() && !InsideTestScope::Active()) return false;
+    // A side of zero length or a ray without direction has nothing to meet.
+    const ScaledRay& scaled = ScaledTo10(Vec);
+    if (!hasLength_ || !scaled.hasLength) return false;
     PVec R = Vec;
-    Norma(R, 10);
+    R.V = scaled.V10;
+    R.U = scaled.U10;
     const PVec& S = side10_;
     if (std::fabs(R.V - S.V) < Zero && std::fabs(R.U - S.U) < Zero) return false;
     if (std::fabs(R.V + S.V) < Zero && std::fabs(R.U + S.U) < Zero) return false;
@@ -48,6 +74,6 @@ bool TLine::Intersection(const PVec& Vec, HReal& cX, HReal& cY, int&) {
     cX = t * R.V + R.X;
     cY = t * R.U + R.Y;
     // A ray that starts on the segment does not meet it again at its start.
-    if (GetLen(cX, cY, R.X, R.Y) < 0.001L && t < Zero) t = 0;
+    if (t < Zero && GetLen(cX, cY, R.X, R.Y) < 0.001L) t = 0;
     return Compare(cX, Posi.X, xEnd_) && Compare(cY, Posi.Y, yEnd_) && t > 0;
 }

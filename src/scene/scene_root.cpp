@@ -7,7 +7,7 @@
 namespace {
 
 // World to window: to the nearest whole pixel, halves to the even neighbour.
-HReal ToPixel(HReal v) { return std::nearbyint(v); }
+HReal ToPixel(HReal v) { return std::rint(v); }
 
 bool AllFinite(std::initializer_list<HReal> values) {
     for (HReal v : values)

@@ -8,6 +8,7 @@
 #include "scene/trace_observer.h"
 
 SurfaceHitObserver* ActiveHitObserver = nullptr;
+std::uint64_t SurfaceTestCount = 0;
 
 TElement::TElement(PLumo cMaster, PTypeElement cTypeElement, PDeter cDeter)
     : Lumo(cMaster), TypeElement(cTypeElement) {

@@ -28,6 +28,9 @@ private:
                    HReal y);
 };
 
+// Ray–surface intersection tests made so far, for the benchmarks.
+extern std::uint64_t SurfaceTestCount;
+
 // While an inside test runs, every surface answers its probes whatever its type.
 class InsideTestScope {
 public:

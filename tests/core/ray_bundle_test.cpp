@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <memory>
+#include <random>
 #include <vector>
 
 #include "foundation/geometry.h"
@@ -195,6 +196,75 @@ TEST_F(BundleTest, TraceRedrawsTheSceneFirstInOneContext) {
         EXPECT_EQ(surface.primitives[i].heldContexts, 2) << "the bracket and the primitive";
     }
     EXPECT_EQ(surface.BufForDC, 0);
+}
+
+}  // namespace
+
+namespace {
+
+// Random plates, lenses and mirrors, some turned, some overlapping, and a fan of rays in every
+// colour: with and without the groups' shortcuts every path must agree bit for bit.
+struct PathLog : BundleObserver {
+    std::vector<HReal> values;
+    void RayStarted(int index, int color, const PVec&) override {
+        values.push_back(index);
+        values.push_back(color);
+    }
+    void SurfaceHit(HReal x, HReal y) override {
+        values.push_back(x);
+        values.push_back(y);
+    }
+    void RayFinished(RayEnd end, const PVec& last) override {
+        values.insert(values.end(), {HReal(static_cast<int>(end)), last.X, last.Y, last.V, last.U});
+    }
+};
+
+TEST(GroupShortcuts, ChangeNoResult) {
+    std::mt19937 gen(2024);
+    std::uniform_real_distribution<double> pos(0, 800), size(20, 200), turn(-180, 180);
+    RecordingSurface surface;
+    TLumoApp root(&surface);
+    for (int k = 0; k < 40; ++k) {
+        const PCoord at{pos(gen), pos(gen), k % 3 == 0 ? turn(gen) : 0.0};
+        switch (k % 3) {
+            case 0: {
+                P4Angle p;
+                p.X2 = size(gen), p.Y3 = size(gen), p.X3 = p.X2 * 0.8, p.X4 = -10, p.Y4 = p.Y3;
+                p.T1 = p.T2 = p.T3 = p.T4 = type_Refraction;
+                p.T3 = static_cast<std::int16_t>(1 + k % 3);
+                p.Ind = static_cast<std::int16_t>(2 + k % 7);
+                root.Insert(std::make_unique<TPlate>(&root, p, at));
+                break;
+            }
+            case 1: {
+                PLensBuf b = StartLens();
+                b.Rad1 = size(gen) * 2, b.Rad2 = -size(gen) * 2, b.Dsvet = size(gen);
+                b.Ind = static_cast<std::int16_t>(2 + k % 7);
+                root.Insert(std::make_unique<TLens>(&root, b, at));
+                break;
+            }
+            default:
+                root.Insert(std::make_unique<TSferMirror>(&root, k % 2 ? size(gen) : -size(gen),
+                                                          60, at));
+        }
+    }
+    PRayParm rp;
+    rp.KolvoRays = 400;
+    rp.XBegRay = 400, rp.YBegRay = 400, rp.AlRay = 0, rp.StepAl = 0.9L;
+    for (int c = 1; c <= 7; ++c) rp.ColMas[c] = 1;
+    PathLog fast, plain;
+    StartRay(root, rp, &fast);
+    const auto fastLines = surface.primitives;
+    GroupShortcuts = false;
+    surface.primitives.clear();
+    StartRay(root, rp, &plain);
+    GroupShortcuts = true;
+    ASSERT_EQ(fast.values.size(), plain.values.size());
+    for (std::size_t i = 0; i < fast.values.size(); ++i)
+        ASSERT_EQ(fast.values[i], plain.values[i]) << i;
+    ASSERT_EQ(fastLines.size(), surface.primitives.size());
+    // Seven values a ray and two a hit: more than three hits a ray on average.
+    EXPECT_GT(fast.values.size(), 7u * 401 * (7 + 3 * 2));
 }
 
 }  // namespace

@@ -1,0 +1,130 @@
+// Tracing speed of the core: rays, segments and ray–surface tests per second.
+
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <vector>
+
+#include "bench_scenes.h"
+#include "scene/arc_surface.h"
+#include "scene/line_surface.h"
+#include "scene/surface.h"
+#include "trace/ray_bundle.h"
+
+namespace {
+
+int RaysOf(const PRayParm& rp) {
+    int colours = 0;
+    for (int c = 1; c <= 7; ++c) colours += rp.ColMas[c] ? 1 : 0;
+    return (2 * (rp.KolvoRays / 2) + 1) * colours;
+}
+
+void Trace(benchmark::State& state, TLumoApp& root, CountingSurface& surface,
+           const PRayParm& rp) {
+    std::uint64_t rays = 0, segments = 0, tests = 0;
+    for (auto _ : state) {
+        surface.lines = 0;
+        const std::uint64_t before = SurfaceTestCount;
+        StartRay(root, rp);
+        segments += surface.lines;
+        tests += SurfaceTestCount - before;
+        rays += static_cast<std::uint64_t>(RaysOf(rp));
+    }
+    using benchmark::Counter;
+    state.counters["rays/s"] = Counter(static_cast<double>(rays), Counter::kIsRate);
+    state.counters["segments/s"] = Counter(static_cast<double>(segments), Counter::kIsRate);
+    state.counters["tests/s"] = Counter(static_cast<double>(tests), Counter::kIsRate);
+    state.counters["tests/ray"] = static_cast<double>(tests) / static_cast<double>(rays);
+}
+
+void BM_ReferenceScene(benchmark::State& state) {
+    CountingSurface surface;
+    auto root = ReferenceScene(&surface);
+    Trace(state, *root, surface, ReferenceBundle());
+}
+BENCHMARK(BM_ReferenceScene)->Unit(benchmark::kMillisecond);
+
+void BM_RowOfComponents(benchmark::State& state) {
+    CountingSurface surface;
+    auto root = RowScene(&surface, static_cast<int>(state.range(0)));
+    Trace(state, *root, surface, RowBundle());
+}
+BENCHMARK(BM_RowOfComponents)->Arg(1)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond);
+
+// The floor to compare with: a bare loop that intersects a ray with every straight side and
+// arc of the same scene in long double and keeps the nearest hit, nothing else.
+struct BareSurfaces {
+    struct Seg {
+        HReal x, y, v, u;
+    };
+    struct Arc {
+        HReal xc, yc, r, a1, a2;
+    };
+    std::vector<Seg> segs;
+    std::vector<Arc> arcs;
+};
+
+BareSurfaces Flatten(TLumoApp& root) {
+    BareSurfaces out;
+    for (int i = 0; i < root.GetCount(); ++i) {
+        auto& g = static_cast<TGroup&>(*root.GetEl(i));
+        for (int k = 0; k < g.GetCount(); ++k) {
+            Lumo* s = g.GetEl(k);
+            if (s->Deter == det_Line) {
+                const PVec& p = static_cast<TLine*>(s)->Posi;
+                out.segs.push_back({p.X + g.Coord.X, p.Y + g.Coord.Y, p.V, p.U});
+            } else {
+                auto* c = static_cast<TCircle*>(s);
+                out.arcs.push_back(
+                    {c->Xc + g.Coord.X, c->Yc + g.Coord.Y, c->Radius, c->AlBeg, c->AlEnd});
+            }
+        }
+    }
+    return out;
+}
+
+HReal NearestBareHit(const BareSurfaces& s, HReal px, HReal py, HReal dx, HReal dy) {
+    HReal best = 1e200L;
+    for (const auto& g : s.segs) {
+        const HReal den = dx * g.u - dy * g.v;
+        if (den == 0) continue;
+        const HReal t = ((g.x - px) * g.u - (g.y - py) * g.v) / den;
+        const HReal w = ((g.x - px) * dy - (g.y - py) * dx) / den;
+        if (t > 1e-14L && w >= 0 && w <= 1 && t < best) best = t;
+    }
+    for (const auto& a : s.arcs) {
+        const HReal ox = px - a.xc, oy = py - a.yc;
+        const HReal b = ox * dx + oy * dy, c = ox * ox + oy * oy - a.r * a.r;
+        const HReal disc = b * b - c;
+        if (disc <= 0) continue;
+        const HReal t = -b - std::sqrt(disc);
+        if (t <= 1e-14L || t >= best) continue;
+        const HReal ang = std::atan2(oy + t * dy, ox + t * dx) * 180 / 3.14159265358979323846L;
+        if (ang >= a.a1 && ang <= a.a2) best = t;
+    }
+    return best;
+}
+
+void BM_BareLoopFloor(benchmark::State& state) {
+    CountingSurface surface;
+    auto root = RowScene(&surface, static_cast<int>(state.range(0)));
+    const BareSurfaces bare = Flatten(*root);
+    const std::size_t perRay = bare.segs.size() + bare.arcs.size();
+    std::uint64_t tests = 0;
+    HReal sink = 0;
+    for (auto _ : state) {
+        for (int i = 0; i <= 10000; ++i) {
+            const HReal y = -80 + 0.016L * i;
+            sink += NearestBareHit(bare, 0, y, 1, 0.00001L * i);
+        }
+        tests += 10001 * perRay;
+    }
+    benchmark::DoNotOptimize(sink);
+    state.counters["tests/s"] =
+        benchmark::Counter(static_cast<double>(tests), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_BareLoopFloor)->Arg(1)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
