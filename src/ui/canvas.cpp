@@ -41,6 +41,11 @@ void LumoCanvas::ShowDirtyNow() {
     if (!area.isEmpty()) repaint(area);
 }
 
+void LumoCanvas::ReleaseContext() {
+    PainterSurface::ReleaseContext();
+    ShowDirty();
+}
+
 void LumoCanvas::DrawRawLine(const QColor& color, int x1, int y1, int x2, int y2) {
     DrawPixelLine(QPen(color, 1), x1, y1, x2, y2);
 }
@@ -51,7 +56,6 @@ void LumoCanvas::DrawTrail(int x1, int y1, int x2, int y2) {
 
 void LumoCanvas::DrawPlainLine(int x1, int y1, int x2, int y2) {
     DrawRawLine(Qt::black, x1, y1, x2, y2);
-    ShowDirty();
 }
 
 void LumoCanvas::ErrorMessage(const std::string& S) {

@@ -43,6 +43,8 @@ public:
     void ErrorMessage(const std::string& S) override;
 
 protected:
+    // When the last hold goes, what was drawn under it goes to the screen.
+    void ReleaseContext() override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;

@@ -56,6 +56,7 @@ private slots:
     void bothMenuPlacesLaunch();
     void repaintShowsElementsOnly();
     void raysKeepTheirColours();
+    void screenShowsWhatIsDrawn();
     void escapeStopsTheBundle();
     void noOtherInputDuringATrace();
     void rayDialog_data();
@@ -132,6 +133,31 @@ void RayCommandsTest::raysKeepTheirColours() {
     for (ColorType c = 1; c <= 7; ++c)
         if (CountPixels(image, RgbOfColor(c), QRect(600, 0, 300, image.height())) > 0) ++colours;
     QVERIFY(colours >= 3);
+}
+
+// The trace, the ray drag and the element drag draw outside the repaint; all of it reaches
+// the screen.
+void RayCommandsTest::screenShowsWhatIsDrawn() {
+    AddPlate(win_->Scene(), PCoord{200, 300, 0});
+    win_->ReDrawMenu();
+    QTRY_VERIFY(ScreenShowsCanvas(*win_));
+    RP = Ladder(9, 0);
+    Trigger(*win_, cm_Ray);
+    QVERIFY(RedOnRow(win_->Canvas().Image(), 120) > 600);
+    QTRY_VERIFY(ScreenShowsCanvas(*win_));
+
+    QWidget* canvas = &win_->Canvas();
+    QTest::mousePress(canvas, Qt::LeftButton, {}, QPoint(600, 500));
+    QTest::mouseMove(canvas, QPoint(640, 540));
+    QTRY_VERIFY(ScreenShowsCanvas(*win_));
+    QTest::mouseRelease(canvas, Qt::LeftButton, {}, QPoint(700, 520));
+    QTRY_VERIFY(ScreenShowsCanvas(*win_));
+
+    QTest::mousePress(canvas, Qt::LeftButton, {}, QPoint(250, 320));
+    QTest::mouseMove(canvas, QPoint(300, 420));
+    QTRY_VERIFY(ScreenShowsCanvas(*win_));
+    QTest::mouseRelease(canvas, Qt::LeftButton, {}, QPoint(310, 430));
+    QTRY_VERIFY(ScreenShowsCanvas(*win_));
 }
 
 void RayCommandsTest::escapeStopsTheBundle() {

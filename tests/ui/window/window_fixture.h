@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 
 #include <functional>
@@ -194,6 +195,17 @@ inline int CountForeignPixels(const QImage& image) {
             if (p != (white & 0xFFFFFF) && p != (black & 0xFFFFFF)) ++n;
         }
     return n;
+}
+
+// What the screen shows of the canvas (the offscreen platform grabs the window's backing store).
+inline QImage ShownCanvas(TWin& win) {
+    const QImage all = win.screen()->grabWindow(win.winId()).toImage();
+    const QRect area(win.Canvas().mapTo(&win, QPoint(0, 0)), win.Canvas().size());
+    return all.copy(area).convertToFormat(QImage::Format_RGB32);
+}
+
+inline bool ScreenShowsCanvas(TWin& win) {
+    return ShownCanvas(win) == win.Canvas().Image().convertToFormat(QImage::Format_RGB32);
 }
 
 inline void Trigger(TWin& win, int command) {
