@@ -101,11 +101,11 @@ PainterSurface::PainterSurface(QPaintDevice* device) : device_(device) {}
 PainterSurface::~PainterSurface() { ClosePainter(); }
 
 void PainterSurface::SetDevice(QPaintDevice* device) {
-    const bool held = painter_ != nullptr;
     ClosePainter();
     device_ = device;
     dirty_ = QRect();
-    if (held) OpenPainter();
+    // Within a bracket the new device gets its painter at once, also after a spell without one.
+    if (BufForDC > 0) OpenPainter();
 }
 
 QRect PainterSurface::TakeDirty() {

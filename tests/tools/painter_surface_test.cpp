@@ -252,6 +252,21 @@ TEST_F(PainterSurfaceTest, OneContextSharedInsideABracketAndDeviceSwitch) {
     surface.SetDevice(nullptr);
     surface.LumoLine(0, 9, 199, 9, kRed, 0, 1);  // no device: nothing, no failure
     EXPECT_EQ(surface.BufForDC, 0);
+    EXPECT_FALSE(Red(100, 9));
+}
+
+TEST_F(PainterSurfaceTest, DeviceReplacedWhileTheContextIsHeld) {
+    // As a window does on a resize during a drag: no device for a moment, then the new one.
+    surface.H_GetDC();
+    surface.SetDevice(nullptr);
+    QImage bigger(300, 300, QImage::Format_RGB32);
+    bigger.fill(kWhite);
+    surface.SetDevice(&bigger);
+    surface.LumoLine(0, 250, 299, 250, kRed, 0, 1);
+    surface.LumoCircle(200, 200, 280, 280, 0, 0, 0, 0, kRed, 0, 1);
+    surface.H_ReleaseDC();
+    EXPECT_EQ(bigger.pixel(280, 250) & 0xFFFFFF, kRedRgb & 0xFFFFFF);
+    EXPECT_EQ(bigger.pixel(240, 200) & 0xFFFFFF, kRedRgb & 0xFFFFFF);
 }
 
 TEST_F(PainterSurfaceTest, BackgroundAndPixelLine) {

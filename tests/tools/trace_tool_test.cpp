@@ -319,6 +319,17 @@ TEST_F(TraceToolTest, PlaneParallelPlateShiftsButKeepsTheDirection) {
     EXPECT_NEAR(PointAt(points, 2).y, 700, 1e-12);
 }
 
+TEST_F(TraceToolTest, RaysBeyondTheRangeOfTheRealsAreLeftOut) {
+    // Index +1 would start at 2e4932, beyond the extended reals.
+    const ToolRun r = RunTool({Scene(), "--x", "1e4932", "--step-x", "1e4932", "--angle", "-90"});
+    ASSERT_EQ(r.code, 0) << r.Err();
+    EXPECT_EQ(r.out.count("\"index\":"), 2);
+    EXPECT_TRUE(r.out.contains("\"index\":-1,"));
+    EXPECT_TRUE(r.out.contains("\"index\":0,"));
+    EXPECT_FALSE(r.out.contains("inf"));
+    EXPECT_FALSE(r.out.contains("nan"));
+}
+
 // ---- pictures ----
 
 struct ColourCase {
