@@ -12,8 +12,6 @@
 
 namespace {
 
-constexpr HReal kTight = 1e-15L;
-
 PVec Ray(HReal x, HReal y, HReal v, HReal u, std::int16_t color = 1) {
     PVec r;
     r.X = x, r.Y = y, r.V = v, r.U = u, r.Color = color;

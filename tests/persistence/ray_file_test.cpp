@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cfloat>
 #include <cmath>
@@ -242,9 +244,27 @@ TEST_F(RayFileTest, ReadOnlyFileLoads) {
     const std::string path = Path("ro.RAY");
     ASSERT_TRUE(SaveRayFile(path, Sample()));
     ASSERT_EQ(chmod(path.c_str(), 0444), 0);
-    PRayParm p = Marker();
-    EXPECT_TRUE(LoadRayFile(path, p));
-    ExpectSameParm(p, Sample());
+    if (geteuid() != 0) {
+        PRayParm p = Marker();
+        EXPECT_TRUE(LoadRayFile(path, p));
+        ExpectSameParm(p, Sample());
+        return;
+    }
+    // Root may write any file, so the load runs as an ordinary user to whom the file is
+    // read-only: only an open for reading alone can succeed there.
+    ASSERT_EQ(chmod(Dir().c_str(), 0755), 0);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        if (setgid(65534) != 0 || setuid(65534) != 0) _exit(3);
+        PRayParm p = Marker();
+        const bool loaded = LoadRayFile(path, p);
+        _exit(loaded && p.KolvoRays == Sample().KolvoRays && p.AlRay == Sample().AlRay ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "1: not loaded; 3: could not become an ordinary user";
 }
 
 // Files that do not hold a record: the parameters stay as they were.
