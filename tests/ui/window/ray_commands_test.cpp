@@ -57,6 +57,7 @@ private slots:
     void repaintShowsElementsOnly();
     void raysKeepTheirColours();
     void screenShowsWhatIsDrawn();
+    void withADelayEveryRayIsShownBeforeTheNext();
     void escapeStopsTheBundle();
     void noOtherInputDuringATrace();
     void rayDialog_data();
@@ -158,6 +159,32 @@ void RayCommandsTest::screenShowsWhatIsDrawn() {
     QTRY_VERIFY(ScreenShowsCanvas(*win_));
     QTest::mouseRelease(canvas, Qt::LeftButton, {}, QPoint(310, 430));
     QTRY_VERIFY(ScreenShowsCanvas(*win_));
+}
+
+// While the bundle waits between rays the screen already shows every ray traced so far.
+void RayCommandsTest::withADelayEveryRayIsShownBeforeTheNext() {
+    RP = Ladder(9, 15);
+    std::vector<int> shownRays;
+    bool alwaysShown = true;
+    QTimer look;
+    connect(&look, &QTimer::timeout, this, [&] {
+        if (!win_->Tracing()) return;
+        const QImage screen = ShownCanvas(*win_);
+        alwaysShown = alwaysShown && screen == win_->Canvas().Image().convertToFormat(
+                                                   QImage::Format_RGB32);
+        int rays = 0;
+        for (int k = 0; k < 9; ++k) rays += RedOnRow(screen, 40 + 10 * k) > 600;
+        shownRays.push_back(rays);
+    });
+    look.start(4);
+    Trigger(*win_, cm_Ray);
+    look.stop();
+    QVERIFY(alwaysShown);
+    QVERIFY(shownRays.size() >= 9);
+    // The rays appear one after the other, not all at the end.
+    QVERIFY(std::find(shownRays.begin(), shownRays.end(), 1) != shownRays.end());
+    QVERIFY(std::find(shownRays.begin(), shownRays.end(), 5) != shownRays.end());
+    QVERIFY(std::is_sorted(shownRays.begin(), shownRays.end()));
 }
 
 void RayCommandsTest::escapeStopsTheBundle() {
