@@ -109,7 +109,10 @@ bool SaveRayFile(const std::string& path, const PRayParm& p) {
     for (const auto field : kRealFields)
         if (!std::isfinite(p.*field)) return false;
     const auto record = EncodeRayParm(p);
-    QSaveFile file(QString::fromStdString(path));
+    const QString name = QString::fromStdString(path);
+    // A device or a pipe would be replaced by the temporary renamed over it.
+    if (QFileInfo::exists(name) && !RegularFile(name)) return false;
+    QSaveFile file(name);
     // Unbuffered: QSaveFile (Qt 6.4) commits even when the flush inside commit() failed, so
     // the write itself must be seen to succeed. Not committed, the temporary is removed.
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return false;

@@ -213,6 +213,9 @@ void RewriteFile() {
     FileState& s = State();
     CloseAll();
     if (!s.bound) return Fail();
+    // A device or a pipe would be replaced by the temporary renamed over it.
+    const QFileInfo target(s.path);
+    if (target.exists() && !target.isFile()) return Fail();
     auto writer = std::make_unique<QSaveFile>(s.path);
     // Unbuffered, so that a write that fails (a full disk) is seen by the primitive that made
     // it; QSaveFile (Qt 6.4) would commit even when the flush inside commit() failed.

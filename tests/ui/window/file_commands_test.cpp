@@ -4,6 +4,7 @@
 #include <QtTest>
 #include <csignal>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include "window_fixture.h"
 
@@ -62,6 +63,7 @@ private slots:
     void save_data();
     void save();
     void saveThatCannotWriteKeepsTheOldFile();
+    void saveOverANamedPipeLeavesIt();
     void open_data();
     void open();
     void controlFile_data();
@@ -199,6 +201,23 @@ void FileCommandsTest::saveThatCannotWriteKeepsTheOldFile() {
     QCOMPARE(Contents(path), before);
     QVERIFY(!FlagSave);
     QCOMPARE(QDir(dir_->path()).entryList(QDir::Files), QStringList{"kept.lum"});
+}
+
+// The temporary of a save is never renamed over something that is not a file.
+void FileCommandsTest::saveOverANamedPipeLeavesIt() {
+    const QString pipe = Path("pipe.lum");
+    QCOMPARE(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    AddPlate(win_->Scene(), PCoord{100, 100, 0});
+    FlagSave = false;
+    BoxSeen box;
+    ModalSequence user({ChooseFile(pipe), Answer(QMessageBox::Ok, &box)});
+    Trigger(*win_, cm_HFileSave);
+    QVERIFY(user.finished());
+    QCOMPARE(box.text, QStringLiteral("Ошибка при открытии файла"));
+    QVERIFY(QFileInfo::exists(pipe) && !QFileInfo(pipe).isFile());
+    QVERIFY(FileName.empty());
+    QVERIFY(!FlagSave);
+    QCOMPARE(QDir(dir_->path()).entryList(QDir::Files | QDir::System), QStringList{"pipe.lum"});
 }
 
 void FileCommandsTest::open_data() {

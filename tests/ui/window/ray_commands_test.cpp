@@ -2,6 +2,7 @@
 // no other input meanwhile), the ray dialog, and the ray files.
 
 #include <QtTest>
+#include <sys/stat.h>
 
 #include "persistence/ray_file.h"
 #include "window_fixture.h"
@@ -297,11 +298,13 @@ void RayCommandsTest::writeThenRead() {
 void RayCommandsTest::rayFileFailures_data() {
     QTest::addColumn<int>("command");
     QTest::addColumn<QString>("name");
-    QTest::addColumn<int>("bytes");  // written to the file first; -1 none
+    QTest::addColumn<int>("bytes");  // written to the file first; -1 none, -2 a named pipe
 
     QTest::newRow("read a missing file") << cm_ReadRay << "missing.RAY" << -1;
     QTest::newRow("read a file of 77 bytes") << cm_ReadRay << "short.RAY" << 77;
     QTest::newRow("write into a missing folder") << cm_WriteRay << "no/such/b.RAY" << -1;
+    QTest::newRow("read a named pipe") << cm_ReadRay << "pipe.RAY" << -2;
+    QTest::newRow("write over a named pipe") << cm_WriteRay << "pipe.RAY" << -2;
 }
 
 void RayCommandsTest::rayFileFailures() {
@@ -309,6 +312,7 @@ void RayCommandsTest::rayFileFailures() {
     QFETCH(QString, name);
     QFETCH(int, bytes);
     const QString path = Path(name);
+    if (bytes == -2) QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
     if (bytes >= 0) {
         QFile f(path);
         QVERIFY(f.open(QIODevice::WriteOnly));
@@ -326,6 +330,8 @@ void RayCommandsTest::rayFileFailures() {
     QCOMPARE(box.icon, QMessageBox::Critical);
     QVERIFY(SameRayParm(RP, p));
     QCOMPARE(beeps, 1);
+    // Nothing was put in the pipe's place.
+    if (bytes == -2) QVERIFY(!QFileInfo(path).isFile() && QFileInfo::exists(path));
 }
 
 void RayCommandsTest::cancelledRayDialogsDoNothing_data() {
