@@ -67,9 +67,8 @@ void BM_HeadlessTrace(benchmark::State& state) {
     FillReferenceScene(root);
     const PRayParm rp = ReferenceBundle();
     for (auto _ : state) StartRay(root, rp);
-    state.counters["rays/s"] =
-        benchmark::Counter(kRays * static_cast<double>(state.iterations()),
-                           benchmark::Counter::kIsRate);
+    state.counters["rays/s"] = benchmark::Counter(kRays * static_cast<double>(state.iterations()),
+                                                  benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_HeadlessTrace)->Unit(benchmark::kMillisecond)->Iterations(3);
 
@@ -84,9 +83,8 @@ void BM_WindowLaunch(benchmark::State& state) {
         launch->trigger();
         QCoreApplication::processEvents();
     }
-    state.counters["rays/s"] =
-        benchmark::Counter(kRays * static_cast<double>(state.iterations()),
-                           benchmark::Counter::kIsRate);
+    state.counters["rays/s"] = benchmark::Counter(kRays * static_cast<double>(state.iterations()),
+                                                  benchmark::Counter::kIsRate);
     RP = StartRayParm();
 }
 BENCHMARK(BM_WindowLaunch)->Unit(benchmark::kMillisecond)->Iterations(3);
@@ -126,8 +124,7 @@ void BM_DragStep(benchmark::State& state) {
         QCoreApplication::processEvents();
     }
     // Off the press point's row and column, so that the release opens no panel.
-    SendMouse(canvas, QEvent::MouseButtonRelease, at + QPoint(5, 5), Qt::LeftButton,
-              Qt::NoButton);
+    SendMouse(canvas, QEvent::MouseButtonRelease, at + QPoint(5, 5), Qt::LeftButton, Qt::NoButton);
     state.counters["components"] = count;
 }
 BENCHMARK(BM_DragStep)->Arg(10)->Arg(1000)->Unit(benchmark::kMicrosecond);

@@ -14,8 +14,7 @@ const QColor kTrailColor(1, 0, 0);
 
 }  // namespace
 
-LumoCanvas::LumoCanvas(CanvasClient* client, QWidget* parent)
-    : QWidget(parent), client_(client) {
+LumoCanvas::LumoCanvas(CanvasClient* client, QWidget* parent) : QWidget(parent), client_(client) {
     // The image covers every pixel: Qt need not clear the widget first.
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::StrongFocus);

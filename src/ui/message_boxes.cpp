@@ -1,7 +1,6 @@
 #include "ui/message_boxes.h"
 
-bool AskYesNo(QWidget* owner, const QString& caption, const QString& text,
-              QMessageBox::Icon icon) {
+bool AskYesNo(QWidget* owner, const QString& caption, const QString& text, QMessageBox::Icon icon) {
     QMessageBox box(icon, caption, text, QMessageBox::Yes | QMessageBox::No, owner);
     box.setDefaultButton(QMessageBox::Yes);
     box.setEscapeButton(QMessageBox::No);

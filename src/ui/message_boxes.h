@@ -7,8 +7,7 @@
 class QWidget;
 
 // Yes and No; true for Yes. Escape and closing the box answer No.
-bool AskYesNo(QWidget* owner, const QString& caption, const QString& text,
-              QMessageBox::Icon icon);
+bool AskYesNo(QWidget* owner, const QString& caption, const QString& text, QMessageBox::Icon icon);
 
 // The error box of the file commands: caption "Внимание !", the stop icon and OK.
 void ShowFileError(QWidget* owner, const QString& text);

@@ -77,16 +77,16 @@ void ElementCommandsTest::create_data() {
     QTest::addColumn<QPointF>("place");
     QTest::addColumn<int>("beepsAfter");
 
-    QTest::newRow("plate accepted") << 121 << "ЧЕТЫРЁХУГОЛЬНИК" << true << int(det_Plate)
-                                    << QPointF(100, 100) << 0;
+    QTest::newRow("plate accepted")
+        << 121 << "ЧЕТЫРЁХУГОЛЬНИК" << true << int(det_Plate) << QPointF(100, 100) << 0;
     QTest::newRow("plate cancelled") << 121 << "ЧЕТЫРЁХУГОЛЬНИК" << false << 0 << QPointF() << 0;
-    QTest::newRow("lens accepted") << 122 << "ЛИНЗА" << true << int(det_Lens) << QPointF(300, 150)
-                                   << 1;
+    QTest::newRow("lens accepted")
+        << 122 << "ЛИНЗА" << true << int(det_Lens) << QPointF(300, 150) << 1;
     QTest::newRow("lens cancelled") << 122 << "ЛИНЗА" << false << 0 << QPointF() << 0;
-    QTest::newRow("mirror accepted") << 124 << "СФЕРИЧЕСКОЕ ЗЕРКАЛО" << true << int(det_SferMir)
-                                     << QPointF(300, 150) << 1;
-    QTest::newRow("mirror cancelled") << 124 << "СФЕРИЧЕСКОЕ ЗЕРКАЛО" << false << 0 << QPointF()
-                                      << 0;
+    QTest::newRow("mirror accepted")
+        << 124 << "СФЕРИЧЕСКОЕ ЗЕРКАЛО" << true << int(det_SferMir) << QPointF(300, 150) << 1;
+    QTest::newRow("mirror cancelled")
+        << 124 << "СФЕРИЧЕСКОЕ ЗЕРКАЛО" << false << 0 << QPointF() << 0;
 }
 
 void ElementCommandsTest::create() {
@@ -125,10 +125,8 @@ void ElementCommandsTest::create() {
         QCOMPARE(D(da.Y3), 50.0);
         QCOMPARE(int(da.Ind), 2);
         // The 200 by 50 rectangle with its corner (0, 0) at pixel (100, 100).
-        QVERIFY(CountPixels(win_->Canvas().Image(), qRgb(0, 0, 0), QRect(110, 99, 180, 3)) >=
-                180);
-        QVERIFY(CountPixels(win_->Canvas().Image(), qRgb(0, 0, 0), QRect(110, 149, 180, 3)) >=
-                180);
+        QVERIFY(CountPixels(win_->Canvas().Image(), qRgb(0, 0, 0), QRect(110, 99, 180, 3)) >= 180);
+        QVERIFY(CountPixels(win_->Canvas().Image(), qRgb(0, 0, 0), QRect(110, 149, 180, 3)) >= 180);
     } else if (kind == det_Lens) {
         const PLensBuf& d = static_cast<const TLens*>(e)->Data;
         QCOMPARE(D(d.Rad1), 200.0);
@@ -158,8 +156,8 @@ void ElementCommandsTest::choiceClosedOrCancelled() {
     QFETCH(bool, raysAfter);
     Trigger(*win_, cm_Ray);
     QVERIFY(CountRayPixels(win_->Canvas().Image()) > 0);
-    ModalSequence user({escape ? ModalStep([](QWidget* w) { PressKey(w, Qt::Key_Escape); })
-                               : Press(126)});
+    ModalSequence user(
+        {escape ? ModalStep([](QWidget* w) { PressKey(w, Qt::Key_Escape); }) : Press(126)});
     Trigger(*win_, cm_NewEl);
     QVERIFY(user.finished());
     QCOMPARE(win_->Scene().GetCount(), 0);
@@ -183,9 +181,12 @@ void ElementCommandsTest::editAccepted_data() {
     QTest::addColumn<QString>("field");
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("beepsAfter");
-    QTest::newRow("plate corner") << int(det_Plate) << "id107" << "300" << 0;
-    QTest::newRow("lens radius") << int(det_Lens) << "id101" << "250" << 1;
-    QTest::newRow("mirror radius") << int(det_SferMir) << "id101" << "120" << 1;
+    QTest::newRow("plate corner") << int(det_Plate) << "id107"
+                                  << "300" << 0;
+    QTest::newRow("lens radius") << int(det_Lens) << "id101"
+                                 << "250" << 1;
+    QTest::newRow("mirror radius") << int(det_SferMir) << "id101"
+                                   << "120" << 1;
 }
 
 void ElementCommandsTest::editAccepted() {

@@ -1,10 +1,11 @@
 // The commands of "&Система" and the questions before unsaved work is lost, on real files in
 // a temporary folder, with real failures: a missing file or folder, a file that cannot grow.
 
-#include <QtTest>
-#include <csignal>
 #include <sys/resource.h>
 #include <sys/stat.h>
+
+#include <QtTest>
+#include <csignal>
 
 #include "window_fixture.h"
 
@@ -126,20 +127,28 @@ void FileCommandsTest::saveAndOpenAgain() {
 }
 
 void FileCommandsTest::save_data() {
-    QTest::addColumn<QString>("typed");     // what the user types; "" cancels the dialog
-    QTest::addColumn<QString>("written");   // the file that must exist afterwards, or ""
-    QTest::addColumn<QString>("message");   // the error box, or ""
+    QTest::addColumn<QString>("typed");    // what the user types; "" cancels the dialog
+    QTest::addColumn<QString>("written");  // the file that must exist afterwards, or ""
+    QTest::addColumn<QString>("message");  // the error box, or ""
     QTest::addColumn<bool>("flagSave");
     QTest::addColumn<QString>("fileName");  // FileName afterwards
     QTest::addColumn<bool>("repainted");
 
-    QTest::newRow("new file") << "a.lum" << "a.lum" << "" << true << "a.lum" << true;
-    QTest::newRow("bare name gets .lum") << "bare" << "bare.lum" << "" << true << "bare.lum"
-                                         << true;
-    QTest::newRow("other extension kept") << "b.txt" << "b.txt" << "" << true << "b.txt" << true;
-    QTest::newRow("cancelled") << "" << "" << "" << false << "old.lum" << true;
-    QTest::newRow("missing folder") << "no/such/folder/c.lum" << "" << "Ошибка при открытии файла"
-                                    << false << "old.lum" << false;
+    QTest::newRow("new file") << "a.lum"
+                              << "a.lum"
+                              << "" << true << "a.lum" << true;
+    QTest::newRow("bare name gets .lum") << "bare"
+                                         << "bare.lum"
+                                         << "" << true << "bare.lum" << true;
+    QTest::newRow("other extension kept") << "b.txt"
+                                          << "b.txt"
+                                          << "" << true << "b.txt" << true;
+    QTest::newRow("cancelled") << ""
+                               << ""
+                               << "" << false << "old.lum" << true;
+    QTest::newRow("missing folder") << "no/such/folder/c.lum"
+                                    << ""
+                                    << "Ошибка при открытии файла" << false << "old.lum" << false;
 }
 
 void FileCommandsTest::save() {
@@ -172,9 +181,8 @@ void FileCommandsTest::save() {
     if (!written.isEmpty()) {
         QVERIFY(Contents(Path(written)).startsWith("VIRO CORP. 1996 TELPRAX \r\nELEMENT\r\n1\r\n"));
     }
-    QCOMPARE(QDir(dir_->path()).entryList(QDir::Files), written.isEmpty()
-                                                            ? QStringList()
-                                                            : QStringList{written});
+    QCOMPARE(QDir(dir_->path()).entryList(QDir::Files),
+             written.isEmpty() ? QStringList() : QStringList{written});
     QCOMPARE(FlagSave, flagSave);
     QCOMPARE(QString::fromStdString(FileName), Path(fileName));
     QCOMPARE(beeps, typed.isEmpty() ? 0 : 1);
@@ -221,19 +229,21 @@ void FileCommandsTest::saveOverANamedPipeLeavesIt() {
 }
 
 void FileCommandsTest::open_data() {
-    QTest::addColumn<QString>("file");      // "good", "bad" (a good record, then garbage),
-                                            // "missing", or "" to cancel
+    QTest::addColumn<QString>("file");  // "good", "bad" (a good record, then garbage),
+                                        // "missing", or "" to cancel
     QTest::addColumn<QString>("message");
-    QTest::addColumn<int>("components");    // afterwards
+    QTest::addColumn<int>("components");  // afterwards
     QTest::addColumn<bool>("flagSave");
     QTest::addColumn<bool>("fileNameIsChosen");
 
-    QTest::newRow("good file") << "good" << "" << 2 << true << true;
-    QTest::newRow("stops on a bad record") << "bad" << "Ошибка при чтении файла" << 1 << true
-                                           << true;
-    QTest::newRow("missing file") << "missing" << "Ошибка при открытии файла" << 1 << false
-                                  << true;
-    QTest::newRow("cancelled") << "" << "" << 1 << false << false;
+    QTest::newRow("good file") << "good"
+                               << "" << 2 << true << true;
+    QTest::newRow("stops on a bad record") << "bad"
+                                           << "Ошибка при чтении файла" << 1 << true << true;
+    QTest::newRow("missing file") << "missing"
+                                  << "Ошибка при открытии файла" << 1 << false << true;
+    QTest::newRow("cancelled") << ""
+                               << "" << 1 << false << false;
 }
 
 void FileCommandsTest::open() {
@@ -281,19 +291,18 @@ void FileCommandsTest::open() {
 void FileCommandsTest::controlFile_data() {
     QTest::addColumn<int>("command");
     QTest::addColumn<bool>("yes");
-    QTest::addColumn<QString>("save");       // "" no save dialog, "ok", "cancel", "fail"
-    QTest::addColumn<bool>("goesOn");        // the command went on
+    QTest::addColumn<QString>("save");  // "" no save dialog, "ok", "cancel", "fail"
+    QTest::addColumn<bool>("goesOn");   // the command went on
     QTest::addColumn<bool>("savedFile");
 
     QTest::newRow("new, No") << cm_HFileNew << false << "" << true << false;
     QTest::newRow("new, Yes, saved") << cm_HFileNew << true << "ok" << true << true;
-    QTest::newRow("new, Yes, save cancelled") << cm_HFileNew << true << "cancel" << false
-                                              << false;
+    QTest::newRow("new, Yes, save cancelled") << cm_HFileNew << true << "cancel" << false << false;
     QTest::newRow("new, Yes, save failed") << cm_HFileNew << true << "fail" << false << false;
     QTest::newRow("open, No") << cm_HFileOpen << false << "" << true << false;
     QTest::newRow("open, Yes, saved") << cm_HFileOpen << true << "ok" << true << true;
-    QTest::newRow("open, Yes, save cancelled") << cm_HFileOpen << true << "cancel" << false
-                                               << false;
+    QTest::newRow("open, Yes, save cancelled")
+        << cm_HFileOpen << true << "cancel" << false << false;
 }
 
 void FileCommandsTest::controlFile() {

@@ -65,7 +65,8 @@ private slots:
 void MainWindowTest::titleAndMenu() {
     auto win = OpenWindow();
     QVERIFY(win);
-    QCOMPARE(win->windowTitle(), QStringLiteral(" Компьютерное моделирование оптических процессов"));
+    QCOMPARE(win->windowTitle(),
+             QStringLiteral(" Компьютерное моделирование оптических процессов"));
     QStringList bar;
     for (QAction* a : win->menuBar()->actions()) {
         QString entry = a->text();
@@ -95,7 +96,8 @@ void MainWindowTest::titleAndMenu() {
 void MainWindowTest::noShortcuts() {
     auto win = OpenWindow();
     QVERIFY(win);
-    for (QAction* a : win->findChildren<QAction*>()) QVERIFY2(a->shortcut().isEmpty(), qPrintable(a->text()));
+    for (QAction* a : win->findChildren<QAction*>())
+        QVERIFY2(a->shortcut().isEmpty(), qPrintable(a->text()));
 }
 
 void MainWindowTest::commandLineRule_data() {
@@ -117,10 +119,14 @@ void MainWindowTest::startupFile_data() {
     QTest::addColumn<QString>("message");
     QTest::addColumn<int>("components");
 
-    QTest::newRow("good file") << "good" << "" << 2;
-    QTest::newRow("stops on a bad record") << "bad" << "Ошибка при чтении файла" << 1;
-    QTest::newRow("missing file") << "missing" << "Ошибка при открытии файла" << 0;
-    QTest::newRow("a folder") << "folder" << "Ошибка при открытии файла" << 0;
+    QTest::newRow("good file") << "good"
+                               << "" << 2;
+    QTest::newRow("stops on a bad record") << "bad"
+                                           << "Ошибка при чтении файла" << 1;
+    QTest::newRow("missing file") << "missing"
+                                  << "Ошибка при открытии файла" << 0;
+    QTest::newRow("a folder") << "folder"
+                              << "Ошибка при открытии файла" << 0;
 }
 
 void MainWindowTest::startupFile() {
@@ -172,12 +178,19 @@ void MainWindowTest::fatalErrorBox_data() {
     QTest::addColumn<QString>("when");
     QTest::addColumn<QString>("text");
 
-    QTest::newRow("glass number, OK") << 13 << "ok" << ""
+    QTest::newRow("glass number, OK")
+        << 13 << "ok"
+        << ""
         << "Номер стекла указаный в подпрограмме GetIndOfRef выходит за граници диапазона";
-    QTest::newRow("code 2, Cancel") << 2 << "cancel" << "" << " Неизвестная ошибка. номером2";
-    QTest::newRow("negative code") << -7 << "ok" << "" << " Неизвестная ошибка. номером-7";
-    QTest::newRow("in the middle of a trace") << 10 << "ok" << "trace"
-        << "You want эrelease DC but The buf of DC is Empty";
+    QTest::newRow("code 2, Cancel") << 2 << "cancel"
+                                    << ""
+                                    << " Неизвестная ошибка. номером2";
+    QTest::newRow("negative code") << -7 << "ok"
+                                   << ""
+                                   << " Неизвестная ошибка. номером-7";
+    QTest::newRow("in the middle of a trace") << 10 << "ok"
+                                              << "trace"
+                                              << "You want эrelease DC but The buf of DC is Empty";
 }
 
 void MainWindowTest::fatalErrorBox() {

@@ -86,20 +86,19 @@ private:
 
 void MouseEditingTest::stateMachine_data() {
     QTest::addColumn<QString>("script");
-    QTest::addColumn<int>("picked");       // element expected to move, -1 none
-    QTest::addColumn<QPoint>("moved");     // by how much
-    QTest::addColumn<double>("turned");    // degrees added to its angle
-    QTest::addColumn<QString>("dialog");   // template of the modal dialog that opened, or ""
+    QTest::addColumn<int>("picked");      // element expected to move, -1 none
+    QTest::addColumn<QPoint>("moved");    // by how much
+    QTest::addColumn<double>("turned");   // degrees added to its angle
+    QTest::addColumn<QString>("dialog");  // template of the modal dialog that opened, or ""
     QTest::addColumn<bool>("flagSave");
-    QTest::addColumn<bool>("rays");        // ray-coloured pixels on the canvas
-    QTest::addColumn<bool>("trail");       // pixels of the drag pen
-    QTest::addColumn<QPointF>("rayStart"); // RP after the gesture
+    QTest::addColumn<bool>("rays");         // ray-coloured pixels on the canvas
+    QTest::addColumn<bool>("trail");        // pixels of the drag pen
+    QTest::addColumn<QPointF>("rayStart");  // RP after the gesture
     QTest::addColumn<double>("rayAngle");
 
     const QPointF start(0, 0);
-    QTest::newRow("left click on empty space")
-        << "L600,500 U600,500" << -1 << QPoint() << 0.0 << "" << true << false << false << start
-        << 45.0;
+    QTest::newRow("left click on empty space") << "L600,500 U600,500" << -1 << QPoint() << 0.0 << ""
+                                               << true << false << false << start << 45.0;
     QTest::newRow("ray drag back to its start")
         << "L600,500 M650,520 M600,500 U600,500" << -1 << QPoint() << 0.0 << "" << true << false
         << true << start << 45.0;
@@ -112,9 +111,8 @@ void MouseEditingTest::stateMachine_data() {
     QTest::newRow("right click during a ray drag")
         << "L600,400 M620,470 R620,470 U700,500" << -1 << QPoint() << 0.0 << "" << true << true
         << true << QPointF(600, 400) << 45.0;
-    QTest::newRow("right click with no drag")
-        << "R600,400" << -1 << QPoint() << 0.0 << "THGMENU" << true << false << false << start
-        << 45.0;
+    QTest::newRow("right click with no drag") << "R600,400" << -1 << QPoint() << 0.0 << "THGMENU"
+                                              << true << false << false << start << 45.0;
     QTest::newRow("element clicked without moving")
         << "L150,110 U150,110" << kOld << QPoint() << 0.0 << "ПАНЕЛЬЭЛЕМЕНТА" << false << false
         << false << start << 45.0;
@@ -134,8 +132,8 @@ void MouseEditingTest::stateMachine_data() {
         << "L250,140 M270,160 U290,190" << kNew << QPoint(40, 50) << 0.0 << "" << false << false
         << false << start << 45.0;
     QTest::newRow("drag goes on outside the window")
-        << "L150,110 M-40,-20 U-80,-60" << kOld << QPoint(-230, -170) << 0.0 << "" << false
-        << false << false << start << 45.0;
+        << "L150,110 M-40,-20 U-80,-60" << kOld << QPoint(-230, -170) << 0.0 << "" << false << false
+        << false << start << 45.0;
 }
 
 void MouseEditingTest::stateMachine() {

@@ -1,8 +1,9 @@
 // The commands of "Лучи": launching the bundle (with the canvas shown as it goes, Escape, and
 // no other input meanwhile), the ray dialog, and the ray files.
 
-#include <QtTest>
 #include <sys/stat.h>
+
+#include <QtTest>
 
 #include "persistence/ray_file.h"
 #include "window_fixture.h"
@@ -171,8 +172,8 @@ void RayCommandsTest::withADelayEveryRayIsShownBeforeTheNext() {
     connect(&look, &QTimer::timeout, this, [&] {
         if (!win_->Tracing()) return;
         const QImage screen = ShownCanvas(*win_);
-        alwaysShown = alwaysShown && screen == win_->Canvas().Image().convertToFormat(
-                                                   QImage::Format_RGB32);
+        alwaysShown =
+            alwaysShown && screen == win_->Canvas().Image().convertToFormat(QImage::Format_RGB32);
         int rays = 0;
         for (int k = 0; k < 9; ++k) rays += RedOnRow(screen, 40 + 10 * k) > 600;
         shownRays.push_back(rays);
@@ -195,7 +196,7 @@ void RayCommandsTest::escapeStopsTheBundle() {
     Trigger(*win_, cm_Ray);
     QVERIFY(!win_->Tracing());
     const QImage& image = win_->Canvas().Image();
-    QVERIFY(RedOnRow(image, 40) > 0);         // the first ray was traced
+    QVERIFY(RedOnRow(image, 40) > 0);            // the first ray was traced
     QCOMPARE(RedOnRow(image, 40 + 38 * 10), 0);  // the last one was not
 }
 
@@ -208,18 +209,18 @@ void RayCommandsTest::noOtherInputDuringATrace() {
     RP = Ladder(9, 2);
     QWidget* canvas = &win_->Canvas();
     const QPoint on(150, 510), to(400, 600);
-    QCoreApplication::postEvent(canvas, new QMouseEvent(QEvent::MouseButtonPress, on,
-                                                        canvas->mapToGlobal(on), Qt::LeftButton,
-                                                        Qt::LeftButton, Qt::NoModifier));
-    QCoreApplication::postEvent(canvas, new QMouseEvent(QEvent::MouseMove, to,
-                                                        canvas->mapToGlobal(to), Qt::NoButton,
-                                                        Qt::LeftButton, Qt::NoModifier));
-    QCoreApplication::postEvent(canvas, new QMouseEvent(QEvent::MouseButtonRelease, to,
-                                                        canvas->mapToGlobal(to), Qt::LeftButton,
-                                                        Qt::NoButton, Qt::NoModifier));
-    QCoreApplication::postEvent(canvas, new QMouseEvent(QEvent::MouseButtonPress, to,
-                                                        canvas->mapToGlobal(to), Qt::RightButton,
-                                                        Qt::RightButton, Qt::NoModifier));
+    QCoreApplication::postEvent(
+        canvas, new QMouseEvent(QEvent::MouseButtonPress, on, canvas->mapToGlobal(on),
+                                Qt::LeftButton, Qt::LeftButton, Qt::NoModifier));
+    QCoreApplication::postEvent(
+        canvas, new QMouseEvent(QEvent::MouseMove, to, canvas->mapToGlobal(to), Qt::NoButton,
+                                Qt::LeftButton, Qt::NoModifier));
+    QCoreApplication::postEvent(
+        canvas, new QMouseEvent(QEvent::MouseButtonRelease, to, canvas->mapToGlobal(to),
+                                Qt::LeftButton, Qt::NoButton, Qt::NoModifier));
+    QCoreApplication::postEvent(
+        canvas, new QMouseEvent(QEvent::MouseButtonPress, to, canvas->mapToGlobal(to),
+                                Qt::RightButton, Qt::RightButton, Qt::NoModifier));
     QTimer::singleShot(0, win_.get(), &QWidget::close);
     ModalAction unexpected([](QWidget* w) {
         QTest::qFail("no dialog may open during a trace", __FILE__, __LINE__);
@@ -229,8 +230,7 @@ void RayCommandsTest::noOtherInputDuringATrace() {
     QCoreApplication::processEvents();
     QVERIFY(!unexpected.ran());
     QVERIFY(win_->isVisible());
-    QCOMPARE(static_cast<double>(win_->Scene().GetEl(0)->Coord.X),
-             static_cast<double>(before.X));
+    QCOMPARE(static_cast<double>(win_->Scene().GetEl(0)->Coord.X), static_cast<double>(before.X));
     QVERIFY(FlagSave);
     QVERIFY(!win_->DragInProgress());
     QVERIFY(RedOnRow(win_->Canvas().Image(), 40 + 8 * 10) > 0);  // the whole bundle ran

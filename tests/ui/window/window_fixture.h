@@ -10,7 +10,6 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
-
 #include <functional>
 #include <map>
 #include <memory>
@@ -153,8 +152,7 @@ inline ModalStep FillAndPress(std::map<QString, QString> fields, int id,
         }
         auto* button = w->findChild<QPushButton*>(QStringLiteral("id%1").arg(id));
         if (!button) {
-            QTest::qFail(qPrintable(QStringLiteral("no button id%1").arg(id)), __FILE__,
-                         __LINE__);
+            QTest::qFail(qPrintable(QStringLiteral("no button id%1").arg(id)), __FILE__, __LINE__);
             if (auto* dialog = qobject_cast<QDialog*>(w)) dialog->reject();
             return;
         }
@@ -162,7 +160,9 @@ inline ModalStep FillAndPress(std::map<QString, QString> fields, int id,
     };
 }
 
-inline ModalStep Press(int id, QString* dialogName = nullptr) { return FillAndPress({}, id, dialogName); }
+inline ModalStep Press(int id, QString* dialogName = nullptr) {
+    return FillAndPress({}, id, dialogName);
+}
 
 // Canvas pixels.
 inline QRgb RgbOfColor(ColorType color) {
