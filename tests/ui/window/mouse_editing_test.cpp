@@ -79,6 +79,7 @@ private slots:
     void turnsRigidlyWhileDragged();
     void elementFollowsPointerStepByStep();
     void releaseWithoutPressDoesNothing();
+    void resizedDuringADrag();
 
 private:
     std::unique_ptr<TWin> win_;
@@ -224,6 +225,21 @@ void MouseEditingTest::releaseWithoutPressDoesNothing() {
              static_cast<double>(before.X));
     QVERIFY(FlagSave);
     QCOMPARE(CountPixels(win_->Canvas().Image(), qRgb(1, 0, 0)), 0);
+}
+
+// A resize repaints a new canvas; the drag holding the old one goes on drawing on the new.
+void MouseEditingTest::resizedDuringADrag() {
+    QWidget* canvas = &win_->Canvas();
+    QTest::mousePress(canvas, Qt::LeftButton, {}, QPoint(150, 110));
+    win_->resize(900, 650);
+    QTRY_COMPARE(win_->Canvas().Image().size(), canvas->size());
+    QTest::mouseMove(canvas, QPoint(150, 410));
+    const QImage& image = win_->Canvas().Image();
+    QVERIFY(CountPixels(image, qRgb(0, 0, 0), QRect(110, 399, 80, 3)) > 10);
+    QTest::mouseRelease(canvas, Qt::LeftButton, {}, QPoint(160, 420));
+    QCOMPARE(win_->Canvas().BufForDC, std::uint8_t{0});
+    QVERIFY(CountPixels(image, qRgb(0, 0, 0), QRect(120, 409, 80, 3)) >= 160);
+    QTRY_VERIFY(ScreenShowsCanvas(*win_));
 }
 
 QTEST_MAIN(MouseEditingTest)
