@@ -4,6 +4,8 @@
 #include <QDialogButtonBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QFontMetrics>
+#include <algorithm>
 #include <array>
 
 #include "foundation/geometry.h"
@@ -23,6 +25,12 @@ template <class Form>
 void SetUpForm(Form& form, QDialog* dialog) {
     form.setupUi(dialog);
     dialog->setObjectName(dialog->property("templateName").toString());
+    // Wide enough for the whole caption beside the frame's own buttons (a bold title font).
+    QFont title = dialog->font();
+    title.setBold(true);
+    const int captionWidth = QFontMetrics(title).horizontalAdvance(dialog->windowTitle()) + 120;
+    const QSize natural = dialog->sizeHint();
+    dialog->resize(std::max(natural.width(), captionWidth), natural.height());
 }
 
 QPushButton* NameButton(QDialogButtonBox* box, QDialogButtonBox::StandardButton which,
