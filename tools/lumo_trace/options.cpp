@@ -12,12 +12,19 @@ namespace {
 constexpr long kMaxSide = 16384;
 constexpr long long kMaxPixels = 100'000'000;
 
+// from_chars takes a minus but no plus: a leading plus is passed over here, and a sign after
+// it refused ("+-5" is no number). False when nothing is left.
+bool SkipPlus(const char*& first, const char* last) {
+    if (first == last || *first != '+') return first != last;
+    ++first;
+    return first != last && *first != '-';
+}
+
 // A whole text that is one finite real, read the same in every locale.
 bool ParseReal(const std::string& text, HReal& out) {
     const char* first = text.data();
     const char* last = first + text.size();
-    if (first != last && *first == '+') ++first;
-    if (first == last) return false;
+    if (!SkipPlus(first, last)) return false;
     HReal v = 0;
     const auto [end, ec] = std::from_chars(first, last, v);
     if (ec != std::errc() || end != last || !std::isfinite(v)) return false;
@@ -28,8 +35,7 @@ bool ParseReal(const std::string& text, HReal& out) {
 bool ParseWhole(const std::string& text, long long& out) {
     const char* first = text.data();
     const char* last = first + text.size();
-    if (first != last && *first == '+') ++first;
-    if (first == last) return false;
+    if (!SkipPlus(first, last)) return false;
     const auto [end, ec] = std::from_chars(first, last, out);
     return ec == std::errc() && end == last;
 }
