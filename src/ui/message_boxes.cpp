@@ -1,9 +1,32 @@
 #include "ui/message_boxes.h"
 
+#include <QCloseEvent>
+#include <QKeyEvent>
+
+namespace {
+
+// A question with no Cancel: Escape and the window's close button would answer No, and No
+// throws unsaved work away. Only a click (or the keyboard on a button) answers it.
+class YesNoBox : public QMessageBox {
+public:
+    using QMessageBox::QMessageBox;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        if (event->matches(QKeySequence::Cancel)) {
+            event->accept();
+            return;
+        }
+        QMessageBox::keyPressEvent(event);
+    }
+    void closeEvent(QCloseEvent* event) override { event->ignore(); }
+};
+
+}  // namespace
+
 bool AskYesNo(QWidget* owner, const QString& caption, const QString& text, QMessageBox::Icon icon) {
-    QMessageBox box(icon, caption, text, QMessageBox::Yes | QMessageBox::No, owner);
+    YesNoBox box(icon, caption, text, QMessageBox::Yes | QMessageBox::No, owner);
     box.setDefaultButton(QMessageBox::Yes);
-    box.setEscapeButton(QMessageBox::No);
     return box.exec() == QMessageBox::Yes;
 }
 

@@ -6,7 +6,7 @@
 
 class QWidget;
 
-// Yes and No; true for Yes. Escape and closing the box answer No.
+// Yes and No; true for Yes. Neither Escape nor closing the box answers it.
 bool AskYesNo(QWidget* owner, const QString& caption, const QString& text, QMessageBox::Icon icon);
 
 // The error box of the file commands: caption "Внимание !", the stop icon and OK.

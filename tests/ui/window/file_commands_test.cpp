@@ -72,6 +72,8 @@ private slots:
     void newSchemeOnASavedSceneAsksNothing();
     void canClose_data();
     void canClose();
+    void questionWaitsForYesOrNo_data();
+    void questionWaitsForYesOrNo();
     void closingRightAfterOpenAsksNothing();
 
 private:
@@ -271,6 +273,7 @@ void FileCommandsTest::open() {
     FlagSave = false;
     FileName = "before.lum";
     win_->ReDrawMenu();
+    DrawRays();
 
     BoxSeen box;
     std::vector<ModalStep> steps{Answer(QMessageBox::No)};
@@ -285,6 +288,8 @@ void FileCommandsTest::open() {
     QCOMPARE(FlagSave, flagSave);
     QCOMPARE(QString::fromStdString(FileName),
              fileNameIsChosen ? Path(file + ".lum") : QStringLiteral("before.lum"));
+    // Every way out repaints: the rays are gone.
+    QCOMPARE(CountRayPixels(win_->Canvas().Image()), 0);
 }
 
 // The question before "Новая схема" and "Считать файл" discard an unsaved scene.
@@ -409,6 +414,41 @@ void FileCommandsTest::canClose() {
     QCOMPARE(!win_->isVisible(), closed);
     QCOMPARE(QFile::exists(target), save == "ok");
     QCOMPARE(win_->Scene().GetCount(), 1);
+}
+
+// The question has no Cancel: Escape and the close button leave it open, so that only Yes or
+// No decides whether unsaved work is thrown away.
+void FileCommandsTest::questionWaitsForYesOrNo_data() {
+    QTest::addColumn<bool>("closing");  // the question on closing, else before "Новая схема"
+    QTest::newRow("before Новая схема") << false;
+    QTest::newRow("on closing") << true;
+}
+
+void FileCommandsTest::questionWaitsForYesOrNo() {
+    QFETCH(bool, closing);
+    AddPlate(win_->Scene(), PCoord{100, 100, 0});
+    FlagSave = false;
+    bool stayed = false;
+    ModalSequence user({[&stayed](QWidget* w) {
+        PressKey(w, Qt::Key_Escape);
+        w->close();
+        stayed = w->isVisible();
+        if (stayed) Answer(QMessageBox::No)(w);
+    }});
+    if (closing) {
+        win_->close();
+    } else {
+        Trigger(*win_, cm_HFileNew);
+    }
+    QVERIFY(user.finished());
+    QVERIFY(stayed);
+    // Then No: the command went on without saving.
+    if (closing) {
+        QVERIFY(!win_->isVisible());
+    } else {
+        QCOMPARE(win_->Scene().GetCount(), 0);
+    }
+    QVERIFY(QDir(dir_->path()).isEmpty());
 }
 
 void FileCommandsTest::closingRightAfterOpenAsksNothing() {

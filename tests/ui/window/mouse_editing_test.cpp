@@ -76,6 +76,7 @@ private slots:
 
     void stateMachine_data();
     void stateMachine();
+    void rayDragLeavesTrailAndStraightLine();
     void turnsRigidlyWhileDragged();
     void elementFollowsPointerStepByStep();
     void releaseWithoutPressDoesNothing();
@@ -177,6 +178,20 @@ void MouseEditingTest::stateMachine() {
     QCOMPARE(static_cast<double>(RP.AlRay), rayAngle);
     QVERIFY(!win_->DragInProgress());
     QCOMPARE(win_->Canvas().BufForDC, std::uint8_t{0});
+}
+
+// With no colour switched on the bundle draws nothing, and what the drag drew stays: the
+// near-black trail along the pointer's path and the black straight line from press to release.
+void MouseEditingTest::rayDragLeavesTrailAndStraightLine() {
+    for (int j = 1; j <= 7; ++j) RP.ColMas[j] = 0;
+    Play(&win_->Canvas(), Parse("L600,400 M650,300 U700,400"));
+    const QImage& image = win_->Canvas().Image();
+    QCOMPARE(CountPixels(image, qRgb(0, 0, 0), QRect(601, 400, 99, 1)), 99);
+    QCOMPARE(CountPixels(image, qRgb(0, 0, 0), QRect(601, 399, 99, 1)), 0);
+    QVERIFY(CountPixels(image, qRgb(1, 0, 0), QRect(610, 310, 80, 80)) > 50);
+    QCOMPARE(CountRayPixels(image), 0);
+    QCOMPARE(static_cast<double>(RP.XBegRay), 600.0);
+    QCOMPARE(static_cast<double>(RP.AlRay), 0.0);
 }
 
 // Turned while dragged, the plate is drawn turned at its new place after the release: its far
