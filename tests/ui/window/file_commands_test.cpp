@@ -231,29 +231,31 @@ void FileCommandsTest::saveOverANamedPipeLeavesIt() {
 }
 
 void FileCommandsTest::open_data() {
-    QTest::addColumn<QString>("file");  // "good", "bad" (a good record, then garbage),
-                                        // "missing", or "" to cancel
+    QTest::addColumn<QString>("typed");  // "good.lum", "bad.lum" (a good record, then
+                                         // garbage), "missing.lum", or "" to cancel
     QTest::addColumn<QString>("message");
     QTest::addColumn<int>("components");  // afterwards
     QTest::addColumn<bool>("flagSave");
-    QTest::addColumn<bool>("fileNameIsChosen");
+    QTest::addColumn<QString>("fileName");  // FileName afterwards; "" the one before
 
-    QTest::newRow("good file") << "good"
-                               << "" << 2 << true << true;
-    QTest::newRow("stops on a bad record") << "bad"
-                                           << "Ошибка при чтении файла" << 1 << true << true;
-    QTest::newRow("missing file") << "missing"
-                                  << "Ошибка при открытии файла" << 1 << false << true;
+    QTest::newRow("good file") << "good.lum"
+                               << "" << 2 << true << "good.lum";
+    QTest::newRow("bare name gets .lum") << "good"
+                                         << "" << 2 << true << "good.lum";
+    QTest::newRow("stops on a bad record") << "bad.lum"
+                                           << "Ошибка при чтении файла" << 1 << true << "bad.lum";
+    QTest::newRow("missing file") << "missing.lum"
+                                  << "Ошибка при открытии файла" << 1 << false << "missing.lum";
     QTest::newRow("cancelled") << ""
-                               << "" << 1 << false << false;
+                               << "" << 1 << false << "";
 }
 
 void FileCommandsTest::open() {
-    QFETCH(QString, file);
+    QFETCH(QString, typed);
     QFETCH(QString, message);
     QFETCH(int, components);
     QFETCH(bool, flagSave);
-    QFETCH(bool, fileNameIsChosen);
+    QFETCH(QString, fileName);
 
     const QString good = Path("good.lum");
     SaveTwoComponents(good);
@@ -277,7 +279,7 @@ void FileCommandsTest::open() {
 
     BoxSeen box;
     std::vector<ModalStep> steps{Answer(QMessageBox::No)};
-    steps.push_back(file.isEmpty() ? CancelDialog() : ChooseFile(Path(file + ".lum")));
+    steps.push_back(typed.isEmpty() ? CancelDialog() : ChooseFile(Path(typed)));
     if (!message.isEmpty()) steps.push_back(Answer(QMessageBox::Ok, &box));
     ModalSequence user(std::move(steps));
     Trigger(*win_, cm_HFileOpen);
@@ -287,7 +289,7 @@ void FileCommandsTest::open() {
     QCOMPARE(win_->Scene().GetCount(), components);
     QCOMPARE(FlagSave, flagSave);
     QCOMPARE(QString::fromStdString(FileName),
-             fileNameIsChosen ? Path(file + ".lum") : QStringLiteral("before.lum"));
+             fileName.isEmpty() ? QStringLiteral("before.lum") : Path(fileName));
     // Every way out repaints: the rays are gone.
     QCOMPARE(CountRayPixels(win_->Canvas().Image()), 0);
 }
