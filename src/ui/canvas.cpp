@@ -22,6 +22,8 @@ LumoCanvas::LumoCanvas(CanvasClient* client, QWidget* parent) : QWidget(parent),
     SetDevice(&image_);
 }
 
+LumoCanvas::~LumoCanvas() { SetDevice(nullptr); }
+
 void LumoCanvas::Clear() { FillBackground(); }
 
 void LumoCanvas::Repaint() {

@@ -23,6 +23,9 @@ public:
 class LumoCanvas : public QWidget, public PainterSurface {
 public:
     LumoCanvas(CanvasClient* client, QWidget* parent);
+    // A hold still open (the window closed in the middle of a drag) lets its painter go while
+    // the image it paints on still exists.
+    ~LumoCanvas() override;
 
     const QImage& Image() const { return image_; }
 

@@ -46,6 +46,8 @@ QAction* TWin::Command(int number) const {
 }
 
 void TWin::Dispatch(int command) {
+    // The command may replace or reorder the scene that the drag's element index points into.
+    AbandonDrag();
     switch (command) {
         case cm_HFileNew:
             FileNew();

@@ -73,6 +73,9 @@ protected:
 private:
     void CreateMenu();
     void Dispatch(int command);
+    // Ends a drag whose release will not come (a menu took the mouse): its hold is given
+    // back, and an element drag ends as its release would, without the panel.
+    void AbandonDrag();
     // The start-up file: opened and read, or the empty scene; problems are shown once the
     // window is on the screen.
     void LoadStartupScene();

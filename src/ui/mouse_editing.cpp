@@ -58,6 +58,16 @@ void TWin::WMLButtonUp(int x, int y) {
     FlagSave = false;
 }
 
+void TWin::AbandonDrag() {
+    if (!ButtonDown) return;
+    ButtonDown = false;
+    canvas_->H_ReleaseDC();
+    if (Regim == PRegim::MouseMove) {
+        ReDrawMenu();
+        FlagSave = false;
+    }
+}
+
 void TWin::WMRButtonDown() {
     if (ButtonDown) {
         if (Regim == PRegim::MouseMove) {

@@ -80,6 +80,9 @@ private slots:
     void turnsRigidlyWhileDragged();
     void elementFollowsPointerStepByStep();
     void releaseWithoutPressDoesNothing();
+    void commandDuringADragEndsIt_data();
+    void commandDuringADragEndsIt();
+    void closedDuringADrag();
     void resizedDuringADrag();
 
 private:
@@ -240,6 +243,58 @@ void MouseEditingTest::releaseWithoutPressDoesNothing() {
              static_cast<double>(before.X));
     QVERIFY(FlagSave);
     QCOMPARE(CountPixels(win_->Canvas().Image(), qRgb(1, 0, 0)), 0);
+}
+
+// A menu command chosen while the button is still down (the menu took the mouse, so the
+// release never reaches the canvas) ends the element drag as a release would: the drag's
+// element index must not move or turn anything in the scene the command left.
+void MouseEditingTest::commandDuringADragEndsIt_data() {
+    QTest::addColumn<int>("command");
+    QTest::addColumn<int>("components");  // afterwards
+    QTest::newRow("Новая схема, the question answered No") << cm_HFileNew << 0;
+    QTest::newRow("Создание of a lens") << cm_NewEl << 3;
+}
+
+void MouseEditingTest::commandDuringADragEndsIt() {
+    QFETCH(int, command);
+    QFETCH(int, components);
+    QWidget* canvas = &win_->Canvas();
+    QTest::mousePress(canvas, Qt::LeftButton, {}, QPoint(150, 110));
+    QVERIFY(win_->DragInProgress());
+    {
+        ModalSequence user(command == cm_HFileNew
+                               ? std::vector<ModalStep>{Answer(QMessageBox::No)}
+                               : std::vector<ModalStep>{Press(id_Lens), Press(1)});
+        Trigger(*win_, command);
+        QVERIFY(user.finished());
+    }
+    QVERIFY(!win_->DragInProgress());
+    QCOMPARE(win_->Canvas().BufForDC, std::uint8_t{0});
+    TLumoApp& root = win_->Scene();
+    QCOMPARE(root.GetCount(), components);
+    std::vector<PCoord> before;
+    for (int i = 0; i < root.GetCount(); ++i) before.push_back(root.GetEl(i)->Coord);
+
+    ModalAction unexpected([](QWidget* w) {
+        QTest::qFail("no dialog expected", __FILE__, __LINE__);
+        qobject_cast<QDialog*>(w)->reject();
+    });
+    QTest::mouseMove(canvas, QPoint(400, 400));
+    QTest::mouseRelease(canvas, Qt::LeftButton, {}, QPoint(400, 400));
+    QVERIFY(!unexpected.ran());
+    for (int i = 0; i < root.GetCount(); ++i) {
+        QCOMPARE(static_cast<double>(root.GetEl(i)->Coord.X), static_cast<double>(before[i].X));
+        QCOMPARE(static_cast<double>(root.GetEl(i)->Coord.Y), static_cast<double>(before[i].Y));
+    }
+}
+
+// Closed with the button still down (Alt+F4 in the middle of a drag): the window and its
+// canvas go without a fault, although the drag still holds the canvas.
+void MouseEditingTest::closedDuringADrag() {
+    QTest::mousePress(&win_->Canvas(), Qt::LeftButton, {}, QPoint(150, 110));
+    QVERIFY(win_->DragInProgress());
+    QVERIFY(win_->close());
+    win_.reset();
 }
 
 // A resize repaints a new canvas; the drag holding the old one goes on drawing on the new.
