@@ -9,9 +9,6 @@ using namespace lumo::test;
 
 namespace {
 
-int beeps = 0;
-void CountBeep() { ++beeps; }
-
 // A pixel of the canvas that picks component `index` (the newest wins where they overlap).
 QPoint PickPoint(TLumoApp& root, int index) {
     const PCoord c = root.GetEl(index)->Coord;
@@ -43,8 +40,6 @@ private slots:
         ResetProgramState();
         win_ = OpenWindow();
         QVERIFY(win_);
-        SetBeepHandler(CountBeep);
-        beeps = 0;
     }
     void cleanup() {
         win_.reset();

@@ -13,9 +13,6 @@ using namespace lumo::test;
 
 namespace {
 
-int beeps = 0;
-void CountBeep() { ++beeps; }
-
 QByteArray Contents(const QString& path) {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
@@ -51,8 +48,6 @@ private slots:
         QVERIFY(dir_.emplace().isValid());
         win_ = OpenWindow();
         QVERIFY(win_);
-        SetBeepHandler(CountBeep);
-        beeps = 0;
     }
     void cleanup() {
         win_.reset();
@@ -270,7 +265,6 @@ void FileCommandsTest::open() {
     // On the screen: one unsaved component, the question answered No.
     ResetProgramState();
     win_ = OpenWindow();
-    SetBeepHandler(CountBeep);
     AddPlate(win_->Scene(), PCoord{50, 500, 0});
     FlagSave = false;
     FileName = "before.lum";

@@ -12,9 +12,6 @@ using namespace lumo::test;
 
 namespace {
 
-int beeps = 0;
-void CountBeep() { ++beeps; }
-
 bool SameRayParm(const PRayParm& a, const PRayParm& b) {
     return EncodeRayParm(a) == EncodeRayParm(b);
 }
@@ -46,8 +43,6 @@ private slots:
         QVERIFY(dir_.emplace().isValid());
         win_ = OpenWindow();
         QVERIFY(win_);
-        SetBeepHandler(CountBeep);
-        beeps = 0;
     }
     void cleanup() {
         win_.reset();

@@ -42,9 +42,14 @@ inline void ResetProgramState() {
     BufSferMirror = StartBufSferMirror();
 }
 
-// A main window of a known size on the screen.
+// The beeps of the program since the last OpenWindow.
+inline int beeps = 0;
+
+// A main window of a known size on the screen; its beeps are counted in `beeps`.
 inline std::unique_ptr<TWin> OpenWindow(int width = 1000, int height = 700) {
     auto win = std::make_unique<TWin>();
+    SetBeepHandler([] { ++beeps; });
+    beeps = 0;
     win->resize(width, height);
     win->show();
     if (!QTest::qWaitForWindowExposed(win.get())) return nullptr;
