@@ -115,6 +115,8 @@ void TWin::Paint() {
 void TWin::ReDrawMenu() { canvas_->Repaint(); }
 
 void TWin::closeEvent(QCloseEvent* event) {
+    // An element moved by a drag that is still open counts as a change to be asked about.
+    if (!tracing_) AbandonDrag();
     if (tracing_ || !CanClose()) {
         event->ignore();
         return;

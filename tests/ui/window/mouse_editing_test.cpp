@@ -292,8 +292,13 @@ void MouseEditingTest::commandDuringADragEndsIt() {
 // canvas go without a fault, although the drag still holds the canvas.
 void MouseEditingTest::closedDuringADrag() {
     QTest::mousePress(&win_->Canvas(), Qt::LeftButton, {}, QPoint(150, 110));
+    QTest::mouseMove(&win_->Canvas(), QPoint(190, 130));
     QVERIFY(win_->DragInProgress());
+    // The element has moved: closing asks about the change before the window goes.
+    MessageBoxAnswer no(QMessageBox::No);
     QVERIFY(win_->close());
+    QVERIFY(no.shown());
+    QVERIFY(no.text().endsWith(" не записан . Записать ?"));
     win_.reset();
 }
 
