@@ -134,7 +134,7 @@ bool Refract(double& u, double& v, double nx, double ny, double n1, double n2) {
 }
 
 TEST(ExampleOpticsTest, PrismFansSevenColoursWithVioletBentMost) {
-    const auto rays = Trace("prism_spectrum", qRgb(200, 0, 255));
+    const auto rays = Trace("prism_dispersion", qRgb(200, 0, 255));
     ASSERT_EQ(rays.size(), 7u);
     const double a0 = -24.6 * M_PI / 180;
     double lastDeviation = 0;

@@ -92,7 +92,7 @@ const std::vector<ExampleScene>& ExampleScenes() {
     static const std::vector<ExampleScene> scenes = {
         {"lens_focus", "собирающая линза сводит параллельный пучок в фокус", LensFocus,
          Bundle({8, 40, 400, 0, 0, 25, 0}, {1})},
-        {"prism_spectrum", "призма раскладывает луч семи цветов в спектр", PrismSpectrum,
+        {"prism_dispersion", "призма раскладывает луч семи цветов в спектр", PrismSpectrum,
          Bundle({0, 110, 556, -24.6L}, {1, 2, 3, 4, 5, 6, 7})},
         {"plate_shift", "плоскопараллельная пластинка сдвигает пучок, не меняя направления",
          PlateShift, Bundle({2, 60, 400, 0, 0, 40, 0}, {1})},
