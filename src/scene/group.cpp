@@ -161,7 +161,14 @@ struct SlabRay {
 };
 
 // Whether the ray P + t·D, t ≥ 0, can meet the box, and the least such t (in units of D).
-bool SlabReach(const SlabRay& ray, const TGroup::Box& box, double& tNear) {
+bool SlabReach(const SlabRay& ray, const TGroup::Box& bound, double& tNear) {
+    // A hit found from afar carries a rounding error that grows with the distance (an arc met
+    // almost at a tangent most of all, about 2e-10 of it): the box grows with the distance too.
+    const double far = std::fabs(ray.X - (bound.minX + bound.maxX) / 2) +
+                       std::fabs(ray.Y - (bound.minY + bound.maxY) / 2);
+    const double grow = far * 1e-7;
+    const TGroup::Box box{bound.minX - grow, bound.minY - grow, bound.maxX + grow,
+                          bound.maxY + grow};
     double tmin = -INFINITY, tmax = INFINITY;
     const auto slab = [&](double p, bool still, double inv, double lo, double hi) {
         if (still) return !(p < lo || p > hi);
@@ -244,7 +251,7 @@ bool TGroup::NearestAmongBounded(const PVec& Vec, bool& hit, HReal& cX, HReal& c
         if (!SlabReach(ray, box, t)) continue;
         // From units of the direction to distances, with room for rounding.
         const double d = t * static_cast<double>(len);
-        candidates_.push_back({d - (d + 1) * 1e-9, i});
+        candidates_.push_back({d - (d + 1) * 1e-7, i});
     }
     std::sort(candidates_.begin(), candidates_.end(),
               [](const Candidate& a, const Candidate& b) { return a.nearest < b.nearest; });

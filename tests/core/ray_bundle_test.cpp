@@ -265,6 +265,18 @@ TEST(GroupShortcuts, ChangeNoResult) {
     ASSERT_EQ(fastLines.size(), surface.primitives.size());
     // Seven values a ray and two a hit: more than three hits a ray on average.
     EXPECT_GT(fast.values.size(), 7u * 401 * (7 + 3 * 2));
+
+    // From a million units away, where the rounding of a hit grows with the distance.
+    rp.XBegRay = -1e6L, rp.YBegRay = 0, rp.AlRay = 0.0115L, rp.StepAl = 0.00005L;
+    PathLog farFast, farPlain;
+    StartRay(root, rp, &farFast);
+    GroupShortcuts = false;
+    StartRay(root, rp, &farPlain);
+    GroupShortcuts = true;
+    ASSERT_EQ(farFast.values.size(), farPlain.values.size());
+    for (std::size_t i = 0; i < farFast.values.size(); ++i)
+        ASSERT_EQ(farFast.values[i], farPlain.values[i]) << i;
+    EXPECT_GT(farFast.values.size(), 7u * 401 * (7 + 2 * 2));
 }
 
 }  // namespace
