@@ -1,5 +1,6 @@
 #include "scene/arc_surface.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "foundation/geometry.h"
@@ -11,7 +12,11 @@ TCircle::TCircle(PLumo cMaster, PTypeElement cTypeElement, HReal cRad, HReal cAl
       AlBeg(cAlBeg),
       AlEnd(cAlEnd),
       Xc(cXc),
-      Yc(cYc) {}
+      Yc(cYc) {
+    BoxBuilder box;
+    box.TakeArc(Xc, Yc, std::fabs(Radius), std::min(AlBeg, AlEnd), std::max(AlBeg, AlEnd));
+    SetBound(box);
+}
 
 void TCircle::GetPoint(HReal& cX, HReal& cY) {
     const HReal A = (AlBeg + AlEnd) / 2;

@@ -4,9 +4,13 @@
 #include <cmath>
 
 #include "foundation/geometry.h"
-#include "scene/arc_surface.h"
-#include "scene/line_surface.h"
 #include "scene/surface.h"
+
+namespace {
+
+bool IsSurface(const Lumo& obj) { return obj.Deter == det_Line || obj.Deter == det_Circle; }
+
+}  // namespace
 
 TGroup::TGroup(PLumo cMaster) : Lumo(cMaster) {}
 
@@ -98,95 +102,16 @@ void TGroup::H_Circle(HReal R, HReal cX, HReal cY, HReal A1, HReal A2, ColorType
 void TGroup::ComputeBound() const {
     bound_ = Bound{};
     bound_.known = true;
-    bool any = false;
-    const auto take = [&](HReal lx0, HReal ly0, HReal lx1, HReal ly1) {
-        const double x0 = static_cast<double>(lx0), y0 = static_cast<double>(ly0);
-        const double x1 = static_cast<double>(lx1), y1 = static_cast<double>(ly1);
-        if (!any) {
-            bound_.local.minX = x0, bound_.local.minY = y0, bound_.local.maxX = x1, bound_.local.maxY = y1;
-            any = true;
-        }
-        bound_.local.minX = std::min(bound_.local.minX, x0), bound_.local.minY = std::min(bound_.local.minY, y0);
-        bound_.local.maxX = std::max(bound_.local.maxX, x1), bound_.local.maxY = std::max(bound_.local.maxY, y1);
-    };
+    BoxBuilder all;
     for (const auto& s : Slave) {
-        if (s->Deter == det_Line) {
-            const PVec& p = static_cast<const TLine&>(*s).Posi;
-            take(std::min(p.X, p.X + p.V), std::min(p.Y, p.Y + p.U), std::max(p.X, p.X + p.V),
-                 std::max(p.Y, p.Y + p.U));
-        } else if (s->Deter == det_Circle) {
-            const auto& c = static_cast<const TCircle&>(*s);
-            const HReal r = std::fabs(c.Radius);
-            const HReal lo = std::min(c.AlBeg, c.AlEnd), hi = std::max(c.AlBeg, c.AlEnd);
-            if (!(hi - lo < 360)) {
-                take(c.Xc - r, c.Yc - r, c.Xc + r, c.Yc + r);
-                continue;
-            }
-            // The arc's own extent: its two ends and every quarter point between them.
-            const auto point = [&](HReal a) {
-                const HReal x = c.Xc + r * H_Cos(a), y = c.Yc + r * H_Sin(a);
-                take(x, y, x, y);
-            };
-            point(lo);
-            point(hi);
-            for (HReal q = std::ceil(lo / 90) * 90; q <= hi; q += 90) point(q);
-        } else {
-            return;  // nested groups: no bound, every ray is asked through
-        }
+        BoundBox box;
+        // Nested groups, and surfaces beyond the doubles: no bound, every ray is asked.
+        if (!IsSurface(*s) || !static_cast<const TElement&>(*s).Bound(box)) return;
+        all.TakeBox(box);
     }
-    if (!any) return;
-    const double size =
-        std::fmax(std::fmax(std::fabs(bound_.local.minX), std::fabs(bound_.local.maxX)),
-                  std::fmax(std::fabs(bound_.local.minY), std::fabs(bound_.local.maxY)));
-    if (!std::isfinite(size)) return;
-    const double margin = 1e-6 + size * 1e-9;
-    bound_.local.minX -= margin, bound_.local.minY -= margin;
-    bound_.local.maxX += margin, bound_.local.maxY += margin;
-    bound_.valid = true;
+    bound_.valid = all.Widened(bound_.local);
 }
 
-namespace {
-
-// A ray prepared for box tests: the reciprocals of its direction are worked out once.
-struct SlabRay {
-    double X, Y, invV, invU;
-    bool alongY, alongX;  // no x (or no y) component
-    explicit SlabRay(const PVec& r)
-        : X(static_cast<double>(r.X)),
-          Y(static_cast<double>(r.Y)),
-          invV(r.V == 0 ? 0 : static_cast<double>(1 / r.V)),
-          invU(r.U == 0 ? 0 : static_cast<double>(1 / r.U)),
-          alongY(r.V == 0),
-          alongX(r.U == 0) {}
-};
-
-// Whether the ray P + t·D, t ≥ 0, can meet the box, and the least such t (in units of D).
-bool SlabReach(const SlabRay& ray, const TGroup::Box& bound, double& tNear) {
-    // A hit found from afar carries a rounding error that grows with the distance (an arc met
-    // almost at a tangent most of all, about 2e-10 of it): the box grows with the distance too.
-    const double far = std::fabs(ray.X - (bound.minX + bound.maxX) / 2) +
-                       std::fabs(ray.Y - (bound.minY + bound.maxY) / 2);
-    const double grow = far * 1e-7;
-    const TGroup::Box box{bound.minX - grow, bound.minY - grow, bound.maxX + grow,
-                          bound.maxY + grow};
-    double tmin = -INFINITY, tmax = INFINITY;
-    const auto slab = [&](double p, bool still, double inv, double lo, double hi) {
-        if (still) return !(p < lo || p > hi);
-        double t1 = (lo - p) * inv, t2 = (hi - p) * inv;
-        if (t1 > t2) std::swap(t1, t2);
-        // Written out so that a NaN leaves the range as it was, the conservative way.
-        tmin = t1 > tmin ? t1 : tmin;
-        tmax = t2 < tmax ? t2 : tmax;
-        return true;
-    };
-    if (!slab(ray.X, ray.alongY, ray.invV, box.minX, box.maxX)) return false;
-    if (!slab(ray.Y, ray.alongX, ray.invU, box.minY, box.maxY)) return false;
-    if (tmax < tmin || tmax < 0) return false;  // passes beside or lies behind
-    tNear = tmin > 0 ? tmin : 0;
-    return true;
-}
-
-}  // namespace
 
 bool TGroup::ReachLocal(const PVec& Vec, bool& reachable, HReal& nearest) const {
     if (!bound_.known) ComputeBound();
@@ -198,21 +123,21 @@ bool TGroup::ReachLocal(const PVec& Vec, bool& reachable, HReal& nearest) const 
     return true;
 }
 
-bool TGroup::BoundInMaster(Box& box) const {
+bool TGroup::BoundInMaster(BoundBox& box) const {
     if (!bound_.known) ComputeBound();
     if (!bound_.valid) return false;
     if (!bound_.placed || bound_.placedAt.X != Coord.X || bound_.placedAt.Y != Coord.Y ||
         bound_.placedAt.A != Coord.A) {
-        const Box& l = bound_.local;
+        const BoundBox& l = bound_.local;
         const HReal xs[2] = {l.minX, l.maxX}, ys[2] = {l.minY, l.maxY};
-        Box m;
+        BoundBox m;
         bool first = true;
         for (HReal x : xs)
             for (HReal y : ys) {
                 HReal rx, ry;
                 GetRealCoord(x, y, rx, ry);
                 const double px = static_cast<double>(rx), py = static_cast<double>(ry);
-                if (first) m = Box{px, py, px, py}, first = false;
+                if (first) m = BoundBox{px, py, px, py}, first = false;
                 m.minX = std::min(m.minX, px), m.minY = std::min(m.minY, py);
                 m.maxX = std::max(m.maxX, px), m.maxY = std::max(m.maxY, py);
             }
@@ -229,8 +154,6 @@ bool TGroup::BoundInMaster(Box& box) const {
 
 namespace {
 
-bool IsSurface(const Lumo& obj) { return obj.Deter == det_Line || obj.Deter == det_Circle; }
-
 // Below this many slaves asking each one is as fast as ordering them.
 constexpr int kOrderFrom = 4;
 
@@ -244,7 +167,7 @@ bool TGroup::NearestAmongBounded(const PVec& Vec, bool& hit, HReal& cX, HReal& c
     const int count = GetCount();
     for (int i = 0; i < count; ++i) {
         const Lumo& slave = *GetEl(i);
-        Box box;
+        BoundBox box;
         if (IsSurface(slave) || !static_cast<const TGroup&>(slave).BoundInMaster(box))
             return false;
         double t = 0;
@@ -287,7 +210,7 @@ bool TGroup::SurfacesOnly() const {
 }
 
 bool TGroup::IntersectionSelf(const PVec& Vec, HReal& cX, HReal& cY, int& Num) {
-    if (!GroupShortcuts) return NearestAmongAll(Vec, cX, cY, Num);
+    if (!ExactShortcuts) return NearestAmongAll(Vec, cX, cY, Num);
     const bool probing = InsideTestScope::Active();
     if (last_.valid && last_.probing == probing && last_.X == Vec.X && last_.Y == Vec.Y &&
         last_.V == Vec.V && last_.U == Vec.U) {
@@ -332,7 +255,7 @@ bool TGroup::Intersection(const PVec& Vec, HReal& cX, HReal& cY, int& Num) {
     GetVirtualVec(Vec, local);
     bool reachable = true;
     HReal nearest;
-    if (GroupShortcuts && ReachLocal(local, reachable, nearest) && !reachable) return false;
+    if (ExactShortcuts && ReachLocal(local, reachable, nearest) && !reachable) return false;
     HReal x, y;
     if (!IntersectionSelf(local, x, y, Num)) return false;
     GetRealCoord(x, y, cX, cY);

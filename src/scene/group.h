@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "scene/bounding_box.h"
 #include "scene/scene_object.h"
 
 class TGroup : public Lumo {
@@ -54,11 +55,7 @@ public:
 
     // A box in the master's frame that holds every surface of the group; false when the group
     // has none.
-    // In doubles: its margins dwarf their rounding, and double arithmetic is much the faster.
-    struct Box {
-        double minX = 0, minY = 0, maxX = 0, maxY = 0;
-    };
-    bool BoundInMaster(Box& box) const;
+    bool BoundInMaster(BoundBox& box) const;
 
     PIndOfRef Ind = 1;
     std::vector<std::unique_ptr<Lumo>> Slave;
@@ -81,11 +78,11 @@ private:
     struct Bound {
         bool valid = false;
         bool known = false;
-        Box local;
+        BoundBox local;
         // The same box as seen from the master, for the placement it was worked out at.
         bool placed = false;
         PCoord placedAt;
-        Box inMaster;
+        BoundBox inMaster;
     };
     void ComputeBound() const;
     // Reach for a ray in the local frame.
@@ -119,10 +116,6 @@ private:
     mutable LastAnswer last_;
     mutable Bound bound_;
 };
-
-// The bounds, the ordered search and the kept answers of the groups. They change no result,
-// bit for bit; switched off only to prove that and to measure what they save.
-inline bool GroupShortcuts = true;
 
 // Converts a point of the frame of `frame` (a group) into world coordinates.
 void ToWorldPoint(const Lumo* frame, HReal& x, HReal& y);

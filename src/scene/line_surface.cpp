@@ -1,5 +1,6 @@
 #include "scene/line_surface.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "foundation/geometry.h"
@@ -15,6 +16,10 @@ TLine::TLine(PLumo cMaster, HReal cXb, HReal cYb, HReal cVb, HReal cUb, PTypeEle
     xEnd_ = Posi.X + Posi.V;
     yEnd_ = Posi.Y + Posi.U;
     hasLength_ = Leng(Posi) > 0;
+    BoxBuilder box;
+    box.Take(std::min(Posi.X, xEnd_), std::min(Posi.Y, yEnd_), std::max(Posi.X, xEnd_),
+             std::max(Posi.Y, yEnd_));
+    SetBound(box);
 }
 
 void TLine::GetPoint(HReal& cX, HReal& cY) {

@@ -2,6 +2,7 @@
 // One optical surface: it refracts (Snell's law in vector form), reflects or stops a ray.
 // Its shape comes from the straight and arc surfaces.
 
+#include "scene/bounding_box.h"
 #include "scene/scene_object.h"
 
 class TElement : public Lumo {
@@ -19,9 +20,21 @@ public:
         return TypeElement >= type_Refraction && TypeElement <= type_End;
     }
 
+    // A box that holds the whole surface; the group's bound is made of them.
+    bool Bound(BoundBox& box) const {
+        box = box_;
+        return hasBox_;
+    }
+
     PTypeElement TypeElement;
 
+protected:
+    void SetBound(const BoxBuilder& b) { hasBox_ = b.Widened(box_); }
+
 private:
+    bool hasBox_ = false;
+    BoundBox box_;
+
     // The same operations once the hit point (x, y) is known.
     void ReflectAt(const PVec& VecInp, PVec& VecOut, HReal x, HReal y);
     void RefractAt(const PVec& VecInp, PVec& VecOut, std::int16_t n1, std::int16_t n2, HReal x,

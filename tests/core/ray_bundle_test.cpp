@@ -219,7 +219,7 @@ struct PathLog : BundleObserver {
     }
 };
 
-TEST(GroupShortcuts, ChangeNoResult) {
+TEST(ExactShortcuts, ChangeNoResult) {
     std::mt19937 gen(2024);
     std::uniform_real_distribution<double> pos(0, 800), size(20, 200), turn(-180, 180);
     RecordingSurface surface;
@@ -255,10 +255,10 @@ TEST(GroupShortcuts, ChangeNoResult) {
     PathLog fast, plain;
     StartRay(root, rp, &fast);
     const auto fastLines = surface.primitives;
-    GroupShortcuts = false;
+    ExactShortcuts = false;
     surface.primitives.clear();
     StartRay(root, rp, &plain);
-    GroupShortcuts = true;
+    ExactShortcuts = true;
     ASSERT_EQ(fast.values.size(), plain.values.size());
     for (std::size_t i = 0; i < fast.values.size(); ++i)
         ASSERT_EQ(fast.values[i], plain.values[i]) << i;
@@ -270,9 +270,9 @@ TEST(GroupShortcuts, ChangeNoResult) {
     rp.XBegRay = -1e6L, rp.YBegRay = 0, rp.AlRay = 0.0115L, rp.StepAl = 0.00005L;
     PathLog farFast, farPlain;
     StartRay(root, rp, &farFast);
-    GroupShortcuts = false;
+    ExactShortcuts = false;
     StartRay(root, rp, &farPlain);
-    GroupShortcuts = true;
+    ExactShortcuts = true;
     ASSERT_EQ(farFast.values.size(), farPlain.values.size());
     for (std::size_t i = 0; i < farFast.values.size(); ++i)
         ASSERT_EQ(farFast.values[i], farPlain.values[i]) << i;
