@@ -10,31 +10,11 @@
 #include "scene/line_surface.h"
 #include "scene/plate.h"
 #include "scene/scene_root.h"
+#include "scene_builders.h"
 
 namespace {
 
-PVec Ray(HReal x, HReal y, HReal v, HReal u, std::int16_t color = 1) {
-    PVec r;
-    r.X = x, r.Y = y, r.V = v, r.U = u, r.Color = color;
-    return r;
-}
-
 double D(HReal v) { return static_cast<double>(v); }
-
-PLensBuf StartLens() {
-    PLensBuf b;
-    b.Rad1 = 200, b.Rad2 = -150, b.Dist = 70, b.Dsvet = 200;
-    b.Ind = 2, b.Typ1 = 1, b.Typ2 = 1;
-    return b;
-}
-
-P4Angle StartPlate() {
-    P4Angle b;
-    b.X1 = 0, b.Y1 = 0, b.X2 = 200, b.Y2 = 0, b.X3 = 200, b.Y3 = 50, b.X4 = 0, b.Y4 = 50;
-    b.T1 = b.T2 = b.T3 = b.T4 = type_Refraction;
-    b.Ind = 2;
-    return b;
-}
 
 const TCircle& Arc(const TGroup& g, int i) {
     EXPECT_EQ(g.GetEl(i)->Deter, det_Circle);

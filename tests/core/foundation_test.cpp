@@ -39,12 +39,13 @@ TEST_P(GetAngleTest, DirectionFromOrigin) {
                 1e-15);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Axes, GetAngleTest,
-    ::testing::Values(AngleCase{1, 0, 0}, AngleCase{0, 1, 90}, AngleCase{-1, 0, 180},
-                      AngleCase{0, -1, -90}, AngleCase{1, 1, 45}, AngleCase{-1, 1, 135},
-                      AngleCase{-1, -1, 225}, AngleCase{1, -1, -45}, AngleCase{0, 0, 180},
-                      AngleCase{1, 1e-16L, 0}, AngleCase{1e-16L, 1, 90}));
+INSTANTIATE_TEST_SUITE_P(Axes, GetAngleTest,
+                         ::testing::Values(AngleCase{1, 0, 0}, AngleCase{0, 1, 90},
+                                           AngleCase{-1, 0, 180}, AngleCase{0, -1, -90},
+                                           AngleCase{1, 1, 45}, AngleCase{-1, 1, 135},
+                                           AngleCase{-1, -1, 225}, AngleCase{1, -1, -45},
+                                           AngleCase{0, 0, 180}, AngleCase{1, 1e-16L, 0},
+                                           AngleCase{1e-16L, 1, 90}));
 
 TEST(GetAngle, AxisCasesAreExact) {
     EXPECT_EQ(GetAngle(0, 0, 1, 1e-16L), 0);

@@ -1,3 +1,5 @@
+#include "scene/group.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -7,18 +9,12 @@
 #include "foundation/geometry.h"
 #include "recording_surface.h"
 #include "scene/arc_surface.h"
-#include "scene/group.h"
 #include "scene/line_surface.h"
 #include "scene/plate.h"
 #include "scene/scene_root.h"
+#include "scene_builders.h"
 
 namespace {
-
-PVec Ray(HReal x, HReal y, HReal v, HReal u, std::int16_t color = 1) {
-    PVec r;
-    r.X = x, r.Y = y, r.V = v, r.U = u, r.Color = color;
-    return r;
-}
 
 class GroupTest : public ::testing::Test {
 protected:
@@ -113,15 +109,6 @@ TEST_F(GroupTest, FramesConvertBothWaysAndKeepDirections) {
     }
 }
 
-// A ray that enters a 200 × 50 block of glass and comes out again.
-P4Angle Block() {
-    P4Angle b;
-    b.X1 = 0, b.Y1 = 0, b.X2 = 200, b.Y2 = 0, b.X3 = 200, b.Y3 = 50, b.X4 = 0, b.Y4 = 50;
-    b.T1 = b.T2 = b.T3 = b.T4 = type_Refraction;
-    b.Ind = 2;
-    return b;
-}
-
 struct Path {
     ResultType result;
     PVec out;
@@ -139,7 +126,7 @@ Path TraceThrough(TLumoApp& root, RecordingSurface& surface, const PVec& ray) {
 }
 
 TEST_F(GroupTest, MovedSceneWithMovedRayGivesTheMovedPath) {
-    root.Insert(std::make_unique<TPlate>(&root, Block(), PCoord{100, 100, 0}));
+    root.Insert(std::make_unique<TPlate>(&root, StartPlate(), PCoord{100, 100, 0}));
     const PVec ray = Ray(150, 50, 1, 2, 3);
     const Path before = TraceThrough(root, surface, ray);
     root.GetEl(0)->MoveElem(0, 37, -12);
@@ -155,7 +142,7 @@ TEST_F(GroupTest, MovedSceneWithMovedRayGivesTheMovedPath) {
 TEST_F(GroupTest, TurnedPlateIsTracedAsTheTurnedBody) {
     // The block turned by 30° about its origin, against the same block built from turned corners.
     const HReal A = 30;
-    const P4Angle b = Block();
+    const P4Angle b = StartPlate();
     P4Angle turned = b;
     const auto turn = [&](HReal& x, HReal& y) {
         const HReal nx = x * H_Cos(A) - y * H_Sin(A), ny = x * H_Sin(A) + y * H_Cos(A);
@@ -214,7 +201,7 @@ TEST_F(GroupTest, TurnedArcIsDrawnWithTurnedCentreAndAngles) {
 }
 
 TEST_F(GroupTest, RotateElemReducesOnlyAboveOneTurn) {
-    root.Insert(std::make_unique<TPlate>(&root, Block(), PCoord{0, 0, 360}));
+    root.Insert(std::make_unique<TPlate>(&root, StartPlate(), PCoord{0, 0, 360}));
     root.RotateElem(0, 15);
     EXPECT_EQ(root.GetEl(0)->Coord.A, 375);
     root.RotateElem(0, 15);
@@ -247,13 +234,14 @@ TEST_F(GroupTest, NestedGroupsCompose) {
 }
 
 TEST_F(GroupTest, InsideTestOfTheBlock) {
-    root.Insert(std::make_unique<TPlate>(&root, Block(), PCoord{100, 100, 0}));
+    root.Insert(std::make_unique<TPlate>(&root, StartPlate(), PCoord{100, 100, 0}));
     struct {
         HReal x, y;
         bool inside;
-    } const cases[] = {{200, 125, true}, {101, 101, true}, {299, 149, true}, {99, 125, false},
-                       {200, 151, false}, {500, 500, false}, {-1e9L, 125, false},
-                       {200, 100, false} /* the midpoint of a side: zero probe */};
+    } const cases[] = {
+        {200, 125, true},    {101, 101, true},  {299, 149, true},
+        {99, 125, false},    {200, 151, false}, {500, 500, false},
+        {-1e9L, 125, false}, {200, 100, false} /* the midpoint of a side: zero probe */};
     for (const auto& c : cases) {
         int num = -1;
         EXPECT_EQ(root.MouseInt(c.x, c.y, num), c.inside) << c.x << "," << c.y;

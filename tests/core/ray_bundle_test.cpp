@@ -1,3 +1,5 @@
+#include "trace/ray_bundle.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -10,16 +12,9 @@
 #include "scene/lens.h"
 #include "scene/plate.h"
 #include "scene/scene_root.h"
-#include "trace/ray_bundle.h"
+#include "scene_builders.h"
 
 namespace {
-
-PLensBuf StartLens() {
-    PLensBuf b;
-    b.Rad1 = 200, b.Rad2 = -150, b.Dist = 70, b.Dsvet = 200;
-    b.Ind = 2, b.Typ1 = 1, b.Typ2 = 1;
-    return b;
-}
 
 // Keeps what the observer is told about each ray.
 struct RayLog : BundleObserver {
@@ -244,8 +239,8 @@ TEST(ExactShortcuts, ChangeNoResult) {
                 break;
             }
             default:
-                root.Insert(std::make_unique<TSferMirror>(&root, k % 2 ? size(gen) : -size(gen),
-                                                          60, at));
+                root.Insert(
+                    std::make_unique<TSferMirror>(&root, k % 2 ? size(gen) : -size(gen), 60, at));
         }
     }
     PRayParm rp;

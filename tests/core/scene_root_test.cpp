@@ -1,3 +1,5 @@
+#include "scene/scene_root.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -8,17 +10,9 @@
 #include "recording_surface.h"
 #include "scene/lens.h"
 #include "scene/plate.h"
-#include "scene/scene_root.h"
+#include "scene_builders.h"
 
 namespace {
-
-P4Angle Square(HReal size) {
-    P4Angle b;
-    b.X1 = 0, b.Y1 = 0, b.X2 = size, b.Y2 = 0, b.X3 = size, b.Y3 = size, b.X4 = 0, b.Y4 = size;
-    b.T1 = b.T2 = b.T3 = b.T4 = type_Refraction;
-    b.Ind = 2;
-    return b;
-}
 
 class SceneRootTest : public ::testing::Test {
 protected:
@@ -77,8 +71,8 @@ TEST_F(SceneRootTest, FarAndNonFinitePoints) {
 }
 
 TEST_F(SceneRootTest, PickingPrefersTheNewestComponent) {
-    root.Insert(std::make_unique<TPlate>(&root, Square(100), PCoord{0, 0, 0}));  // first
-    root.Insert(std::make_unique<TPlate>(&root, Square(100), PCoord{50, 50, 0}));  // second
+    root.Insert(std::make_unique<TPlate>(&root, Rectangle(100, 100), PCoord{0, 0, 0}));    // first
+    root.Insert(std::make_unique<TPlate>(&root, Rectangle(100, 100), PCoord{50, 50, 0}));  // second
     int num = -1;
     ASSERT_TRUE(root.MouseInt(75, 75, num));
     EXPECT_EQ(num, 0);
@@ -88,7 +82,7 @@ TEST_F(SceneRootTest, PickingPrefersTheNewestComponent) {
 }
 
 TEST_F(SceneRootTest, MoveElemErasesMovesAndDrawsDashed) {
-    root.Insert(std::make_unique<TPlate>(&root, Square(100), PCoord{10, 20, 0}));
+    root.Insert(std::make_unique<TPlate>(&root, Rectangle(100, 100), PCoord{10, 20, 0}));
     root.MoveElem(0, 0, 0);
     ASSERT_EQ(surface.primitives.size(), 8u);
     for (int i = 0; i < 4; ++i) EXPECT_EQ(surface.primitives[i].pen.Color, col_Bk);
@@ -103,7 +97,8 @@ TEST_F(SceneRootTest, MoveElemErasesMovesAndDrawsDashed) {
 
 TEST_F(SceneRootTest, DelElementShiftsTheRest) {
     for (int k = 0; k < 3; ++k)
-        root.Insert(std::make_unique<TPlate>(&root, Square(10), PCoord{HReal(100 * k), 0, 0}));
+        root.Insert(
+            std::make_unique<TPlate>(&root, Rectangle(10, 10), PCoord{HReal(100 * k), 0, 0}));
     root.DelElement(1);
     ASSERT_EQ(root.GetCount(), 2);
     EXPECT_EQ(root.GetEl(0)->Coord.X, 200);

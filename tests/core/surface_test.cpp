@@ -9,14 +9,9 @@
 #include "scene/group.h"
 #include "scene/line_surface.h"
 #include "scene/scene_root.h"
+#include "scene_builders.h"
 
 namespace {
-
-PVec Ray(HReal x, HReal y, HReal v, HReal u, std::int16_t color = 1) {
-    PVec r;
-    r.X = x, r.Y = y, r.V = v, r.U = u, r.Color = color;
-    return r;
-}
 
 std::optional<std::pair<HReal, HReal>> Hit(Lumo& s, const PVec& ray) {
     HReal x = 0, y = 0;
@@ -52,18 +47,17 @@ TEST_P(LineIntersection, VerticalSegment) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, LineIntersection,
-    ::testing::Values(LineCase{"straight", Ray(0, 0, 1, 0), true, 5, 0},
-                      LineCase{"oblique", Ray(0, 0, 3, 1), true, 5, 5.0L / 3},
-                      LineCase{"beyond_end", Ray(0, 0, 1, 3), false, 0, 0},
-                      LineCase{"pointing_away", Ray(0, 0, -1, 0), false, 0, 0},
-                      LineCase{"end_point", Ray(0, 10, 1, 0), true, 5, 10},
-                      LineCase{"starting_on_it", Ray(5, 0, 1, 1), false, 0, 0},
-                      LineCase{"parallel_down", Ray(0, 0, 0, 7), false, 0, 0},
-                      LineCase{"parallel_up", Ray(0, 0, 0, -3), false, 0, 0},
-                      LineCase{"no_direction", Ray(0, 0, 0, 0), false, 0, 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, LineIntersection,
+                         ::testing::Values(LineCase{"straight", Ray(0, 0, 1, 0), true, 5, 0},
+                                           LineCase{"oblique", Ray(0, 0, 3, 1), true, 5, 5.0L / 3},
+                                           LineCase{"beyond_end", Ray(0, 0, 1, 3), false, 0, 0},
+                                           LineCase{"pointing_away", Ray(0, 0, -1, 0), false, 0, 0},
+                                           LineCase{"end_point", Ray(0, 10, 1, 0), true, 5, 10},
+                                           LineCase{"starting_on_it", Ray(5, 0, 1, 1), false, 0, 0},
+                                           LineCase{"parallel_down", Ray(0, 0, 0, 7), false, 0, 0},
+                                           LineCase{"parallel_up", Ray(0, 0, 0, -3), false, 0, 0},
+                                           LineCase{"no_direction", Ray(0, 0, 0, 0), false, 0, 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(LineSurface, ParallelRayLeavesOutputsUntouched) {
     TLine seg = VerticalSegment();
@@ -127,8 +121,7 @@ TEST_P(ArcIntersection, CircleOfRadius10AboutOrigin) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, ArcIntersection,
     ::testing::Values(ArcCase{"left_arc_from_left", 135, 225, Ray(-20, 0, 1, 0), true, -10, 0},
-                      ArcCase{"through_gap_to_far_side", 135, 225, Ray(20, 0, -1, 0), true, -10,
-                              0},
+                      ArcCase{"through_gap_to_far_side", 135, 225, Ray(20, 0, -1, 0), true, -10, 0},
                       ArcCase{"from_inside", 135, 225, Ray(0, 0, -1, 0), true, -10, 0},
                       ArcCase{"touching", 135, 225, Ray(-20, 10, 1, 0), false, 0, 0},
                       ArcCase{"on_arc_outward", 135, 225, Ray(-10, 0, -1, 0), false, 0, 0},
@@ -155,8 +148,7 @@ TEST(ArcSurface, NormalAndCharacteristicPoint) {
 
 TEST(ArcSurface, RadiusZeroIsNeverHit) {
     TCircle point(nullptr, type_Refraction, 0, -90, 269, 0, 0);
-    for (int k = 0; k < 8; ++k)
-        EXPECT_FALSE(Hit(point, Ray(-20, 0.001L * k, 1, 0))) << k;
+    for (int k = 0; k < 8; ++k) EXPECT_FALSE(Hit(point, Ray(-20, 0.001L * k, 1, 0))) << k;
 }
 
 struct OpticsCase {
@@ -191,19 +183,18 @@ const HReal kSqrtHalf = std::sqrt(0.5L);
 INSTANTIATE_TEST_SUITE_P(
     Cases, SurfaceOptics,
     ::testing::Values(
-        OpticsCase{"normal_incidence", type_Refraction, 1, 2, Ray(0, 0, 10, 0), res_Ok, 5, 0,
-                   1.5L, 0},
+        OpticsCase{"normal_incidence", type_Refraction, 1, 2, Ray(0, 0, 10, 0), res_Ok, 5, 0, 1.5L,
+                   0},
         OpticsCase{"oblique_into_glass", type_Refraction, 1, 2, Ray(0, 0, 1, 1), res_Ok, 5, 5,
                    std::sqrt(1.75L), kSqrtHalf},
         OpticsCase{"total_internal_reflection", type_Refraction, 2, 1, Ray(0, 0, 1, 1), res_Ok, 5,
                    5, -1.5L * kSqrtHalf, 1.5L * kSqrtHalf},
-        OpticsCase{"equal_glasses", type_Refraction, 2, 2, Ray(0, 0, 3, 4), res_Ok, 5,
-                   5 * 4.0L / 3, 0.9L, 1.2L},
+        OpticsCase{"equal_glasses", type_Refraction, 2, 2, Ray(0, 0, 3, 4), res_Ok, 5, 5 * 4.0L / 3,
+                   0.9L, 1.2L},
         OpticsCase{"mirror", type_Reflection, 1, 2, Ray(0, 0, 1, 1), res_Ok, 5, 5, -1, 1},
         OpticsCase{"absorbing", type_End, 1, 2, Ray(0, 0, 1, 1), res_End, 5, 5, -3, -4},
         OpticsCase{"miss", type_Refraction, 1, 2, Ray(0, 0, 1, 3), res_No, -1, -2, -3, -4},
-        OpticsCase{"unknown_type_is_not_hit", 7, 1, 2, Ray(0, 0, 1, 1), res_No, -1, -2, -3,
-                   -4}),
+        OpticsCase{"unknown_type_is_not_hit", 7, 1, 2, Ray(0, 0, 1, 1), res_No, -1, -2, -3, -4}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SurfaceOptics, RefractedLengthIsTheIndexForEveryColour) {
@@ -211,9 +202,9 @@ TEST(SurfaceOptics, RefractedLengthIsTheIndexForEveryColour) {
     for (std::int16_t colour = 1; colour <= 7; ++colour)
         for (int glass = 1; glass <= 8; ++glass) {
             PVec out;
-            ASSERT_EQ(seg.Result(Ray(0, 1, 2, 0.7L, colour), out, 1,
-                                 static_cast<std::int16_t>(glass)),
-                      res_Ok);
+            ASSERT_EQ(
+                seg.Result(Ray(0, 1, 2, 0.7L, colour), out, 1, static_cast<std::int16_t>(glass)),
+                res_Ok);
             EXPECT_NEAR(static_cast<double>(Lumo::Leng(out)),
                         static_cast<double>(GetIndOfRef(static_cast<std::int16_t>(glass), colour)),
                         1e-17);
