@@ -50,8 +50,8 @@ std::unique_ptr<TLumoApp> RowScene(TLumoWin* surface, int count) {
         if (k % 2 == 0)
             root->Insert(std::make_unique<TPlate>(root.get(), Plate(20, 220, glass), at));
         else
-            root->Insert(std::make_unique<TLens>(root.get(), Lens(3000, -3000, 20, 220, glass),
-                                                 at));
+            root->Insert(
+                std::make_unique<TLens>(root.get(), Lens(3000, -3000, 20, 220, glass), at));
     }
     return root;
 }

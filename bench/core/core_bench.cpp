@@ -19,8 +19,7 @@ int RaysOf(const PRayParm& rp) {
     return (2 * (rp.KolvoRays / 2) + 1) * colours;
 }
 
-void Trace(benchmark::State& state, TLumoApp& root, CountingSurface& surface,
-           const PRayParm& rp) {
+void Trace(benchmark::State& state, TLumoApp& root, CountingSurface& surface, const PRayParm& rp) {
     std::uint64_t rays = 0, segments = 0, tests = 0;
     for (auto _ : state) {
         surface.lines = 0;

@@ -5,8 +5,8 @@
 
 #include "foundation/geometry.h"
 
-TCircle::TCircle(PLumo cMaster, PTypeElement cTypeElement, HReal cRad, HReal cAlBeg,
-                 HReal cAlEnd, HReal cXc, HReal cYc)
+TCircle::TCircle(PLumo cMaster, PTypeElement cTypeElement, HReal cRad, HReal cAlBeg, HReal cAlEnd,
+                 HReal cXc, HReal cYc)
     : TElement(cMaster, cTypeElement, det_Circle),
       Radius(cRad),
       AlBeg(cAlBeg),

@@ -34,8 +34,7 @@ bool BoxBuilder::Widened(BoundBox& out) const {
                                  std::max(std::fabs(box_.minY), std::fabs(box_.maxY)));
     if (!std::isfinite(size)) return false;
     const double margin = 1e-6 + size * 1e-9;
-    out = BoundBox{box_.minX - margin, box_.minY - margin, box_.maxX + margin,
-                   box_.maxY + margin};
+    out = BoundBox{box_.minX - margin, box_.minY - margin, box_.maxX + margin, box_.maxY + margin};
     return true;
 }
 
@@ -53,8 +52,7 @@ bool SlabReach(const SlabRay& ray, const BoundBox& bound, double& tNear) {
     const double far = std::fabs(ray.X - (bound.minX + bound.maxX) / 2) +
                        std::fabs(ray.Y - (bound.minY + bound.maxY) / 2);
     const double grow = far * 1e-7;
-    const BoundBox box{bound.minX - grow, bound.minY - grow, bound.maxX + grow,
-                       bound.maxY + grow};
+    const BoundBox box{bound.minX - grow, bound.minY - grow, bound.maxX + grow, bound.maxY + grow};
     double tmin = -INFINITY, tmax = INFINITY;
     const auto slab = [&](double p, bool still, double inv, double lo, double hi) {
         if (still) return !(p < lo || p > hi);

@@ -20,8 +20,8 @@ LumoPen TLumoWin::MakePen(ColorType Color, StyleType Style, ThikType Thik) {
     return LumoPen{Color, GetHColor(Color), Style, Thik};
 }
 
-void TLumoWin::LumoLine(HReal X1, HReal Y1, HReal X2, HReal Y2, ColorType Color,
-                        StyleType Style, ThikType Thik) {
+void TLumoWin::LumoLine(HReal X1, HReal Y1, HReal X2, HReal Y2, ColorType Color, StyleType Style,
+                        ThikType Thik) {
     H_GetDC();
     DrawLine(MakePen(Color, Style, Thik), X1, Y1, X2, Y2);
     H_ReleaseDC();

@@ -29,8 +29,8 @@ public:
                   ThikType Thik);
     // The arc of the circle inscribed in the box (X1, Y1)-(X2, Y2), counter-clockwise on the
     // screen from the ray through (X3, Y3) to the ray through (X4, Y4); equal rays: whole circle.
-    void LumoCircle(HReal X1, HReal Y1, HReal X2, HReal Y2, HReal X3, HReal Y3, HReal X4,
-                    HReal Y4, ColorType Color, StyleType Style, ThikType Thik);
+    void LumoCircle(HReal X1, HReal Y1, HReal X2, HReal Y2, HReal X3, HReal Y3, HReal X4, HReal Y4,
+                    ColorType Color, StyleType Style, ThikType Thik);
 
     // The "Внимание !" box of the file commands; the default writes to standard error.
     virtual void ErrorMessage(const std::string& S);

@@ -112,15 +112,11 @@ void TGroup::ComputeBound() const {
     bound_.valid = all.Widened(bound_.local);
 }
 
-
-bool TGroup::ReachLocal(const PVec& Vec, bool& reachable, HReal& nearest) const {
+bool TGroup::SurelyMissed(const PVec& Vec) const {
     if (!bound_.known) ComputeBound();
-    if (!bound_.valid) return false;
-    if (Vec.V == 0 && Vec.U == 0) return false;
+    if (!bound_.valid || (Vec.V == 0 && Vec.U == 0)) return false;
     double t = 0;
-    reachable = SlabReach(SlabRay(Vec), bound_.local, t);
-    nearest = t;
-    return true;
+    return !SlabReach(SlabRay(Vec), bound_.local, t);
 }
 
 bool TGroup::BoundInMaster(BoundBox& box) const {
@@ -128,23 +124,16 @@ bool TGroup::BoundInMaster(BoundBox& box) const {
     if (!bound_.valid) return false;
     if (!bound_.placed || bound_.placedAt.X != Coord.X || bound_.placedAt.Y != Coord.Y ||
         bound_.placedAt.A != Coord.A) {
+        // The local box's corners, placed; widened again for the rounding of the turn.
         const BoundBox& l = bound_.local;
-        const HReal xs[2] = {l.minX, l.maxX}, ys[2] = {l.minY, l.maxY};
-        BoundBox m;
-        bool first = true;
-        for (HReal x : xs)
-            for (HReal y : ys) {
-                HReal rx, ry;
-                GetRealCoord(x, y, rx, ry);
-                const double px = static_cast<double>(rx), py = static_cast<double>(ry);
-                if (first) m = BoundBox{px, py, px, py}, first = false;
-                m.minX = std::min(m.minX, px), m.minY = std::min(m.minY, py);
-                m.maxX = std::max(m.maxX, px), m.maxY = std::max(m.maxY, py);
+        BoxBuilder placed;
+        for (const HReal x : {HReal(l.minX), HReal(l.maxX)})
+            for (const HReal y : {HReal(l.minY), HReal(l.maxY)}) {
+                HReal px, py;
+                GetRealCoord(x, y, px, py);
+                placed.TakePoint(px, py);
             }
-        const double margin =
-            1e-6 + static_cast<double>(std::fabs(Coord.X) + std::fabs(Coord.Y)) * 1e-9;
-        m.minX -= margin, m.minY -= margin, m.maxX += margin, m.maxY += margin;
-        bound_.inMaster = m;
+        if (!placed.Widened(bound_.inMaster)) return false;
         bound_.placedAt = Coord;
         bound_.placed = true;
     }
@@ -168,8 +157,7 @@ bool TGroup::NearestAmongBounded(const PVec& Vec, bool& hit, HReal& cX, HReal& c
     for (int i = 0; i < count; ++i) {
         const Lumo& slave = *GetEl(i);
         BoundBox box;
-        if (IsSurface(slave) || !static_cast<const TGroup&>(slave).BoundInMaster(box))
-            return false;
+        if (IsSurface(slave) || !static_cast<const TGroup&>(slave).BoundInMaster(box)) return false;
         double t = 0;
         if (!SlabReach(ray, box, t)) continue;
         // From units of the direction to distances, with room for rounding.
@@ -253,9 +241,7 @@ bool TGroup::NearestAmongAll(const PVec& Vec, HReal& cX, HReal& cY, int& Num) {
 bool TGroup::Intersection(const PVec& Vec, HReal& cX, HReal& cY, int& Num) {
     PVec local;
     GetVirtualVec(Vec, local);
-    bool reachable = true;
-    HReal nearest;
-    if (ExactShortcuts && ReachLocal(local, reachable, nearest) && !reachable) return false;
+    if (ExactShortcuts && SurelyMissed(local)) return false;
     HReal x, y;
     if (!IntersectionSelf(local, x, y, Num)) return false;
     GetRealCoord(x, y, cX, cY);

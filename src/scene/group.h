@@ -35,8 +35,8 @@ public:
     void GetRealCoord(HReal X1, HReal Y1, HReal& X2, HReal& Y2) const;
     void GetVirtualCoord(HReal X1, HReal Y1, HReal& X2, HReal& Y2) const;
 
-    void H_Circle(HReal R, HReal cX, HReal cY, HReal A1, HReal A2, ColorType Color,
-                  StyleType Style, ThikType Thik) override;
+    void H_Circle(HReal R, HReal cX, HReal cY, HReal A1, HReal A2, ColorType Color, StyleType Style,
+                  ThikType Thik) override;
     void H_Line(HReal X1, HReal Y1, HReal X2, HReal Y2, ColorType Color, StyleType Style,
                 ThikType Thik) override;
     bool Intersection(const PVec& Vec, HReal& cX, HReal& cY, int& Num) override;
@@ -85,8 +85,8 @@ private:
         BoundBox inMaster;
     };
     void ComputeBound() const;
-    // Reach for a ray in the local frame.
-    bool ReachLocal(const PVec& Vec, bool& reachable, HReal& nearest) const;
+    // True only when the bound shows that a ray in the local frame meets no surface.
+    bool SurelyMissed(const PVec& Vec) const;
     // The nearest hit among slaves that are all bounded groups: they are asked in the order of
     // the nearest point of their bound, and the scan stops where no later one can be nearer.
     // Same answer as asking every slave, ties included. False when it does not apply (a slave

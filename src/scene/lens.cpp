@@ -48,8 +48,7 @@ void TLens::InitSlave() {
     const bool rimsMeet = Eq(x2 - x1, 0) && Eq(D2 / 2 - D1 / 2, 0);
     if (!ball && !rimsMeet) {
         Insert(std::make_unique<TLine>(this, x1, D1 / 2, x2 - x1, D2 / 2 - D1 / 2, type_End));
-        Insert(
-            std::make_unique<TLine>(this, x1, -D1 / 2, x2 - x1, -(D2 / 2 - D1 / 2), type_End));
+        Insert(std::make_unique<TLine>(this, x1, -D1 / 2, x2 - x1, -(D2 / 2 - D1 / 2), type_End));
     }
     // A radius of 0 is a point, not a surface.
     if (Data.Rad1 != 0)

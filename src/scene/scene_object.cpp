@@ -24,9 +24,7 @@ void Lumo::H_Line(HReal X1, HReal Y1, HReal X2, HReal Y2, ColorType Color, Style
     Master->H_Line(X1, Y1, X2, Y2, Color, Style, Thik);
 }
 
-bool Lumo::Intersection(const PVec&, HReal&, HReal&, int&) {
-    H_Error(err_AbstractCall);
-}
+bool Lumo::Intersection(const PVec&, HReal&, HReal&, int&) { H_Error(err_AbstractCall); }
 
 ResultType Lumo::Result(PVec, PVec&, std::int16_t, std::int16_t) { H_Error(err_AbstractCall); }
 

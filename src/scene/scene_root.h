@@ -16,8 +16,8 @@ public:
 
     void SetMashtab(HReal cX, HReal cY);
 
-    void H_Circle(HReal R, HReal cX, HReal cY, HReal A1, HReal A2, ColorType Color,
-                  StyleType Style, ThikType Thik) override;
+    void H_Circle(HReal R, HReal cX, HReal cY, HReal A1, HReal A2, ColorType Color, StyleType Style,
+                  ThikType Thik) override;
     void H_Line(HReal X1, HReal Y1, HReal X2, HReal Y2, ColorType Color, StyleType Style,
                 ThikType Thik) override;
     // The first component, index 0 upward, that holds the point.

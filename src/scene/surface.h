@@ -16,9 +16,7 @@ public:
     void Reflection(PVec VecInp, PVec& VecOut) override;
 
     // Only types 1 to 3 act on rays; a surface of any other type is not hit by them.
-    bool HasKnownType() const {
-        return TypeElement >= type_Refraction && TypeElement <= type_End;
-    }
+    bool HasKnownType() const { return TypeElement >= type_Refraction && TypeElement <= type_End; }
 
     // A box that holds the whole surface; the group's bound is made of them.
     bool Bound(BoundBox& box) const {
