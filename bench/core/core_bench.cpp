@@ -5,9 +5,9 @@
 #include <cmath>
 #include <vector>
 
+#include "bare_tracer.h"
 #include "bench_scenes.h"
-#include "scene/arc_surface.h"
-#include "scene/line_surface.h"
+#include "foundation/geometry.h"
 #include "scene/surface.h"
 #include "trace/ray_bundle.h"
 
@@ -52,39 +52,9 @@ BENCHMARK(BM_RowOfComponents)->Arg(1)->Arg(10)->Arg(100)->Unit(benchmark::kMilli
 
 // The floor to compare with: a bare loop that intersects a ray with every straight side and
 // arc of the same scene in long double and keeps the nearest hit, nothing else.
-struct BareSurfaces {
-    struct Seg {
-        HReal x, y, v, u;
-    };
-    struct Arc {
-        HReal xc, yc, r, a1, a2;
-    };
-    std::vector<Seg> segs;
-    std::vector<Arc> arcs;
-};
-
-BareSurfaces Flatten(TLumoApp& root) {
-    BareSurfaces out;
-    for (int i = 0; i < root.GetCount(); ++i) {
-        auto& g = static_cast<TGroup&>(*root.GetEl(i));
-        for (int k = 0; k < g.GetCount(); ++k) {
-            Lumo* s = g.GetEl(k);
-            if (s->Deter == det_Line) {
-                const PVec& p = static_cast<TLine*>(s)->Posi;
-                out.segs.push_back({p.X + g.Coord.X, p.Y + g.Coord.Y, p.V, p.U});
-            } else {
-                auto* c = static_cast<TCircle*>(s);
-                out.arcs.push_back(
-                    {c->Xc + g.Coord.X, c->Yc + g.Coord.Y, c->Radius, c->AlBeg, c->AlEnd});
-            }
-        }
-    }
-    return out;
-}
-
-HReal NearestBareHit(const BareSurfaces& s, HReal px, HReal py, HReal dx, HReal dy) {
+HReal NearestBareHit(const BareScene& s, HReal px, HReal py, HReal dx, HReal dy) {
     HReal best = 1e200L;
-    for (const auto& g : s.segs) {
+    for (const auto& g : s.sides) {
         const HReal den = dx * g.u - dy * g.v;
         if (den == 0) continue;
         const HReal t = ((g.x - px) * g.u - (g.y - py) * g.v) / den;
@@ -99,7 +69,7 @@ HReal NearestBareHit(const BareSurfaces& s, HReal px, HReal py, HReal dx, HReal 
         const HReal t = -b - std::sqrt(disc);
         if (t <= 1e-14L || t >= best) continue;
         const HReal ang = std::atan2(oy + t * dy, ox + t * dx) * 180 / 3.14159265358979323846L;
-        if (ang >= a.a1 && ang <= a.a2) best = t;
+        if (ang >= a.lo && ang <= a.hi) best = t;
     }
     return best;
 }
@@ -107,8 +77,8 @@ HReal NearestBareHit(const BareSurfaces& s, HReal px, HReal py, HReal dx, HReal 
 void BM_BareLoopFloor(benchmark::State& state) {
     CountingSurface surface;
     auto root = RowScene(&surface, static_cast<int>(state.range(0)));
-    const BareSurfaces bare = Flatten(*root);
-    const std::size_t perRay = bare.segs.size() + bare.arcs.size();
+    const BareScene bare = Flatten(*root);
+    const std::size_t perRay = bare.sides.size() + bare.arcs.size();
     std::uint64_t tests = 0;
     HReal sink = 0;
     for (auto _ : state) {
@@ -123,6 +93,38 @@ void BM_BareLoopFloor(benchmark::State& state) {
         benchmark::Counter(static_cast<double>(tests), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_BareLoopFloor)->Arg(1)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond);
+
+// The yardstick of the reference scene: the same bundle through the same surfaces, traced by
+// the bare loop. scripts/bench prints BM_ReferenceScene's rays/s as a fraction of this.
+void BM_BareReferenceTrace(benchmark::State& state) {
+    CountingSurface surface;
+    auto root = ReferenceScene(&surface);
+    const BareScene bare = Flatten(*root);
+    const PRayParm rp = ReferenceBundle();
+    const int H = rp.KolvoRays / 2;
+    std::uint64_t rays = 0, hits = 0;
+    HReal sink = 0;
+    for (auto _ : state) {
+        for (int I = -H; I <= H; ++I) {
+            const HReal a = rp.AlRay + I * rp.StepAl;
+            PVec ray;
+            ray.X = rp.XBegRay + I * rp.StepX;
+            ray.Y = rp.YBegRay + I * rp.StepY;
+            ray.V = 10 * H_Cos(a);
+            ray.U = 10 * H_Sin(a);
+            ray.Color = col_1;
+            PVec end;
+            hits += static_cast<std::uint64_t>(BareTrace(bare, ray, end));
+            sink += end.V;
+        }
+        rays += static_cast<std::uint64_t>(2 * H + 1);
+    }
+    benchmark::DoNotOptimize(sink);
+    using benchmark::Counter;
+    state.counters["rays/s"] = Counter(static_cast<double>(rays), Counter::kIsRate);
+    state.counters["hits/ray"] = static_cast<double>(hits) / static_cast<double>(rays);
+}
+BENCHMARK(BM_BareReferenceTrace)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

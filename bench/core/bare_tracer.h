@@ -1,0 +1,32 @@
+#pragma once
+// The yardstick the scene's tracer is measured against: the surfaces of a scene flattened into
+// world coordinates and traced by a plain long double loop that tests every surface for every
+// segment. No boxes, no frames, no drawing: only the arithmetic a trace cannot do without.
+
+#include <vector>
+
+#include "foundation/records.h"
+#include "scene/scene_root.h"
+
+struct BareScene {
+    struct Side {
+        HReal x, y, v, u;  // first end and the vector to the second
+        PTypeElement type;
+        int body;
+    };
+    struct Arc {
+        HReal xc, yc, r, lo, hi;  // angles in degrees, lo ≤ hi, counted as GetAngle counts them
+        PTypeElement type;
+        int body;
+    };
+    std::vector<Side> sides;
+    std::vector<Arc> arcs;
+    std::vector<std::int16_t> glass;  // of each body
+};
+
+// The surfaces of the root's components; the components must not be turned.
+BareScene Flatten(const TLumoApp& root);
+
+// Traces one ray from (x, y) along (v, u) until it leaves every body, stops, or has made
+// MaxKolvo hits; returns the number of hits. The end of the ray is left in `end`.
+int BareTrace(const BareScene& scene, PVec ray, PVec& end);
