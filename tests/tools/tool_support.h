@@ -1,6 +1,8 @@
 #pragma once
 // Running lumo-trace as a process and reading what it wrote, for the tool and example tests.
 
+#include <sys/resource.h>
+
 #include <QByteArray>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -9,6 +11,7 @@
 #include <QString>
 #include <QStringList>
 #include <cmath>
+#include <optional>
 #include <string>
 
 #include "persistence/text_file.h"
@@ -24,8 +27,22 @@ struct ToolRun {
     std::string Err() const { return err.toStdString(); }
 };
 
-inline ToolRun RunTool(const QStringList& args) {
+// How the tool's process is set up beyond its arguments.
+struct RunSetup {
+    std::optional<rlim_t> fileSizeLimit;  // bytes a file may grow to: a "full disk"
+    QString standardOutput;               // a file that takes the standard output
+};
+
+inline ToolRun RunTool(const QStringList& args, const RunSetup& setup = {}) {
     QProcess p;
+    if (setup.fileSizeLimit) {
+        const rlim_t bytes = *setup.fileSizeLimit;
+        p.setChildProcessModifier([bytes] {
+            const rlimit limit{bytes, bytes};
+            setrlimit(RLIMIT_FSIZE, &limit);
+        });
+    }
+    if (!setup.standardOutput.isEmpty()) p.setStandardOutputFile(setup.standardOutput);
     p.start(QStringLiteral(LUMO_TRACE_EXE), args);
     ToolRun r;
     if (!p.waitForStarted(10000)) return r;

@@ -1,7 +1,6 @@
 #include "picture.h"
 
 #include <QImage>
-#include <QSaveFile>
 #include <QString>
 #include <QSvgGenerator>
 
@@ -24,38 +23,29 @@ void PaintBundle(TLumoApp& App, const PRayParm& rp, PainterSurface& surface) {
 
 }  // namespace
 
-bool WritePicture(TLumoApp& App, const PRayParm& rp, PictureFormat format, int width,
-                  int height, const std::string& path, std::string& error) {
-    const QString name = QString::fromStdString(path);
-    QSaveFile file(name);
-    if (!file.open(QIODevice::WriteOnly)) {
-        error = "не удаётся создать файл " + path;
-        return false;
-    }
-    bool written = false;
+bool WritePicture(TLumoApp& App, const PRayParm& rp, PictureFormat format, int width, int height,
+                  QIODevice& out, std::string& error) {
     if (format == PictureFormat::Png) {
         QImage image(width, height, QImage::Format_RGB32);
         if (image.isNull()) {
             error = "не хватает памяти для картины";
-            file.cancelWriting();
             return false;
         }
         PainterSurface surface(&image);
         PaintBundle(App, rp, surface);
-        written = image.save(&file, "PNG");
-    } else {
-        QSvgGenerator svg;
-        svg.setOutputDevice(&file);
-        svg.setSize(QSize(width, height));
-        svg.setViewBox(QRect(0, 0, width, height));
-        svg.setTitle(QStringLiteral("Lumo"));
-        PainterSurface surface(&svg);
-        PaintBundle(App, rp, surface);
-        written = file.error() == QFileDevice::NoError;
+        if (!image.save(&out, "PNG")) {
+            error = "не удаётся записать картину";
+            return false;
+        }
+        return true;
     }
-    if (!written || !file.commit()) {
-        error = "не удаётся записать файл " + path;
-        return false;
-    }
+    QSvgGenerator svg;
+    svg.setOutputDevice(&out);
+    svg.setSize(QSize(width, height));
+    svg.setViewBox(QRect(0, 0, width, height));
+    svg.setTitle(QStringLiteral("Lumo"));
+    PainterSurface surface(&svg);
+    PaintBundle(App, rp, surface);
+    // The generator does not say whether its writes went through; the device remembers.
     return true;
 }

@@ -6,12 +6,13 @@
 
 #include "foundation/records.h"
 
+class QIODevice;
 class TLumoApp;
 
 enum class PictureFormat { Png, Svg };
 
-// Traces the bundle onto a picture of width x height pixels and writes it to path (atomically:
-// a failed write leaves an old file as it was). False with `error` set when it cannot be
-// written. The root's surface is put back afterwards.
-bool WritePicture(TLumoApp& App, const PRayParm& rp, PictureFormat format, int width,
-                  int height, const std::string& path, std::string& error);
+// Traces the bundle onto a picture of width x height pixels and writes it into `out`, which is
+// open for writing. False with `error` set when the picture cannot be made or written. The
+// root's surface is put back afterwards.
+bool WritePicture(TLumoApp& App, const PRayParm& rp, PictureFormat format, int width, int height,
+                  QIODevice& out, std::string& error);

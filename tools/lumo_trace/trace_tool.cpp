@@ -1,15 +1,18 @@
 #include "trace_tool.h"
 
-#include <QSaveFile>
-#include <QString>
 #include <cstdio>
+#include <iterator>
 #include <memory>
+#include <optional>
+#include <vector>
 
 #include "foundation/fatal_error.h"
 #include "options.h"
+#include "output_file.h"
 #include "persistence/ray_file.h"
 #include "persistence/text_file.h"
 #include "picture.h"
+#include "same_file.h"
 #include "scene/scene_root.h"
 #include "trace/ray_bundle.h"
 #include "trace_report.h"
@@ -20,17 +23,79 @@ void Complain(const std::string& message) {
     std::fprintf(stderr, "lumo-trace: %s\n", message.c_str());
 }
 
-bool WriteText(const std::string& target, const std::string& text) {
-    if (target == "-") {
-        return std::fwrite(text.data(), 1, text.size(), stdout) == text.size() &&
-               std::fflush(stdout) == 0;
+// A text that is all of one output, e.g. the help or the statistics on standard output.
+bool WriteWhole(const std::string& target, const std::string& text) {
+    OutputFile out(target);
+    std::string error;
+    bool ok = out.Begin(error);
+    if (ok) {
+        out.Put(text);  // a failure is remembered, and told by Commit
+        ok = out.Commit(error);
     }
-    QSaveFile file(QString::fromStdString(target));
-    if (!file.open(QIODevice::WriteOnly)) return false;
-    if (file.write(text.data(), static_cast<qint64>(text.size())) !=
-        static_cast<qint64>(text.size()))
+    if (!ok) Complain(error);
+    return ok;
+}
+
+// An output may name neither an input nor another output: the first would be destroyed
+// before it is read, the second would silently keep only one result.
+std::string NameClash(const TraceOptions& o) {
+    struct Named {
+        const char* role;
+        const std::string& path;
+    };
+    const Named inputs[] = {{"схема", o.scene}, {"--rays", o.rays}};
+    const Named outputs[] = {{"--json", o.json}, {"--png", o.png}, {"--svg", o.svg}};
+    for (std::size_t i = 0; i < std::size(outputs); ++i) {
+        const Named& out = outputs[i];
+        if (out.path.empty() || out.path == "-") continue;
+        for (const Named& in : inputs) {
+            if (!in.path.empty() && NameTheSameFile(out.path, in.path))
+                return std::string(out.role) + " называет тот же файл, что и " + in.role + ": " +
+                       out.path;
+        }
+        for (std::size_t k = 0; k < i; ++k) {
+            if (!outputs[k].path.empty() && NameTheSameFile(out.path, outputs[k].path))
+                return std::string(out.role) + " называет тот же файл, что и " + outputs[k].role +
+                       ": " + out.path;
+        }
+    }
+    return {};
+}
+
+struct Output {
+    std::unique_ptr<OutputFile> file;
+    std::optional<PictureFormat> picture;  // none: the JSON
+};
+
+// The JSON and the pictures. Every output is begun before the trace, so that a target that
+// cannot be written is told at once, and committed only when all of them have been written.
+bool WriteOutputs(TLumoApp& App, const PRayParm& rp, const TraceOptions& o) {
+    std::vector<Output> outputs;
+    if (o.WantsJson()) outputs.push_back({std::make_unique<OutputFile>(o.JsonTarget()), {}});
+    if (!o.png.empty())
+        outputs.push_back({std::make_unique<OutputFile>(o.png), PictureFormat::Png});
+    if (!o.svg.empty())
+        outputs.push_back({std::make_unique<OutputFile>(o.svg), PictureFormat::Svg});
+    std::string error;
+    const auto fail = [&error] {
+        Complain(error);
         return false;
-    return file.commit();
+    };
+    for (const Output& out : outputs)
+        if (!out.file->Begin(error)) return fail();
+    for (const Output& out : outputs) {
+        if (!out.picture) {
+            out.file->Put(BundleJson(App, TraceBundle(App, rp)));
+        } else if (!WritePicture(App, rp, *out.picture, o.width, o.height, *out.file, error) &&
+                   !out.file->Failed()) {
+            return fail();
+        }
+    }
+    for (const Output& out : outputs)
+        if (!out.file->Finish(error)) return fail();
+    for (const Output& out : outputs)
+        if (!out.file->Commit(error)) return fail();
+    return true;
 }
 
 std::unique_ptr<TLumoApp> LoadScene(const std::string& path) {
@@ -57,13 +122,14 @@ int RunTraceTool(const std::vector<std::string>& args) {
     SetFatalErrorHandler(nullptr, kExitFatal);
     const ParsedOptions parsed = ParseOptions(args);
     const TraceOptions& o = parsed.options;
-    if (o.help) {
-        std::fputs(UsageText().c_str(), stdout);
-        return kExitOk;
-    }
+    if (o.help) return WriteWhole("-", UsageText()) ? kExitOk : kExitFile;
     if (!parsed.error.empty()) {
         Complain(parsed.error);
         std::fputs("Справка: lumo-trace --help\n", stderr);
+        return kExitUsage;
+    }
+    if (const std::string clash = NameClash(o); !clash.empty()) {
+        Complain(clash);
         return kExitUsage;
     }
 
@@ -77,29 +143,7 @@ int RunTraceTool(const std::vector<std::string>& args) {
     const std::unique_ptr<TLumoApp> App = LoadScene(o.scene);
     if (!App) return kExitFile;
 
-    if (o.stats) {
-        const std::string text = StatsJson(MeasureBundle(*App, rp));
-        return WriteText("-", text) ? kExitOk : kExitFile;
-    }
-    int code = kExitOk;
-    if (o.WantsJson()) {
-        const std::string text = BundleJson(*App, TraceBundle(*App, rp));
-        if (!WriteText(o.JsonTarget(), text)) {
-            Complain("не удаётся записать " + o.JsonTarget());
-            code = kExitFile;
-        }
-    }
-    const struct {
-        const std::string& path;
-        PictureFormat format;
-    } pictures[] = {{o.png, PictureFormat::Png}, {o.svg, PictureFormat::Svg}};
-    for (const auto& p : pictures) {
-        if (p.path.empty()) continue;
-        std::string error;
-        if (!WritePicture(*App, rp, p.format, o.width, o.height, p.path, error)) {
-            Complain(error);
-            code = kExitFile;
-        }
-    }
-    return code;
+    if (o.stats) return WriteWhole("-", StatsJson(MeasureBundle(*App, rp))) ? kExitOk : kExitFile;
+
+    return WriteOutputs(*App, rp, o) ? kExitOk : kExitFile;
 }
