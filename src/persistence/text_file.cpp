@@ -29,15 +29,22 @@ constexpr std::size_t kMaxText = 255;
 const char* const kCodePage = "windows-1251";
 
 // The file being read, through a buffer of its own so that the end, a Ctrl-Z and a read
-// failure can be told apart before a byte is taken.
+// failure can be told apart before a byte is taken. It reads a file of its own (a path) or a
+// device of the caller's.
 class Reader {
 public:
-    explicit Reader(const QString& path) : file_(path) {}
+    explicit Reader(const QString& path) : owned_(std::make_unique<QFile>(path)), dev_(owned_.get()) {}
+    explicit Reader(QIODevice& device) : dev_(&device) {}
+    ~Reader() {
+        if (!owned_ && dev_->isOpen()) dev_->close();
+    }
 
-    // Only a regular file: a folder cannot be read, and a pipe or a device could wait for ever.
+    // Of a path only a regular file: a folder cannot be read, and a pipe or a device could
+    // wait for ever.
     bool Open() {
-        if (!QFileInfo(file_.fileName()).isFile()) return false;
-        return file_.open(QIODevice::ReadOnly);
+        if (owned_ && !QFileInfo(owned_->fileName()).isFile()) return false;
+        if (dev_->isOpen()) dev_->close();
+        return dev_->open(QIODevice::ReadOnly);
     }
 
     // The next byte (0..255) or kEnd; kEnd also after a read failure.
@@ -62,7 +69,7 @@ private:
     bool Fill() {
         if (failed_ || atEnd_) return false;
         buf_.resize(64 * 1024);
-        const qint64 n = file_.read(buf_.data(), static_cast<qint64>(buf_.size()));
+        const qint64 n = dev_->read(buf_.data(), static_cast<qint64>(buf_.size()));
         pos_ = 0;
         if (n < 0) {
             failed_ = true;
@@ -74,7 +81,8 @@ private:
         return n > 0;
     }
 
-    QFile file_;
+    std::unique_ptr<QFile> owned_;
+    QIODevice* dev_;
     std::vector<char> buf_;
     std::size_t pos_ = 0;
     bool failed_ = false;
@@ -83,23 +91,47 @@ private:
     int line_ = 1;
 };
 
-struct FileState {
-    bool bound = false;
-    QString path;
-    std::unique_ptr<Reader> reader;
-    std::unique_ptr<QSaveFile> writer;
-    bool readPastEnd = false;
-    int lastReadLine = 0;
+// The file being written: a QSaveFile of its own (a path) or a device of the caller's.
+class Writer {
+public:
+    explicit Writer(const QString& path) : save_(std::make_unique<QSaveFile>(path)), dev_(save_.get()) {}
+    explicit Writer(QIODevice& device) : dev_(&device) {}
+    ~Writer() {
+        if (save_) {
+            save_->cancelWriting();  // an uncommitted QSaveFile removes its temporary
+        } else if (dev_->isOpen()) {
+            dev_->close();
+        }
+    }
+
+    bool Open() {
+        if (save_) {
+            // A device or a pipe would be replaced by the temporary renamed over it.
+            const QFileInfo target(save_->fileName());
+            if (target.exists() && !target.isFile()) return false;
+            // Unbuffered, so that a write that fails (a full disk) is seen by the primitive
+            // that made it; QSaveFile (Qt 6.4) would commit even when the flush inside
+            // commit() failed.
+            return save_->open(QIODevice::WriteOnly | QIODevice::Unbuffered);
+        }
+        if (dev_->isOpen()) dev_->close();
+        return dev_->open(QIODevice::WriteOnly | QIODevice::Truncate);
+    }
+
+    bool Write(const QByteArray& bytes) { return dev_->write(bytes) == bytes.size(); }
+
+    bool Commit() {
+        if (save_) return save_->commit();
+        dev_->close();
+        return true;
+    }
+
+private:
+    std::unique_ptr<QSaveFile> save_;
+    QIODevice* dev_;
 };
 
-FileState& State() {
-    static FileState state;
-    return state;
-}
-
 void (*beepHandler)() = nullptr;
-
-void Fail() { FlagError = true; }
 
 // Up to and past the next line end: CR, CR LF or a bare LF. A Ctrl-Z is not passed.
 void SkipLineEnd(Reader& r) {
@@ -115,54 +147,6 @@ void SkipLineEnd(Reader& r) {
     }
 }
 
-// Skips blanks and control bytes across lines, then takes the run of bytes above 32.
-// False when a read failed.
-bool ReadRun(Reader& r, std::string& run) {
-    int c = r.Peek();
-    while (c != kEnd && c != kCtrlZ && c <= ' ') {
-        r.Get();
-        c = r.Peek();
-    }
-    State().lastReadLine = r.Line();
-    while (c != kEnd && c > ' ') {
-        run.push_back(static_cast<char>(r.Get()));
-        c = r.Peek();
-    }
-    return !r.Failed();
-}
-
-// Reads one number run and hands it to parse; the shared part of ReadInt and ReadReal.
-template <class T, class Parse>
-void ReadNumber(T& S, Parse parse) {
-    if (FlagError) return;
-    Reader* r = State().reader.get();
-    if (!r) return Fail();
-    std::string run;
-    if (!ReadRun(*r, run)) return Fail();
-    if (run.empty()) {
-        State().readPastEnd = true;
-        S = 0;
-        return;
-    }
-    T value = 0;
-    if (!parse(run, value)) {
-        S = 0;
-        return Fail();
-    }
-    SkipLineEnd(*r);
-    if (r->Failed()) return Fail();
-    S = value;
-}
-
-void WriteBytes(const QByteArray& bytes) {
-    if (FlagError) return;
-    QSaveFile* w = State().writer.get();
-    if (!w) return Fail();
-    QByteArray line = bytes;
-    line.append("\r\n");
-    if (w->write(line) != line.size()) Fail();
-}
-
 // One byte per character, as the code page has it. The converter would put a Ctrl-Z for a
 // character it lacks, which would end the file there when it is read: such a character
 // becomes "?". A line end or a Ctrl-Z inside the text cannot be written as one line.
@@ -176,116 +160,235 @@ bool EncodeLine(const std::string& S, QByteArray& out) {
     return true;
 }
 
-void CloseAll() {
-    FileState& s = State();
-    s.reader.reset();
-    if (s.writer) {
-        s.writer->cancelWriting();
-        s.writer.reset();  // an uncommitted QSaveFile removes its temporary
+TextFile* current = nullptr;
+
+}  // namespace
+
+class TextFile::Impl {
+public:
+    // The scene file follows FileName; a device file keeps its device.
+    QIODevice* device = nullptr;
+    bool bound = false;
+    QString path;
+    std::unique_ptr<Reader> reader;
+    std::unique_ptr<Writer> writer;
+    bool readPastEnd = false;
+    int lastReadLine = 0;
+
+    void CloseAll() {
+        reader.reset();
+        writer.reset();
     }
+
+    // Skips blanks and control bytes across lines, then takes the run of bytes above 32.
+    // False when a read failed.
+    bool ReadRun(Reader& r, std::string& run) {
+        int c = r.Peek();
+        while (c != kEnd && c != kCtrlZ && c <= ' ') {
+            r.Get();
+            c = r.Peek();
+        }
+        lastReadLine = r.Line();
+        while (c != kEnd && c > ' ') {
+            run.push_back(static_cast<char>(r.Get()));
+            c = r.Peek();
+        }
+        return !r.Failed();
+    }
+};
+
+namespace {
+
+// Reads one number run and hands it to parse; the shared part of ReadInt and ReadReal.
+template <class T, class Parse>
+void ReadNumber(bool& error, TextFile::Impl& s, T& S, Parse parse) {
+    if (error) return;
+    Reader* r = s.reader.get();
+    if (!r) {
+        error = true;
+        return;
+    }
+    std::string run;
+    if (!s.ReadRun(*r, run)) {
+        error = true;
+        return;
+    }
+    if (run.empty()) {
+        s.readPastEnd = true;
+        S = 0;
+        return;
+    }
+    T value = 0;
+    if (!parse(run, value)) {
+        S = 0;
+        error = true;
+        return;
+    }
+    SkipLineEnd(*r);
+    if (r->Failed()) {
+        error = true;
+        return;
+    }
+    S = value;
 }
 
 }  // namespace
 
-void OpFile() {
-    IoError();
-    CloseAll();
-    FileState& s = State();
-    s.bound = !FileName.empty() && FileName.find('\0') == std::string::npos;
-    s.path = s.bound ? QString::fromStdString(FileName) : QString();
-    if (!s.bound) Fail();
+TextFile& TextFile::SceneFile() {
+    static TextFile scene;
+    return scene;
 }
 
-void ResetFile() {
-    if (FlagError) return;
-    FileState& s = State();
-    CloseAll();
-    if (!s.bound) return Fail();
+TextFile::TextFile() : error_(FlagError), impl_(std::make_unique<Impl>()) {}
+
+TextFile::TextFile(QIODevice& device)
+    : ownError_(false), error_(ownError_), impl_(std::make_unique<Impl>()) {
+    impl_->device = &device;
+}
+
+TextFile::~TextFile() {
+    if (current == this) current = nullptr;
+}
+
+void TextFile::Bind() {
+    TakeError();
+    impl_->CloseAll();
+    Impl& s = *impl_;
+    if (s.device) {
+        s.bound = true;
+        return;
+    }
+    s.bound = !FileName.empty() && FileName.find('\0') == std::string::npos;
+    s.path = s.bound ? QString::fromStdString(FileName) : QString();
+    if (!s.bound) error_ = true;
+}
+
+void TextFile::Reset() {
+    if (error_) return;
+    Impl& s = *impl_;
+    s.CloseAll();
+    if (!s.bound) {
+        error_ = true;
+        return;
+    }
     s.readPastEnd = false;
     s.lastReadLine = 0;
-    auto reader = std::make_unique<Reader>(s.path);
-    if (!reader->Open()) return Fail();
+    auto reader = s.device ? std::make_unique<Reader>(*s.device) : std::make_unique<Reader>(s.path);
+    if (!reader->Open()) {
+        error_ = true;
+        return;
+    }
     s.reader = std::move(reader);
 }
 
-void RewriteFile() {
-    if (FlagError) return;
-    FileState& s = State();
-    CloseAll();
-    if (!s.bound) return Fail();
-    // A device or a pipe would be replaced by the temporary renamed over it.
-    const QFileInfo target(s.path);
-    if (target.exists() && !target.isFile()) return Fail();
-    auto writer = std::make_unique<QSaveFile>(s.path);
-    // Unbuffered, so that a write that fails (a full disk) is seen by the primitive that made
-    // it; QSaveFile (Qt 6.4) would commit even when the flush inside commit() failed.
-    if (!writer->open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return Fail();
+void TextFile::Rewrite() {
+    if (error_) return;
+    Impl& s = *impl_;
+    s.CloseAll();
+    if (!s.bound) {
+        error_ = true;
+        return;
+    }
+    auto writer = s.device ? std::make_unique<Writer>(*s.device) : std::make_unique<Writer>(s.path);
+    if (!writer->Open()) {
+        error_ = true;
+        return;
+    }
     s.writer = std::move(writer);
 }
 
-void CloseFile() {
-    if (FlagError) return;
-    FileState& s = State();
+void TextFile::Close() {
+    if (error_) return;
+    Impl& s = *impl_;
     s.reader.reset();
     if (s.writer) {
-        const bool ok = s.writer->commit();
+        const bool ok = s.writer->Commit();
         s.writer.reset();
         if (!ok) {
             FlagSave = false;
-            Fail();
+            error_ = true;
         }
     }
 }
 
-bool IoError() {
-    const bool pending = FlagError;
-    FlagError = false;
+bool TextFile::TakeError() {
+    const bool pending = error_;
+    error_ = false;
     return pending;
 }
 
-void DiscardFile() { CloseAll(); }
+void TextFile::Discard() { impl_->CloseAll(); }
 
-void WriteStr(const std::string& S) {
-    if (FlagError) return;
+namespace {
+
+void WriteLine(bool& error, Writer* w, QByteArray line) {
+    if (error) return;
+    if (!w) {
+        error = true;
+        return;
+    }
+    line.append("\r\n");
+    if (!w->Write(line)) error = true;
+}
+
+}  // namespace
+
+void TextFile::WriteStr(const std::string& S) {
+    if (error_) return;
     QByteArray bytes;
-    if (!EncodeLine(S, bytes)) return Fail();
-    WriteBytes(bytes);
+    if (!EncodeLine(S, bytes)) {
+        error_ = true;
+        return;
+    }
+    WriteLine(error_, impl_->writer.get(), bytes);
 }
 
-void WriteInt(std::int16_t S) { WriteBytes(QByteArray::fromStdString(std::to_string(S))); }
-
-void WriteReal(HReal S) {
-    if (FlagError) return;
-    if (!std::isfinite(S)) return Fail();
-    WriteBytes(QByteArray::fromStdString(FormatReal(S)));
+void TextFile::WriteInt(std::int16_t S) {
+    WriteLine(error_, impl_->writer.get(), QByteArray::fromStdString(std::to_string(S)));
 }
 
-void ReadStr(std::string& S) {
-    if (FlagError) return;
-    Reader* r = State().reader.get();
-    if (!r) return Fail();
-    if (FileEnded()) {
-        if (FlagError) return;
-        State().readPastEnd = true;
-        State().lastReadLine = r->Line();
+void TextFile::WriteReal(HReal S) {
+    if (error_) return;
+    if (!std::isfinite(S)) {
+        error_ = true;
+        return;
+    }
+    WriteLine(error_, impl_->writer.get(), QByteArray::fromStdString(FormatReal(S)));
+}
+
+void TextFile::ReadStr(std::string& S) {
+    if (error_) return;
+    Impl& s = *impl_;
+    Reader* r = s.reader.get();
+    if (!r) {
+        error_ = true;
+        return;
+    }
+    if (Ended()) {
+        if (error_) return;
+        s.readPastEnd = true;
+        s.lastReadLine = r->Line();
         S.clear();
         return;
     }
-    State().lastReadLine = r->Line();
+    s.lastReadLine = r->Line();
     QByteArray raw;
     for (int c = r->Peek(); c != kEnd && c != kCR && c != kLF && c != kCtrlZ; c = r->Peek()) {
         r->Get();
         if (static_cast<std::size_t>(raw.size()) < kMaxText) raw.append(static_cast<char>(c));
     }
     SkipLineEnd(*r);
-    if (r->Failed()) return Fail();
+    if (r->Failed()) {
+        error_ = true;
+        return;
+    }
     QStringDecoder decoder(kCodePage);
     const QString text = decoder.decode(raw);
     S = text.toStdString();
 }
 
-void ReadInt(std::int16_t& S) {
-    ReadNumber(S, [](const std::string& run, std::int16_t& v) {
+void TextFile::ReadInt(std::int16_t& S) {
+    ReadNumber(error_, *impl_, S, [](const std::string& run, std::int16_t& v) {
         long long wide = 0;
         if (!ParseInteger(run, wide) || wide < std::numeric_limits<std::int16_t>::min() ||
             wide > std::numeric_limits<std::int16_t>::max())
@@ -295,38 +398,62 @@ void ReadInt(std::int16_t& S) {
     });
 }
 
-void ReadReal(HReal& S) {
-    ReadNumber(S, [](const std::string& run, HReal& v) { return ParseReal(run, v); });
+void TextFile::ReadReal(HReal& S) {
+    ReadNumber(error_, *impl_, S,
+               [](const std::string& run, HReal& v) { return ParseReal(run, v); });
 }
 
-bool FileEnded() {
-    Reader* r = State().reader.get();
+bool TextFile::Ended() {
+    Reader* r = impl_->reader.get();
     if (!r) return true;
     const int c = r->Peek();
-    if (r->Failed()) Fail();
+    if (r->Failed()) error_ = true;
     return c == kEnd || c == kCtrlZ;
 }
 
-bool ReadPastEnd() { return State().readPastEnd; }
+bool TextFile::ReadPastEnd() const { return impl_->readPastEnd; }
 
-int LastReadLine() { return State().lastReadLine; }
+int TextFile::LastReadLine() const { return impl_->lastReadLine; }
 
-bool RestIsBlank() {
-    Reader* r = State().reader.get();
+bool TextFile::RestIsBlank() {
+    Reader* r = impl_->reader.get();
     if (!r) return true;
     for (int c = r->Peek(); c != kEnd && c != kCtrlZ; c = r->Peek()) {
         if (c > ' ') {
-            State().lastReadLine = r->Line();
+            impl_->lastReadLine = r->Line();
             return false;
         }
         r->Get();
     }
     if (r->Failed()) {
-        Fail();
+        error_ = true;
         return false;
     }
     return true;
 }
+
+TextFileRedirect::TextFileRedirect(TextFile& file) : previous_(current) { current = &file; }
+
+TextFileRedirect::~TextFileRedirect() { current = previous_; }
+
+TextFile& CurrentTextFile() { return current ? *current : TextFile::SceneFile(); }
+
+void OpFile() { CurrentTextFile().Bind(); }
+void ResetFile() { CurrentTextFile().Reset(); }
+void RewriteFile() { CurrentTextFile().Rewrite(); }
+void CloseFile() { CurrentTextFile().Close(); }
+bool IoError() { return CurrentTextFile().TakeError(); }
+void DiscardFile() { CurrentTextFile().Discard(); }
+void WriteStr(const std::string& S) { CurrentTextFile().WriteStr(S); }
+void WriteInt(std::int16_t S) { CurrentTextFile().WriteInt(S); }
+void WriteReal(HReal S) { CurrentTextFile().WriteReal(S); }
+void ReadStr(std::string& S) { CurrentTextFile().ReadStr(S); }
+void ReadInt(std::int16_t& S) { CurrentTextFile().ReadInt(S); }
+void ReadReal(HReal& S) { CurrentTextFile().ReadReal(S); }
+bool FileEnded() { return CurrentTextFile().Ended(); }
+bool ReadPastEnd() { return CurrentTextFile().ReadPastEnd(); }
+int LastReadLine() { return CurrentTextFile().LastReadLine(); }
+bool RestIsBlank() { return CurrentTextFile().RestIsBlank(); }
 
 void Beep() {
     if (beepHandler) beepHandler();

@@ -1,20 +1,96 @@
 #pragma once
-// The one scene file of the program and the primitives that write and read it, one value per
-// line. Errors are sticky: the first failing primitive sets FlagError and every later one does
-// nothing until IoError or OpFile clears it, so a caller looks at the flag once at the end.
+// Text files of one value per line, and the one scene file of the program with the primitives
+// that write and read it. Errors are sticky: the first failing primitive sets the error flag
+// and every later one does nothing until IoError or OpFile clears it, so a caller looks at the
+// flag once at the end.
 //
-// Writing is atomic: RewriteFile writes into a temporary file beside the target, and only
-// CloseFile without a pending error puts it in the target's place. Until then, and whenever
-// the writing is abandoned (OpFile, DiscardFile, a failure), the old file stays as it was.
+// A TextFile works on a path (the scene file, bound to FileName) or on any device the caller
+// owns (a QBuffer in memory). The free primitives work on the scene file, or on the file a
+// TextFileRedirect has put in its place, so the scene classes write and read memory with the
+// very code that writes and reads the disk.
+//
+// Writing a path is atomic: RewriteFile writes into a temporary file beside the target, and
+// only CloseFile without a pending error puts it in the target's place. Until then, and
+// whenever the writing is abandoned (OpFile, DiscardFile, a failure), the old file stays.
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "foundation/records.h"
 
+class QIODevice;
+
 extern std::string FileName;  // UTF-8 path of the current scene file
-extern bool FlagError;        // sticky error flag
+extern bool FlagError;        // sticky error flag of the scene file
 extern bool FlagSave;         // true while the scene on screen equals its file (starts true)
+
+class TextFile {
+public:
+    // The one scene file: OpFile binds it to FileName, and its error flag is FlagError.
+    static TextFile& SceneFile();
+    // A file on `device`, which must outlive it; OpFile binds it to that device again. It
+    // opens and closes the device itself, and has an error flag of its own.
+    explicit TextFile(QIODevice& device);
+    ~TextFile();
+    TextFile(const TextFile&) = delete;
+    TextFile& operator=(const TextFile&) = delete;
+
+    bool& Error() { return error_; }
+
+    // Clears the error state, abandons whatever is open, and binds the file to its target; an
+    // empty name (or one holding a NUL) cannot be bound.
+    void Bind();
+    // Opens the bound file for reading from its first byte.
+    void Reset();
+    // Starts writing the bound file anew (a path: into a temporary until Close).
+    void Rewrite();
+    // Closes a file open for reading; commits a file open for writing. Does nothing while an
+    // error is pending. A commit that fails leaves the old file and clears FlagSave: the
+    // scene on screen is not what the file holds.
+    void Close();
+    // True if an error was pending; clears it.
+    bool TakeError();
+    // Closes whatever is open whatever the error state; a path opened for writing is
+    // abandoned and its target not touched. The binding and the error flag stay.
+    void Discard();
+
+    void WriteStr(const std::string& S);
+    void WriteInt(std::int16_t S);
+    void WriteReal(HReal S);
+    void ReadStr(std::string& S);
+    void ReadInt(std::int16_t& S);
+    void ReadReal(HReal& S);
+    bool Ended();
+    bool ReadPastEnd() const;
+    int LastReadLine() const;
+    bool RestIsBlank();
+
+    class Impl;  // the state behind one file
+
+private:
+    TextFile();
+    bool ownError_ = false;
+    bool& error_;
+    std::unique_ptr<Impl> impl_;
+};
+
+// While alive, the free primitives work on `file` instead of the scene file. Redirects nest.
+class TextFileRedirect {
+public:
+    explicit TextFileRedirect(TextFile& file);
+    ~TextFileRedirect();
+    TextFileRedirect(const TextFileRedirect&) = delete;
+    TextFileRedirect& operator=(const TextFileRedirect&) = delete;
+
+private:
+    TextFile* previous_;
+};
+
+// The file the primitives work on: the scene file unless redirected.
+TextFile& CurrentTextFile();
+
+// The primitives, on the scene file (or the file redirected to).
 
 // Clears the error state, abandons whatever file is open, and binds the file to FileName;
 // an empty name (or one holding a NUL) cannot be bound.

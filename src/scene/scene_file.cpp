@@ -1,6 +1,8 @@
 // The scene file forms of the scene classes: one value per line through the text file
 // primitives, a signature line, then one record per component of the root.
+#include <iterator>
 #include <string>
+#include <vector>
 
 #include "foundation/glass_table.h"
 #include "persistence/text_file.h"
@@ -107,31 +109,36 @@ void TPlate::WriteComp() {
     WriteReal(Da.Y4);
 }
 
-// Reads FileName into the root. Every component read stays; the reading stops at the first
-// record that cannot be one, and LoadReport says whether that was the clean end of the file.
-// The file is closed afterwards, whatever happened.
+// Reads the scene file (or the file the primitives are redirected to) into the root. Every
+// whole component read stays; the reading stops at the first record that cannot be one, and
+// LoadReport says whether that was the clean end of the file. The file is closed afterwards,
+// whatever happened.
 void TLumoApp::ReadComp() {
     LoadReport = {};
     const auto stop = [this](LoadOutcome outcome, int line) { LoadReport = {outcome, line}; };
+    const bool& failed = CurrentTextFile().Error();
+    // In the order of the file; they go to the front of the list together at the end, as
+    // inserting each at index 0 would put them, without moving the list once per component.
+    std::vector<std::unique_ptr<TGroup>> read;
     OpFile();
     ResetFile();
-    if (FlagError) {
+    if (failed) {
         stop(LoadOutcome::OpenFailed, 0);
     } else {
         std::string line;
         ReadStr(line);  // the signature is passed over, whatever it holds
         for (;;) {
             // A read failure or an ill-formed number in the record before.
-            if (FlagError) {
+            if (failed) {
                 stop(LoadOutcome::StoppedEarly, LastReadLine());
                 break;
             }
             if (FileEnded()) {
-                if (FlagError) stop(LoadOutcome::StoppedEarly, LastReadLine());
+                if (failed) stop(LoadOutcome::StoppedEarly, LastReadLine());
                 break;
             }
             ReadStr(line);
-            if (FlagError) continue;
+            if (failed) continue;
             const int recordLine = LastReadLine();
             if (line != kElement) {
                 // A file may end in empty lines; anything else is not a record.
@@ -143,18 +150,24 @@ void TLumoApp::ReadComp() {
             }
             PDeter code = 0;
             ReadInt(code);
-            if (FlagError) continue;
+            if (failed) continue;
             std::unique_ptr<TGroup> component = code == 0 ? nullptr : GetFromDet(code);
             if (!component) {
                 stop(LoadOutcome::StoppedEarly, LastReadLine());
                 break;
             }
-            // A glass outside the table would end the program at the first ray through it.
-            if (!IsGlassNumber(component->Ind)) {
-                stop(LoadOutcome::StoppedEarly, FlagError ? LastReadLine() : recordLine);
+            // A field that did not read leaves a damaged record: its component would be built
+            // from what happened to be there, so it never enters the scene.
+            if (failed) {
+                stop(LoadOutcome::StoppedEarly, LastReadLine());
                 break;
             }
-            Insert(std::move(component));
+            // A glass outside the table would end the program at the first ray through it.
+            if (!IsGlassNumber(component->Ind)) {
+                stop(LoadOutcome::StoppedEarly, recordLine);
+                break;
+            }
+            read.push_back(std::move(component));
             // The file ended inside the record: built from what was there, but not whole.
             if (ReadPastEnd()) {
                 stop(LoadOutcome::StoppedEarly, recordLine);
@@ -162,19 +175,24 @@ void TLumoApp::ReadComp() {
             }
         }
     }
+    Slave.insert(Slave.begin(), std::make_move_iterator(read.rbegin()),
+                 std::make_move_iterator(read.rend()));
+    SlavesChanged();
     LoadStoppedEarly = LoadReport.Outcome != LoadOutcome::Clean;
     DiscardFile();
 }
 
 void TLumoApp::WriteComp() {
+    const bool& failed = CurrentTextFile().Error();
     RewriteFile();
-    if (FlagError) return;
+    if (failed) return;
     WriteStr(kSignature);
     for (int i = 0; i < GetCount(); ++i) {
         WriteStr(kElement);
         GetEl(i)->WriteComp();
     }
-    if (!FlagError) FlagSave = true;
+    // A scene written to memory is no save.
+    if (!failed && &CurrentTextFile() == &TextFile::SceneFile()) FlagSave = true;
 }
 
 std::unique_ptr<TLumoApp> TLumoApp::Load(TLumoWin* cWinMain) {

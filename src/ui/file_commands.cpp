@@ -3,6 +3,7 @@
 #include <QString>
 
 #include "persistence/text_file.h"
+#include "scene/scene_load.h"
 #include "scene/scene_root.h"
 #include "ui/file_dialogs.h"
 #include "ui/main_window.h"
@@ -48,19 +49,17 @@ void TWin::FileOpen() {
     }
     FileName = path.toStdString();
     Beep();
-    OpFile();
-    ResetFile();
-    if (FlagError) {
-        App->ErrorMessage("Ошибка при открытии файла");
-        IoError();
+    SceneLoad load = OpenScene(FileName, canvas_);
+    if (!load.root) {
+        // The scene stays as it was; FileName keeps the chosen path.
+        App->ErrorMessage(LoadMessage(load.report));
         ReDrawMenu();
         return;
     }
-    IoError();
-    DiscardFile();
-    ReplaceScene(TLumoApp::Load(canvas_));
+    ReplaceScene(std::move(load.root));
     FlagSave = true;
-    if (App->LoadStoppedEarly) App->ErrorMessage("Ошибка при чтении файла");
+    if (const std::string message = LoadMessage(load.report); !message.empty())
+        App->ErrorMessage(message);
     ReDrawMenu();
 }
 

@@ -7,6 +7,7 @@
 #include <QTimer>
 
 #include "persistence/text_file.h"
+#include "scene/scene_load.h"
 #include "scene/scene_root.h"
 #include "ui/commands.h"
 #include "ui/main_menu.h"
@@ -86,17 +87,11 @@ void TWin::LoadStartupScene() {
         App = std::make_unique<TLumoApp>(canvas_);
         return;
     }
-    OpFile();
-    ResetFile();
-    if (IoError()) {
-        App = std::make_unique<TLumoApp>(canvas_);
-        QTimer::singleShot(0, this, [this] { App->ErrorMessage("Ошибка при открытии файла"); });
-        return;
-    }
-    DiscardFile();
-    App = TLumoApp::Load(canvas_);
-    if (App->LoadStoppedEarly)
-        QTimer::singleShot(0, this, [this] { App->ErrorMessage("Ошибка при чтении файла"); });
+    SceneLoad load = OpenScene(FileName, canvas_);
+    App = load.root ? std::move(load.root) : std::make_unique<TLumoApp>(canvas_);
+    const std::string message = LoadMessage(load.report);
+    if (!message.empty())
+        QTimer::singleShot(0, this, [this, message] { App->ErrorMessage(message); });
 }
 
 void TWin::ReplaceScene(std::unique_ptr<TLumoApp> root) {

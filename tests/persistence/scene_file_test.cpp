@@ -345,20 +345,20 @@ INSTANTIATE_TEST_SUITE_P(
         ReaderCase{"GlassEight", Lines({kSig}) + LensRecord("8"), {2}, Outcome::Clean, 0},
         ReaderCase{
             "GlassIllFormed", Lines({kSig}) + LensRecord("2.0"), {}, Outcome::StoppedEarly, 5},
-        // The plate is still built from what was read; nothing after the bad line is read.
+        // A damaged record: its component never enters; nothing after the bad line is read.
         ReaderCase{"SideTypeNotAnInteger",
                    Lines({kSig}) + PlateRecord("2", "1.5") + LensRecord(),
-                   {1},
+                   {},
                    Outcome::StoppedEarly,
                    9},
         ReaderCase{"IllFormedReal",
                    Lines({kSig}) + LensRecord("2", "3,0") + LensRecord(),
-                   {2},
+                   {},
                    Outcome::StoppedEarly,
                    6},
         ReaderCase{"RealOutOfRange",
                    Lines({kSig}) + LensRecord("2", "1e5000"),
-                   {2},
+                   {},
                    Outcome::StoppedEarly,
                    6},
         ReaderCase{"EndsInsideARecord",
@@ -424,16 +424,19 @@ TEST_F(SceneFileTest, OtherNumberFormsLoadTheSameValues) {
     EXPECT_EQ(a->GetEl(0)->Coord.A, 300);
 }
 
-TEST_F(SceneFileTest, FieldsAfterABadLineAreZero) {
-    auto loaded = LoadBytes(Lines({kSig}) + PlateRecord("2", "1.5"));
-    ASSERT_EQ(loaded->GetCount(), 1);
-    const P4Angle& d = static_cast<TPlate*>(loaded->GetEl(0))->Da;
-    EXPECT_EQ(d.T1, 0);
-    EXPECT_EQ(d.T2, 0);
-    EXPECT_EQ(d.X3, 0);
-    EXPECT_EQ(d.Ind, 2);
-    EXPECT_EQ(loaded->GetEl(0)->Coord.X, 50);
-    EXPECT_TRUE(FlagError);  // the reader leaves the failure for the caller to see
+// A field that does not read: the components before the damaged record stay, it never
+// enters (it would be an invisible, unpickable component saved later as a clean record).
+TEST_F(SceneFileTest, DamagedRecordNeverEntersTheScene) {
+    for (const std::string& damaged :
+         {PlateRecord("2", "1.5"), LensRecord("2", "3,0"), LensRecord("x"), MirrorRecord("1e")}) {
+        auto loaded = LoadBytes(Lines({kSig}) + LensRecord("3") + damaged + PlateRecord());
+        ASSERT_EQ(loaded->GetCount(), 1);
+        EXPECT_EQ(loaded->GetEl(0)->Deter, det_Lens);
+        EXPECT_EQ(loaded->GetEl(0)->Coord.X, 300);
+        EXPECT_EQ(loaded->LoadReport.Outcome, Outcome::StoppedEarly);
+        EXPECT_TRUE(FlagError);  // the reader leaves the failure for the caller to see
+        IoError();
+    }
 }
 
 // ---- Saving that fails ----------------------------------------------------------------------

@@ -464,8 +464,8 @@ TEST_F(TraceToolTest, SceneThatStoppedEarlyIsTracedWithAMessage) {
     EXPECT_EQ(r.code, 0);
     EXPECT_NE(r.Err().find("Ошибка при чтении файла"), std::string::npos) << r.Err();
     EXPECT_NE(r.Err().find("строка 19"), std::string::npos) << r.Err();
-    // The record that failed is still built from what was read, and kept.
-    EXPECT_EQ(r.Json()["components"].toArray().size(), 2);
+    // The damaged record never enters the scene; the lens before it is traced.
+    EXPECT_EQ(r.Json()["components"].toArray().size(), 1);
 }
 
 struct FailCase {

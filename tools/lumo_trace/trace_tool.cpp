@@ -13,6 +13,7 @@
 #include "persistence/text_file.h"
 #include "picture.h"
 #include "same_file.h"
+#include "scene/scene_load.h"
 #include "scene/scene_root.h"
 #include "trace/ray_bundle.h"
 #include "trace_report.h"
@@ -99,21 +100,20 @@ bool WriteOutputs(TLumoApp& App, const PRayParm& rp, const TraceOptions& o) {
 }
 
 std::unique_ptr<TLumoApp> LoadScene(const std::string& path) {
-    FileName = path;
-    auto App = TLumoApp::Load(nullptr);
-    switch (App->LoadReport.Outcome) {
+    SceneLoad load = OpenScene(path, nullptr);
+    switch (load.report.Outcome) {
         case TLumoApp::LoadOutcome::Clean:
             break;
         case TLumoApp::LoadOutcome::OpenFailed:
-            Complain(path + ": Ошибка при открытии файла");
-            return nullptr;
+            Complain(path + ": " + LoadMessage(load.report));
+            break;
         case TLumoApp::LoadOutcome::StoppedEarly:
             // The components read so far are traced all the same.
-            Complain(path + ", строка " + std::to_string(App->LoadReport.Line) +
-                     ": Ошибка при чтении файла");
+            Complain(path + ", строка " + std::to_string(load.report.Line) + ": " +
+                     LoadMessage(load.report));
             break;
     }
-    return App;
+    return std::move(load.root);
 }
 
 }  // namespace

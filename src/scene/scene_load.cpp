@@ -1,0 +1,48 @@
+#include "scene/scene_load.h"
+
+#include <QBuffer>
+
+#include "persistence/text_file.h"
+
+QByteArray SceneBytes(TLumoApp& root) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    TextFile memory(buffer);
+    {
+        const TextFileRedirect into(memory);
+        OpFile();
+        root.WriteComp();
+        CloseFile();
+    }
+    return bytes;
+}
+
+std::unique_ptr<TLumoApp> SceneFromBytes(const QByteArray& bytes, TLumoWin* surface) {
+    QBuffer buffer;
+    buffer.setData(bytes);
+    TextFile memory(buffer);
+    const TextFileRedirect from(memory);
+    return TLumoApp::Load(surface);
+}
+
+SceneLoad OpenScene(const std::string& path, TLumoWin* surface) {
+    FileName = path;
+    SceneLoad load;
+    load.root = TLumoApp::Load(surface);
+    IoError();
+    load.report = load.root->LoadReport;
+    if (load.report.Outcome == TLumoApp::LoadOutcome::OpenFailed) load.root.reset();
+    return load;
+}
+
+std::string LoadMessage(const TLumoApp::LoadReportType& report) {
+    switch (report.Outcome) {
+        case TLumoApp::LoadOutcome::OpenFailed:
+            return "Ошибка при открытии файла";
+        case TLumoApp::LoadOutcome::StoppedEarly:
+            return "Ошибка при чтении файла";
+        case TLumoApp::LoadOutcome::Clean:
+            break;
+    }
+    return {};
+}
