@@ -2,6 +2,7 @@
 // An arc optical surface: the points of the circle about (Xc, Yc) whose direction from the
 // centre lies between AlBeg and AlEnd (no wrap-around).
 
+#include "scene/arc_range.h"
 #include "scene/surface.h"
 
 class TCircle : public TElement {
@@ -19,4 +20,7 @@ public:
     HReal AlEnd;
     HReal Xc;
     HReal Yc;
+
+private:
+    ArcRange range_;  // fixed with the arc
 };

@@ -75,7 +75,11 @@ bool TLine::Intersection(const PVec& Vec, HReal& cX, HReal& cY, int&) {
     if (std::fabs(R.V + S.V) < Zero && std::fabs(R.U + S.U) < Zero) return false;
     const HReal den = R.V * S.U - R.U * S.V;
     if (den == 0) return false;
-    HReal t = ((R.Y - S.Y) * S.V - (R.X - S.X) * S.U) / den;
+    const HReal num = (R.Y - S.Y) * S.V - (R.X - S.X) * S.U;
+    // The line met behind the start or at it (t <= 0) is refused whatever the point: no need
+    // to divide. Same signs (and no NaN) go on to the division.
+    if (!(num > 0 ? den > 0 : num < 0 && den < 0)) return false;
+    HReal t = num / den;
     cX = t * R.V + R.X;
     cY = t * R.U + R.Y;
     // A ray that starts on the segment does not meet it again at its start.

@@ -1,0 +1,213 @@
+// The surfaces' shortcuts (slope bands instead of the arctangent, no division for a line met
+// behind the start) must give the very answers of the plain tests, bit for bit: here the plain
+// tests are written out step by step and asked about the same seeded random rays.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <random>
+
+#include "foundation/geometry.h"
+#include "scene/arc_range.h"
+#include "scene/arc_surface.h"
+#include "scene/line_surface.h"
+#include "scene_builders.h"
+
+namespace {
+
+struct PlainHit {
+    bool hit = false;
+    HReal x = 0, y = 0;
+};
+
+// The straight surface's test as its steps read, without shortcuts.
+PlainHit PlainLine(const PVec& posi, const PVec& vec) {
+    PVec R = vec, S = posi;
+    if (!(Lumo::Leng(R) > 0) || !(Lumo::Leng(S) > 0)) return {};
+    Lumo::Norma(R, 10);
+    Lumo::Norma(S, 10);
+    if (std::fabs(R.V - S.V) < Zero && std::fabs(R.U - S.U) < Zero) return {};
+    if (std::fabs(R.V + S.V) < Zero && std::fabs(R.U + S.U) < Zero) return {};
+    const HReal den = R.V * S.U - R.U * S.V;
+    if (den == 0) return {};
+    HReal t = ((R.Y - S.Y) * S.V - (R.X - S.X) * S.U) / den;
+    PlainHit h;
+    h.x = t * R.V + R.X;
+    h.y = t * R.U + R.Y;
+    if (t < Zero && GetLen(h.x, h.y, R.X, R.Y) < 0.001L) t = 0;
+    h.hit = Compare(h.x, posi.X, posi.X + posi.V) && Compare(h.y, posi.Y, posi.Y + posi.U) && t > 0;
+    return h;
+}
+
+// The arc surface's test as its steps read: every angle through GetAngle.
+PlainHit PlainArc(HReal r, HReal beg, HReal end, HReal xc, HReal yc, const PVec& v) {
+    const HReal a = v.V * v.V + v.U * v.U;
+    const HReal b = ((v.X - xc) * v.V + (v.Y - yc) * v.U) * 2;
+    const HReal c = (v.X - xc) * (v.X - xc) + (v.Y - yc) * (v.Y - yc) - r * r;
+    const HReal disc = b * b - (a * 4) * c;
+    if (Eq(disc, 0) || disc < 0) return {};
+    const HReal t1 = (-b + std::sqrt(disc)) / (a * 2);
+    const HReal t2 = (-b - std::sqrt(disc)) / (a * 2);
+    const HReal x1 = v.V * t1 + v.X, y1 = v.U * t1 + v.Y;
+    const HReal x2 = v.V * t2 + v.X, y2 = v.U * t2 + v.Y;
+    const bool hit1 = t1 >= 0 && !Eq(t1, 0) && Compare(GetAngle(xc, yc, x1, y1), beg, end);
+    const bool hit2 = t2 >= 0 && !Eq(t2, 0) && Compare(GetAngle(xc, yc, x2, y2), beg, end);
+    if (!hit1 && !hit2) return {};
+    const bool first = hit1 && (!hit2 || GetLen(x2, y2, v.X, v.Y) > GetLen(x1, y1, v.X, v.Y));
+    PlainHit h{true, first ? x1 : x2, first ? y1 : y2};
+    h.hit = !(Eq(h.x, v.X) && Eq(h.y, v.Y));
+    return h;
+}
+
+PlainHit Asked(Lumo& surface, const PVec& ray) {
+    PlainHit h;
+    int n = 0;
+    h.hit = surface.Intersection(ray, h.x, h.y, n);
+    return h;
+}
+
+// Bit for bit: the same answer, and for a hit the same point.
+void ExpectSame(const PlainHit& plain, const PlainHit& fast, int k) {
+    ASSERT_EQ(plain.hit, fast.hit) << "case " << k;
+    if (!plain.hit) return;
+    ASSERT_EQ(plain.x, fast.x) << "case " << k;
+    ASSERT_EQ(plain.y, fast.y) << "case " << k;
+}
+
+class Dice {
+public:
+    explicit Dice(std::uint32_t seed) : gen_(seed) {}
+    HReal Real(HReal lo, HReal hi) { return std::uniform_real_distribution<HReal>(lo, hi)(gen_); }
+    int Int(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(gen_); }
+    // A size spread over many decades: 10^lo to 10^hi.
+    HReal Scale(int lo, int hi) { return std::pow(10.0L, Real(lo, hi)); }
+
+private:
+    std::mt19937 gen_;
+};
+
+// Arcs as the lens and mirror build them (about 0 or 180, up to a half circle), arcs across
+// the ±180° cut of a two-argument arctangent, tiny and whole ones, either way round.
+void RandomArcEnds(Dice& d, HReal& beg, HReal& end) {
+    const HReal half = d.Int(0, 3) == 0 ? d.Scale(-12, -2) : d.Real(0, 90);
+    switch (d.Int(0, 4)) {
+        case 0:
+            beg = -half, end = half;
+            break;
+        case 1:
+            beg = 180 - half, end = 180 + half;
+            break;
+        case 2:
+            beg = -90, end = 270;
+            break;
+        case 3:
+            beg = d.Real(150, 179.9L), end = d.Real(180.1L, 269);
+            break;  // across 180
+        default:
+            beg = d.Real(-90, 270), end = d.Real(-90, 270);
+    }
+    if (d.Int(0, 1)) std::swap(beg, end);
+}
+
+// A direction from the centre: anywhere, or within a hair of an end or of an axis.
+HReal RandomDirection(Dice& d, HReal beg, HReal end) {
+    const HReal hair = d.Scale(-17, -1) * (d.Int(0, 1) ? 1 : -1);
+    switch (d.Int(0, 3)) {
+        case 0:
+            return d.Real(-90, 270);
+        case 1:
+            return (d.Int(0, 1) ? beg : end) + hair;
+        case 2:
+            return 90 * d.Int(-1, 2) + hair;
+        default:
+            return (d.Int(0, 1) ? beg : end) + hair * 1e-4L;
+    }
+}
+
+TEST(ArcRange, AnswersAsTheArctangentDoes) {
+    Dice d(7001);
+    int on = 0, off = 0;
+    for (int k = 0; k < 200000; ++k) {
+        HReal beg, end;
+        RandomArcEnds(d, beg, end);
+        const ArcRange range(beg, end);
+        const HReal xc = d.Int(0, 2) == 0 ? d.Real(-1e6L, 1e6L) : d.Real(-300, 300);
+        const HReal yc = d.Real(-300, 300);
+        const HReal r = d.Scale(-9, 9);
+        const HReal a = RandomDirection(d, beg, end);
+        const HReal x = xc + r * H_Cos(a), y = yc + r * H_Sin(a);
+        const bool plain = Compare(GetAngle(xc, yc, x, y), beg, end);
+        ASSERT_EQ(range.Holds(xc, yc, x, y), plain)
+            << "arc " << static_cast<double>(beg) << ".." << static_cast<double>(end)
+            << " direction " << static_cast<double>(a) << " radius " << static_cast<double>(r);
+        (plain ? on : off)++;
+    }
+    // Both answers are met often, so neither side of the bands goes untried.
+    EXPECT_GT(on, 50000);
+    EXPECT_GT(off, 50000);
+}
+
+TEST(ArcRange, EndsThatAreNotRealsAreLeftToTheArctangent) {
+    const HReal nan = std::numeric_limits<HReal>::quiet_NaN();
+    const HReal inf = std::numeric_limits<HReal>::infinity();
+    for (const auto& [beg, end] : {std::pair{nan, HReal(10)}, std::pair{-inf, inf},
+                                   std::pair{HReal(-30), inf}, std::pair{HReal(0), nan}}) {
+        const ArcRange range(beg, end);
+        for (const HReal a : {-89.0L, -45.0L, 0.5L, 45.0L, 135.0L, 200.0L, 269.0L}) {
+            const HReal x = H_Cos(a), y = H_Sin(a);
+            EXPECT_EQ(range.Holds(0, 0, x, y), Compare(GetAngle(0, 0, x, y), beg, end));
+        }
+    }
+}
+
+// A ray from near or from far, aimed at a random point near the circle (or near the segment),
+// sometimes starting on the surface itself as a refracted ray does.
+PVec RandomRay(Dice& d, HReal tx, HReal ty, HReal size) {
+    const HReal far = d.Int(0, 3) == 0 ? d.Scale(3, 7) : size * d.Real(0.01L, 3);
+    const HReal from = d.Real(-180, 180);
+    PVec r = Ray(tx + far * H_Cos(from), ty + far * H_Sin(from), 0, 0, 1);
+    if (d.Int(0, 5) == 0) r.X = tx, r.Y = ty;  // starting on the surface
+    const HReal towards = GetAngle(r.X, r.Y, tx, ty) + d.Real(-3, 3) * (d.Int(0, 2) ? 1e-3L : 1);
+    const HReal length = d.Scale(-3, 3);
+    r.V = length * H_Cos(towards);
+    r.U = length * H_Sin(towards);
+    return r;
+}
+
+TEST(ArcSurface, HitsAsThePlainTestDoes) {
+    Dice d(7002);
+    int hits = 0;
+    for (int k = 0; k < 100000; ++k) {
+        HReal beg, end;
+        RandomArcEnds(d, beg, end);
+        const HReal r = d.Int(0, 4) == 0 ? d.Scale(-6, 7) : d.Real(10, 500);
+        const HReal xc = d.Real(-500, 500), yc = d.Real(-500, 500);
+        TCircle arc(nullptr, type_Refraction, r, beg, end, xc, yc);
+        const HReal a = RandomDirection(d, beg, end);
+        const PVec ray = RandomRay(d, xc + r * H_Cos(a), yc + r * H_Sin(a), r);
+        const PlainHit plain = PlainArc(r, beg, end, xc, yc, ray);
+        ExpectSame(plain, Asked(arc, ray), k);
+        hits += plain.hit;
+    }
+    EXPECT_GT(hits, 25000);
+}
+
+TEST(LineSurface, HitsAsThePlainTestDoes) {
+    Dice d(7003);
+    int hits = 0;
+    for (int k = 0; k < 100000; ++k) {
+        const HReal size = d.Int(0, 4) == 0 ? d.Scale(-6, 6) : d.Real(1, 300);
+        const HReal turn = d.Int(0, 3) == 0 ? 90 * d.Int(0, 3) : d.Real(-180, 180);
+        PVec posi =
+            Ray(d.Real(-500, 500), d.Real(-500, 500), size * H_Cos(turn), size * H_Sin(turn));
+        TLine side(nullptr, posi.X, posi.Y, posi.V, posi.U, type_Refraction);
+        const HReal along = d.Int(0, 4) == 0 ? HReal(d.Int(0, 1)) : d.Real(-0.2L, 1.2L);
+        const PVec ray = RandomRay(d, posi.X + along * posi.V, posi.Y + along * posi.U, size);
+        const PlainHit plain = PlainLine(posi, ray);
+        ExpectSame(plain, Asked(side, ray), k);
+        hits += plain.hit;
+    }
+    EXPECT_GT(hits, 25000);
+}
+
+}  // namespace
