@@ -22,9 +22,13 @@ lumo_install_deps() {
     fi
 }
 
-# lumo_build DIR [cmake options...]
-lumo_build() {
+# lumo_configure DIR [cmake options...]
+lumo_configure() {
     local dir="$1"; shift
-    cmake -S "$LUMO_ROOT" -B "$LUMO_ROOT/$dir" "$@" >/dev/null &&
-    cmake --build "$LUMO_ROOT/$dir" -j "$(nproc)"
+    cmake -S "$LUMO_ROOT" -B "$LUMO_ROOT/$dir" "$@" >/dev/null
+}
+
+# lumo_build DIR [cmake options...]: configures, then builds every target.
+lumo_build() {
+    lumo_configure "$@" && cmake --build "$LUMO_ROOT/$1" -j "$(nproc)"
 }

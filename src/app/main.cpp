@@ -2,14 +2,31 @@
 
 #include <QApplication>
 #include <QLibraryInfo>
+#include <QTimer>
 #include <QTranslator>
+#include <cstdio>
+#include <cstring>
 
 #include "persistence/text_file.h"
+#include "scene/scene_root.h"
 #include "ui/fatal_error_box.h"
 #include "ui/main_window.h"
 #include "ui/startup.h"
 
+namespace {
+
+int PrintVersion() {
+    if (std::fputs("lumo " LUMO_VERSION "\n", stdout) >= 0 && std::fflush(stdout) == 0) return 0;
+    std::fputs("lumo: не удаётся записать стандартный вывод\n", stderr);
+    return 1;
+}
+
+}  // namespace
+
 int main(int argc, char* argv[]) {
+    // Answered before the window system is reached: it needs no display.
+    if (argc == 2 && std::strcmp(argv[1], "--version") == 0) return PrintVersion();
+
     // The tables, the pass limit, the ray pen, the bundle, the file state and the element
     // buffers have their start values before main runs.
     QApplication app(argc, argv);
@@ -23,9 +40,14 @@ int main(int argc, char* argv[]) {
 
     InstallFatalErrorBox();
 
-    FileName = SceneFileArgument(QApplication::arguments());
+    const StartupFiles start = StartupFileArguments(QApplication::arguments());
+    FileName = start.scene;
+    std::string bundleError;
+    const bool bundleRead = start.bundle.empty() || LoadStartupBundle(start.bundle, bundleError);
 
     TWin window;
+    if (!bundleRead)
+        QTimer::singleShot(0, &window, [&] { window.Scene().ErrorMessage(bundleError); });
     window.showMaximized();
     return QApplication::exec();
 }

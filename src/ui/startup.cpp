@@ -1,5 +1,30 @@
 #include "ui/startup.h"
 
-std::string SceneFileArgument(const QStringList& arguments) {
-    return arguments.size() == 2 ? arguments.at(1).toStdString() : std::string();
+#include "persistence/ray_file.h"
+#include "trace/ray_bundle.h"
+
+namespace {
+
+bool IsRayFile(const QString& name) {
+    return name.endsWith(QStringLiteral(".RAY"), Qt::CaseInsensitive);
+}
+
+}  // namespace
+
+StartupFiles StartupFileArguments(const QStringList& arguments) {
+    const QStringList files = arguments.mid(1);
+    StartupFiles start;
+    if (files.size() == 1) {
+        (IsRayFile(files[0]) ? start.bundle : start.scene) = files[0].toStdString();
+    } else if (files.size() == 2 && !IsRayFile(files[0]) && IsRayFile(files[1])) {
+        start.scene = files[0].toStdString();
+        start.bundle = files[1].toStdString();
+    }
+    return start;
+}
+
+bool LoadStartupBundle(const std::string& path, std::string& message) {
+    if (LoadRayFile(path, RP)) return true;
+    message = "Ошибка при Работе с  файлом " + path;
+    return false;
 }

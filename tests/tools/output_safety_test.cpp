@@ -251,6 +251,7 @@ TEST_P(FullStandardOutputTest, IsToldAndFails) {
 
 INSTANTIATE_TEST_SUITE_P(Outputs, FullStandardOutputTest,
                          ::testing::Values(StdoutCase{"Help", {"--help"}, false},
+                                           StdoutCase{"Version", {"--version"}, false},
                                            StdoutCase{"Stats", {"--stats"}, true},
                                            StdoutCase{"Json", {}, true},
                                            StdoutCase{"JsonNamedWithADash", {"--json", "-"}, true}),

@@ -512,6 +512,13 @@ INSTANTIATE_TEST_SUITE_P(
                  "x.png"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST(TraceToolHelpTest, VersionFromTheProject) {
+    const ToolRun r = RunTool({"--version"});
+    EXPECT_EQ(r.code, 0);
+    EXPECT_EQ(r.out.toStdString(), "lumo-trace " LUMO_VERSION "\n");
+    EXPECT_TRUE(r.err.isEmpty());
+}
+
 TEST(TraceToolHelpTest, HelpGoesToStandardOutput) {
     const ToolRun r = RunTool({"--help"});
     EXPECT_EQ(r.code, 0);

@@ -133,6 +133,10 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
             o.help = true;
             return result;
         }
+        if (arg == "--version") {
+            o.version = true;
+            return result;
+        }
         if (arg == "--stats") {
             o.stats = true;
             continue;
@@ -198,5 +202,6 @@ std::string UsageText() {
            "                      картина окна после \"Запуск луча\"\n"
            "  --size ШxВ          размер картины, по умолчанию 1280x800\n"
            "  --stats             только число лучей, отрезков и время трассировки\n"
-           "  --help              эта справка\n";
+           "  --help              эта справка\n"
+           "  --version           версия программы\n";
 }

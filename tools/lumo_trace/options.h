@@ -23,6 +23,7 @@ struct TraceOptions {
     int height = 800;
     bool stats = false;
     bool help = false;
+    bool version = false;
 
     // JSON goes to standard output unless a picture was asked for without --json.
     bool WantsJson() const { return !json.empty() || (png.empty() && svg.empty()); }

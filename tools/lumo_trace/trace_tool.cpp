@@ -123,6 +123,7 @@ int RunTraceTool(const std::vector<std::string>& args) {
     const ParsedOptions parsed = ParseOptions(args);
     const TraceOptions& o = parsed.options;
     if (o.help) return WriteWhole("-", UsageText()) ? kExitOk : kExitFile;
+    if (o.version) return WriteWhole("-", "lumo-trace " LUMO_VERSION "\n") ? kExitOk : kExitFile;
     if (!parsed.error.empty()) {
         Complain(parsed.error);
         std::fputs("Справка: lumo-trace --help\n", stderr);

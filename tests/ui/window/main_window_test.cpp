@@ -111,7 +111,7 @@ void MainWindowTest::commandLineRule_data() {
 void MainWindowTest::commandLineRule() {
     QFETCH(QStringList, arguments);
     QFETCH(QString, fileName);
-    QCOMPARE(QString::fromStdString(SceneFileArgument(arguments)), fileName);
+    QCOMPARE(QString::fromStdString(StartupFileArguments(arguments).scene), fileName);
 }
 
 void MainWindowTest::startupFile_data() {
