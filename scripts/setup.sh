@@ -5,6 +5,10 @@
 LUMO_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 LUMO_PACKAGES=(cmake g++ make pkg-config qt6-base-dev qt6-svg-dev qt6-translations-l10n
                libgl-dev libgtest-dev libgmock-dev libbenchmark-dev)
+# What scripts/package and scripts/test-package need besides: CPack's dependency computation
+# (dpkg-shlibdeps, file) and the validators of what the package installs.
+LUMO_PACKAGE_TOOLS=(dpkg-dev file desktop-file-utils appstream shared-mime-info libglib2.0-bin
+                    man-db)
 
 lumo_install_deps() {
     local missing=() p
@@ -30,5 +34,5 @@ lumo_configure() {
 
 # lumo_build DIR [cmake options...]: configures, then builds every target.
 lumo_build() {
-    lumo_configure "$@" && cmake --build "$LUMO_ROOT/$1" -j "$(nproc)"
+    lumo_configure "$@" && cmake --build "$LUMO_ROOT/$1" -j "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}"
 }
