@@ -13,6 +13,7 @@
 #include "foundation/glass_table.h"
 #include "persistence/ray_file.h"
 #include "persistence/text_file.h"
+#include "scene/component_kinds.h"
 #include "scene/drawing_surface.h"
 #include "scene/lens.h"
 #include "scene/plate.h"
@@ -92,41 +93,15 @@ inline void WriteFile(const std::string& path, const std::uint8_t* data, std::si
     out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
 }
 
-// The fields of a component as the file writes them, reals in their written form.
-inline std::string WrittenImage(const Lumo* e) {
-    const auto* g = static_cast<const TGroup*>(e);
-    std::string s = std::to_string(e->Deter) + "|" + e->Name + "|" + std::to_string(g->Ind);
-    const auto real = [&s](HReal v) { s += "|" + FormatReal(v); };
-    const auto integer = [&s](int v) { s += "|" + std::to_string(v); };
-    real(e->Coord.X);
-    real(e->Coord.Y);
-    real(e->Coord.A);
-    if (const auto* m = dynamic_cast<const TSferMirror*>(e)) {
-        real(m->Rad);
-        real(m->Al);
-    } else if (const auto* l = dynamic_cast<const TLens*>(e)) {
-        const PLensBuf& d = l->Data;
-        for (const HReal v : {d.Rad1, d.Rad2, d.Dist, d.Dsvet}) real(v);
-        for (const int v : {d.Ind, d.Typ1, d.Typ2}) integer(v);
-    } else if (const auto* p = dynamic_cast<const TPlate*>(e)) {
-        const P4Angle& d = p->Da;
-        for (const int v : {d.T1, d.T2, d.T3, d.T4, d.Ind}) integer(v);
-        for (const HReal v : {d.X1, d.Y1, d.X2, d.Y2, d.X3, d.Y3, d.X4, d.Y4}) real(v);
-    }
-    return s;
-}
-
 inline std::string CheckComponents(const TLumoApp& root) {
     for (int i = 0; i < root.GetCount(); ++i) {
         const Lumo* e = root.GetEl(i);
         const auto* g = dynamic_cast<const TGroup*>(e);
         if (!g || e->Master != &root) return "a component that does not belong to the root";
         if (!IsGlassNumber(g->Ind)) return "a component whose glass is outside the table";
-        const bool known = (e->Deter == det_Lens && dynamic_cast<const TLens*>(e) &&
-                            !dynamic_cast<const TSferMirror*>(e)) ||
-                           (e->Deter == det_SferMir && dynamic_cast<const TSferMirror*>(e)) ||
-                           (e->Deter == det_Plate && dynamic_cast<const TPlate*>(e));
-        if (!known) return "a component whose kind code does not match its class";
+        const ComponentKind* kind = KindOf(*e);
+        if (!kind || kind->code != e->Deter)
+            return "a component whose kind code does not match its class";
     }
     return {};
 }
@@ -168,9 +143,10 @@ inline std::string CheckSceneFile(const std::uint8_t* data, std::size_t size,
     if (copy->GetCount() != root->GetCount()) return "a saved scene that loads another count";
     const int n = root->GetCount();
     for (int i = 0; i < n; ++i)
-        if (WrittenImage(root->GetEl(i)) != WrittenImage(copy->GetEl(n - 1 - i)))
-            return "a component that changes in a save and load: " + WrittenImage(root->GetEl(i)) +
-                   " became " + WrittenImage(copy->GetEl(n - 1 - i));
+        if (RecordImage(*root->Component(i)) != RecordImage(*copy->Component(n - 1 - i)))
+            return "a component that changes in a save and load: " +
+                   RecordImage(*root->Component(i)) + " became " +
+                   RecordImage(*copy->Component(n - 1 - i));
     return {};
 }
 

@@ -6,6 +6,7 @@
 
 #include "foundation/glass_table.h"
 #include "persistence/text_file.h"
+#include "scene/component_kinds.h"
 #include "scene/group.h"
 #include "scene/lens.h"
 #include "scene/plate.h"
@@ -202,14 +203,6 @@ std::unique_ptr<TLumoApp> TLumoApp::Load(TLumoWin* cWinMain) {
 }
 
 std::unique_ptr<TGroup> TLumoApp::GetFromDet(PDeter n) {
-    switch (n) {
-        case det_Plate:
-            return TGroup::Load<TPlate>(this);
-        case det_Lens:
-            return TGroup::Load<TLens>(this);
-        case det_SferMir:
-            return TGroup::Load<TSferMirror>(this);
-        default:
-            return nullptr;
-    }
+    const ComponentKind* kind = KindOfCode(n);
+    return kind ? kind->load(this) : nullptr;
 }

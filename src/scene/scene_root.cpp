@@ -53,8 +53,7 @@ bool TLumoApp::MouseInt(HReal cX, HReal cY, int& Num) {
     for (int i = 0; i < count; ++i) {
         int ignored = 0;
         // A component left without surfaces has no inside; it must not catch every click.
-        const auto* component = static_cast<const TGroup*>(GetEl(i));
-        if (component->GetCount() == 0) continue;
+        if (Component(i)->GetCount() == 0) continue;
         if (GetEl(i)->MouseInt(cX, cY, ignored)) {
             Num = i;
             return true;
@@ -75,8 +74,35 @@ void TLumoApp::ErrorMessage(const std::string& S) {
 }
 
 void TLumoApp::DelElement(int I) {
+    std::unique_ptr<TGroup> gone = TakeAt(I);
+    gone->H_Reset();
+}
+
+void TLumoApp::Insert(std::unique_ptr<TGroup> P) { TGroup::Insert(std::move(P)); }
+
+// Everything in the list came in through this class as a component.
+TGroup* TLumoApp::Component(int I) const { return static_cast<TGroup*>(GetEl(I)); }
+
+std::unique_ptr<TGroup> TLumoApp::TakeAt(int I) {
+    std::unique_ptr<TGroup> taken(Component(I));
     auto it = Slave.begin() + I;
-    static_cast<TGroup&>(**it).H_Reset();
+    it->release();
     Slave.erase(it);
     SlavesChanged();
+    return taken;
+}
+
+void TLumoApp::InsertAt(int I, std::unique_ptr<TGroup> P) {
+    P->Master = this;
+    Slave.insert(Slave.begin() + I, std::move(P));
+    SlavesChanged();
+}
+
+std::unique_ptr<TGroup> TLumoApp::ReplaceAt(int I, std::unique_ptr<TGroup> P) {
+    std::unique_ptr<TGroup> old(Component(I));
+    P->Master = this;
+    Slave[static_cast<std::size_t>(I)].release();
+    Slave[static_cast<std::size_t>(I)] = std::move(P);
+    SlavesChanged();
+    return old;
 }

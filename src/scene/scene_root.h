@@ -27,6 +27,17 @@ public:
     void ReadComp() override;
     void WriteComp() override;
 
+    // The root holds components only: nothing else can be put into it.
+    void Insert(std::unique_ptr<TGroup> P);
+    TGroup* Component(int I) const;
+    // Component I comes out of the list and is handed over; later ones move down by one.
+    std::unique_ptr<TGroup> TakeAt(int I);
+    // P goes to index I (0 to the count); components from I on move up by one.
+    void InsertAt(int I, std::unique_ptr<TGroup> P);
+    // P takes the place of component I, keeping its place in the order; the one that stood
+    // there is handed back.
+    std::unique_ptr<TGroup> ReplaceAt(int I, std::unique_ptr<TGroup> P);
+
     void ErrorMessage(const std::string& S);
     // A new component of kind n to be read from the scene file, or none for other codes.
     std::unique_ptr<TGroup> GetFromDet(PDeter n);

@@ -8,6 +8,7 @@
 #include "scene/scene_root.h"
 #include "ui/dialogs/lumo_dialogs.h"
 #include "ui/element_buffers.h"
+#include "ui/kind_editors.h"
 #include "ui/main_window.h"
 #include "ui/message_boxes.h"
 
@@ -50,130 +51,108 @@ void TWin::CreatNewElem() {
     const int choice = GetHMenu(this);
     const QPoint at(100, 100);
     if (choice == 2) return;
-    switch (choice) {
-        case id_Plate:
-            MakePlate(at, BufPlate);
-            break;
-        case id_Lens:
-            MakeLens(at, BufLens);
-            break;
-        case id_SferMir:
-            MakeSferMirror(at, BufSferMirror);
-            break;
-        default:
-            break;
-    }
+    // The choice's "Отмена" (126) creates nothing.
+    if (const KindEditor* editor = EditorOfChoice(choice)) editor->make(*this, at);
     ReDrawMenu();
 }
 
+int TWin::MakeElement(std::unique_ptr<TGroup> element, int (*edit)(TWin&, int)) {
+    BeginAction(QStringLiteral("создание элемента"));
+    Make<InsertStep>(0, std::move(element));
+    const int result = edit(*this, 0);
+    if (result == 2) Make<RemoveStep>(0);
+    EndAction();
+    return result == 2 ? 2 : 1;
+}
+
 int TWin::MakePlate(QPoint at, P4Angle& Buf) {
-    FlagSave = false;
     const PCoord place{static_cast<HReal>(at.x()), static_cast<HReal>(at.y()), 0};
-    App->Insert(std::make_unique<TPlate>(App.get(), Buf, place));
-    if (EditPlate(0) == 2) {
-        App->DelElement(0);
-        return 2;
-    }
-    return 1;
+    return MakeElement(std::make_unique<TPlate>(App, Buf, place),
+                       [](TWin& w, int I) { return w.EditPlate(I); });
 }
 
 int TWin::MakeLens(QPoint, PLensBuf& Buf) {
-    FlagSave = false;
-    App->Insert(std::make_unique<TLens>(App.get(), Buf, kLensPlace));
-    if (EditLens(0) == 2) {
-        App->DelElement(0);
-        return 2;
-    }
-    return 1;
+    return MakeElement(std::make_unique<TLens>(App, Buf, kLensPlace),
+                       [](TWin& w, int I) { return w.EditLens(I); });
 }
 
 int TWin::MakeSferMirror(QPoint, PHSferMirror& Buf) {
-    FlagSave = false;
-    App->Insert(std::make_unique<TSferMirror>(App.get(), Buf.Rad, Buf.Al, kLensPlace));
-    if (EditSferMirror(0) == 2) {
-        App->DelElement(0);
-        return 2;
-    }
-    return 1;
+    return MakeElement(std::make_unique<TSferMirror>(App, Buf.Rad, Buf.Al, kLensPlace),
+                       [](TWin& w, int I) { return w.EditSferMirror(I); });
 }
 
+// An accepted edit builds the element anew in the old one's place in the list.
 int TWin::EditPlate(int I) {
-    const auto& plate = static_cast<const TPlate&>(*App->GetEl(I));
-    BufPlate = plate.Da;
-    const PCoord place = plate.Coord;
+    const auto* plate = dynamic_cast<const TPlate*>(App->Component(I));
+    if (!plate) return 2;
+    BufPlate = plate->Da;
+    const PCoord place = plate->Coord;
     if (Get4Angle(this, BufPlate) != 1) return 2;
-    App->DelElement(I);
-    App->Insert(std::make_unique<TPlate>(App.get(), BufPlate, place));
+    Make<ReplaceStep>(I, std::make_unique<TPlate>(App, BufPlate, place));
     return 1;
 }
 
 int TWin::EditLens(int I) {
-    const auto& lens = static_cast<const TLens&>(*App->GetEl(I));
-    BufLens = lens.Data;
-    const PCoord place = lens.Coord;
+    const auto* lens = dynamic_cast<const TLens*>(App->Component(I));
+    if (!lens) return 2;
+    BufLens = lens->Data;
+    const PCoord place = lens->Coord;
     if (GetHLens(this, BufLens) != 1) return 2;
-    App->DelElement(I);
     Beep();
-    App->Insert(std::make_unique<TLens>(App.get(), BufLens, place));
+    Make<ReplaceStep>(I, std::make_unique<TLens>(App, BufLens, place));
     return 1;
 }
 
 int TWin::EditSferMirror(int I) {
-    const auto& mirror = static_cast<const TSferMirror&>(*App->GetEl(I));
-    BufSferMirror.Rad = mirror.Rad;
-    BufSferMirror.Al = mirror.Al;
-    const PCoord place = mirror.Coord;
+    const auto* mirror = dynamic_cast<const TSferMirror*>(App->Component(I));
+    if (!mirror) return 2;
+    BufSferMirror.Rad = mirror->Rad;
+    BufSferMirror.Al = mirror->Al;
+    const PCoord place = mirror->Coord;
     if (GetHSferMirror(this, BufSferMirror) != 1) return 2;
-    App->DelElement(I);
     Beep();
-    App->Insert(
-        std::make_unique<TSferMirror>(App.get(), BufSferMirror.Rad, BufSferMirror.Al, place));
+    Make<ReplaceStep>(
+        I, std::make_unique<TSferMirror>(App, BufSferMirror.Rad, BufSferMirror.Al, place));
     return 1;
 }
 
 void TWin::EditElement(int N) {
-    FlagSave = false;
-    switch (App->GetEl(N)->Deter) {
-        case det_Plate:
-            EditPlate(N);
-            break;
-        case det_Lens:
-            EditLens(N);
-            break;
-        case det_SferMir:
-            EditSferMirror(N);
-            break;
-        default:
-            break;
-    }
+    BeginAction(QStringLiteral("изменение параметров элемента"));
+    if (const KindEditor* editor = EditorOf(*App->Component(N))) editor->edit(*this, N);
     ReDrawMenu();
+    EndAction();
 }
 
 void TWin::ElementSetup(int Num) {
-    FlagSave = false;
-    PCoord R = App->GetEl(Num)->Coord;
+    BeginAction(QStringLiteral("изменение положения элемента"));
+    PCoord R = App->Component(Num)->Coord;
     switch (GetElemSetup(this, R)) {
         case 1:
-            App->GetEl(Num)->Coord = R;
+            Make<PlaceStep>(Num, App->Component(Num)->Coord, R);
             ReDrawMenu();
             break;
         case id_Edit:
-            App->GetEl(Num)->Coord = R;
+            SetActionText(QStringLiteral("изменение параметров элемента"));
+            Make<PlaceStep>(Num, App->Component(Num)->Coord, R);
             EditElement(Num);
             break;
         case id_Del:
+            SetActionText(QStringLiteral("удаление элемента"));
             DelElement(Num);
             break;
         default:
             break;
     }
     ReDrawMenu();
+    EndAction();
 }
 
 void TWin::DelElement(int Num) {
+    BeginAction(QStringLiteral("удаление элемента"));
     if (AskYesNo(this, QStringLiteral("Внимание !"),
                  QStringLiteral("Вы хотите уничтожить элемент !  Вы уверены ?"),
                  QMessageBox::Critical))
-        App->DelElement(Num);
+        Make<RemoveStep>(Num);
     ReDrawMenu();
+    EndAction();
 }

@@ -36,7 +36,6 @@ void TWin::FileNew() {
     if (!ControlFile()) return;
     FileName.clear();
     ReplaceScene(std::make_unique<TLumoApp>(canvas_));
-    FlagSave = true;
     ReDrawMenu();
 }
 
@@ -57,7 +56,6 @@ void TWin::FileOpen() {
         return;
     }
     ReplaceScene(std::move(load.root));
-    FlagSave = true;
     if (const std::string message = LoadMessage(load.report); !message.empty())
         App->ErrorMessage(message);
     ReDrawMenu();
@@ -95,6 +93,12 @@ bool TWin::HFileSave() {
     App->WriteComp();
     CloseFile();
     const bool written = !IoError();
+    // What the file now holds is the state the save question compares with; a commit that
+    // failed leaves no file holding the scheme.
+    if (written)
+        doc_->MarkSaved();
+    else if (!FlagSave)
+        doc_->MarkUnsaved();
     if (!written) App->ErrorMessage("Ошибка при Записи в файл");
     ReDrawMenu();
     return written;

@@ -5,10 +5,12 @@
 #include <QCloseEvent>
 #include <QMenuBar>
 #include <QTimer>
+#include <QUndoStack>
 
 #include "persistence/text_file.h"
 #include "scene/scene_load.h"
 #include "scene/scene_root.h"
+#include "trace/ray_bundle.h"
 #include "ui/commands.h"
 #include "ui/main_menu.h"
 #include "ui/message_boxes.h"
@@ -19,7 +21,14 @@ void PlatformBeep() { QApplication::beep(); }
 
 }  // namespace
 
-TWin::TWin(QWidget* parent) : QMainWindow(parent), canvas_(new LumoCanvas(this, this)) {
+TWin::TWin(QWidget* parent)
+    : QMainWindow(parent),
+      canvas_(new LumoCanvas(this, this)),
+      doc_(std::make_unique<SceneDocument>(canvas_, RP)),
+      steps_(std::make_unique<StepContext>(
+          StepContext{*doc_, [this](const SceneChange& c) { Told(c); }})),
+      App(&doc_->Root()),
+      history_(new QUndoStack(this)) {
     setWindowTitle(QStringLiteral(" Компьютерное моделирование оптических процессов"));
     setCentralWidget(canvas_);
     CreateMenu();
@@ -28,8 +37,13 @@ TWin::TWin(QWidget* parent) : QMainWindow(parent), canvas_(new LumoCanvas(this, 
     LoadStartupScene();
 }
 
-// The root goes first: its components draw through the canvas.
-TWin::~TWin() { App.reset(); }
+// The history goes first (it holds components taken out of the scheme), then the root: its
+// components draw through the canvas.
+TWin::~TWin() {
+    history_->clear();
+    App = nullptr;
+    doc_.reset();
+}
 
 void TWin::CreateMenu() {
     commands_ = LoadMenu(menuBar(), QStringLiteral(":/menu/main_menu.json"),
@@ -38,6 +52,7 @@ void TWin::CreateMenu() {
         const int command = CommandOf(action);
         connect(action, &QAction::triggered, this, [this, command] { Dispatch(command); });
     }
+    CreateEditMenu();
 }
 
 QAction* TWin::Command(int number) const {
@@ -83,20 +98,19 @@ void TWin::Dispatch(int command) {
 }
 
 void TWin::LoadStartupScene() {
-    if (FileName.empty()) {
-        App = std::make_unique<TLumoApp>(canvas_);
-        return;
-    }
+    if (FileName.empty()) return;
     SceneLoad load = OpenScene(FileName, canvas_);
-    App = load.root ? std::move(load.root) : std::make_unique<TLumoApp>(canvas_);
+    if (load.root) ReplaceScene(std::move(load.root));
     const std::string message = LoadMessage(load.report);
     if (!message.empty())
         QTimer::singleShot(0, this, [this, message] { App->ErrorMessage(message); });
 }
 
 void TWin::ReplaceScene(std::unique_ptr<TLumoApp> root) {
-    App.reset();
-    App = std::move(root);
+    history_->clear();
+    doc_->ReplaceScene(std::move(root));
+    App = &doc_->Root();
+    FlagSave = true;
 }
 
 void TWin::Paint() {

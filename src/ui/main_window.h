@@ -4,16 +4,22 @@
 // (construction, menu, repaint, closing), file_commands.cpp, ray_commands.cpp,
 // element_commands.cpp and mouse_editing.cpp.
 
+#include <QByteArray>
 #include <QMainWindow>
 #include <QPoint>
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <utility>
 
 #include "foundation/records.h"
 #include "ui/canvas.h"
+#include "ui/scene_steps.h"
 
 class QAction;
+class QUndoCommand;
+class QUndoStack;
+class TGroup;
 class TLumoApp;
 
 class TWin : public QMainWindow, private CanvasClient {
@@ -22,6 +28,8 @@ public:
     ~TWin() override;
 
     TLumoApp& Scene() const { return *App; }
+    SceneDocument& Document() const { return *doc_; }
+    QUndoStack& History() const { return *history_; }
     LumoCanvas& Canvas() const { return *canvas_; }
     // The menu action of a command number (the first of two for cm_Ray: the drop-down item).
     QAction* Command(int number) const;
@@ -36,6 +44,12 @@ public:
     // False when the command that asks must not go on (Yes, then no save).
     bool ControlFile();
     bool CanClose();
+
+    // The menu "Правка": the last step of the history taken back, or made again.
+    void Undo();
+    void Redo();
+    QAction* UndoAction() const { return undoAction_; }
+    QAction* RedoAction() const { return redoAction_; }
 
     // Rays.
     void StartRay();
@@ -54,6 +68,9 @@ public:
     int EditLens(int I);
     int EditSferMirror(int I);
     void EditElement(int N);
+    // Inserts `element` at index 0 and opens its dialog through `edit`; a cancel takes it out
+    // again. One step: "создание элемента".
+    int MakeElement(std::unique_ptr<TGroup> element, int (*edit)(TWin&, int));
     void ElementSetup(int Num);
     void DelElement(int Num);
 
@@ -79,7 +96,32 @@ private:
     // The start-up file: opened and read, or the empty scene; problems are shown once the
     // window is on the screen.
     void LoadStartupScene();
+    // A whole new scheme, taken as saved, with a new history.
     void ReplaceScene(std::unique_ptr<TLumoApp> root);
+    void CreateEditMenu();
+    void ShowHistory();
+    void Replay(bool undo);
+
+    // The changes of one user action gather under one step of the history, `text` naming it;
+    // an action begun inside another joins it. The step is kept only when the scheme or the
+    // bundle came out of the action other than they went in.
+    void BeginAction(const QString& text);
+    void SetActionText(const QString& text);
+    void EndAction();
+    // Makes one change of the open action (or of an action of its own).
+    template <class Step, class... Args>
+    void Make(Args&&... args) {
+        const bool own = action_ == nullptr;
+        if (own) BeginAction(QString());
+        new Step(*steps_, action_, std::forward<Args>(args)...);
+        if (own) EndAction();
+    }
+    // The bundle parameters become `parameters`, one step named `text`.
+    void ChangeBundle(const PRayParm& parameters, const QString& text);
+    // An element drag ends: the element's move, with its turns, is one step.
+    void EndElementDrag();
+    // What a change means for the window: the save question follows the document.
+    void Told(const SceneChange& change);
 
     // CanvasClient
     void Paint() override;
@@ -92,10 +134,22 @@ private:
     QList<QAction*> commands_;
 
     bool ButtonDown = false;
-    std::unique_ptr<TLumoApp> App;
+    std::unique_ptr<SceneDocument> doc_;
+    std::unique_ptr<StepContext> steps_;
+    TLumoApp* App = nullptr;  // the document's root
     PRegim Regim = PRegim::Ray;
     int XBeg = 0, YBeg = 0;
     int Xbuf = 0, Ybuf = 0;
     int NumMove = 0;
     bool tracing_ = false;
+
+    QUndoStack* history_ = nullptr;
+    QAction* undoAction_ = nullptr;
+    QAction* redoAction_ = nullptr;
+    QUndoCommand* action_ = nullptr;
+    int actionDepth_ = 0;
+    QByteArray actionBefore_;
+    PRayParm bundleBefore_;
+    bool replayRepaint_ = false;
+    PCoord dragFrom_;  // where the dragged element stood when the drag began
 };

@@ -21,7 +21,8 @@ void TWin::WMLButtonDown(int x, int y) {
     if (App->MouseInt(XBeg, YBeg, picked)) {
         NumMove = picked;
         Regim = PRegim::MouseMove;
-        App->MoveElem(NumMove, 0, 0);
+        dragFrom_ = App->Component(NumMove)->Coord;
+        doc_->DragBy(NumMove, 0, 0);
         canvas_->ShowDirty();
     } else {
         Regim = PRegim::Ray;
@@ -33,7 +34,7 @@ void TWin::WMMouseMove(int x, int y) {
     if (Regim == PRegim::Ray)
         canvas_->DrawTrail(Xbuf, Ybuf, x, y);
     else
-        App->MoveElem(NumMove, x - Xbuf, y - Ybuf);
+        doc_->DragBy(NumMove, x - Xbuf, y - Ybuf);
     canvas_->ShowDirty();
     Xbuf = x;
     Ybuf = y;
@@ -52,10 +53,16 @@ void TWin::WMLButtonUp(int x, int y) {
         StartRay();
         return;
     }
-    App->MoveElem(NumMove, x - Xbuf, y - Ybuf);
+    doc_->DragBy(NumMove, x - Xbuf, y - Ybuf);
     ReDrawMenu();
+    EndElementDrag();
     if (x == XBeg || y == YBeg) ElementSetup(NumMove);
-    FlagSave = false;
+}
+
+void TWin::EndElementDrag() {
+    BeginAction(QStringLiteral("перемещение элемента"));
+    Make<PlaceStep>(NumMove, dragFrom_, App->Component(NumMove)->Coord);
+    EndAction();
 }
 
 void TWin::AbandonDrag() {
@@ -64,14 +71,14 @@ void TWin::AbandonDrag() {
     canvas_->H_ReleaseDC();
     if (Regim == PRegim::MouseMove) {
         ReDrawMenu();
-        FlagSave = false;
+        EndElementDrag();
     }
 }
 
 void TWin::WMRButtonDown() {
     if (ButtonDown) {
         if (Regim == PRegim::MouseMove) {
-            App->RotateElem(NumMove, 15);
+            doc_->TurnBy(NumMove, 15);
             canvas_->ShowDirty();
         }
         return;

@@ -67,7 +67,7 @@ void TWin::StartRay() {
 int TWin::RayDialog() {
     PRayParm work = RP;
     if (RayDial(this, work) != 1) return 2;
-    RP = work;
+    ChangeBundle(work, QStringLiteral("изменение параметров пучка"));
     return 1;
 }
 
@@ -80,7 +80,7 @@ void TWin::ReadRay() {
         App->ErrorMessage(RayFileError(path).toStdString());
         return;
     }
-    RP = work;
+    ChangeBundle(work, QStringLiteral("чтение файла лучей"));
 }
 
 void TWin::WriteRay() {

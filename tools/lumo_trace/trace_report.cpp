@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "scene/component_kinds.h"
 #include "scene/drawing_surface.h"
 #include "scene/scene_root.h"
 
@@ -96,17 +97,9 @@ const char* EndName(RayEnd end) {
     return "missed";
 }
 
-const char* KindName(PDeter d) {
-    switch (d) {
-        case det_Lens:
-            return "lens";
-        case det_SferMir:
-            return "mirror";
-        case det_Plate:
-            return "plate";
-        default:
-            return "unknown";
-    }
+const char* KindName(const Lumo& component) {
+    const ComponentKind* kind = KindOf(component);
+    return kind ? kind->name : "unknown";
 }
 
 }  // namespace
@@ -127,10 +120,10 @@ std::vector<TracedRay> TraceBundle(TLumoApp& App, const PRayParm& rp) {
 std::string BundleJson(const TLumoApp& App, const std::vector<TracedRay>& rays) {
     std::string out = "{\"components\":[";
     for (int i = 0; i < App.GetCount(); ++i) {
-        const auto* c = static_cast<const TGroup*>(App.GetEl(i));
+        const TGroup* c = App.Component(i);
         if (i > 0) out += ",";
         out += "\n{\"kind\":\"";
-        out += KindName(c->Deter);
+        out += KindName(*c);
         out += "\",\"glass\":" + std::to_string(c->Ind);
         out += ",\"x\":" + JsonReal(c->Coord.X);
         out += ",\"y\":" + JsonReal(c->Coord.Y);

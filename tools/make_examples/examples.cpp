@@ -34,7 +34,7 @@ PLensBuf Lens(HReal rad1, HReal rad2, HReal thickness, HReal aperture, PIndOfRef
     return PLensBuf{rad1, rad2, thickness, aperture, glass, type_Refraction, type_Refraction};
 }
 
-void Add(TLumoApp& root, std::unique_ptr<Lumo> component) { root.Insert(std::move(component)); }
+void Add(TLumoApp& root, std::unique_ptr<TGroup> component) { root.Insert(std::move(component)); }
 
 // A biconvex lens of glass 2 (n = 1.50 for red), radii 250, 60 thick: focal length 260, the
 // focus 239 behind the rear vertex. Nine parallel rays 25 apart: the outer ones cross the

@@ -54,7 +54,7 @@ private slots:
     void editAccepted_data();
     void editAccepted();
     void editCancelledStillFillsTheBuffer();
-    void editedElementBecomesElementZero();
+    void editedElementKeepsItsPlace();
     void panelOkMovesAndTurns();
     void panelEditKeepsTheNewPlacement();
     void deleteAsks_data();
@@ -98,7 +98,7 @@ void ElementCommandsTest::create() {
     QVERIFY(user.finished());
     QCOMPARE(choiceName, QStringLiteral("THGMENU"));
     QCOMPARE(paramsName, dialog);
-    QVERIFY(!FlagSave);  // also when cancelled
+    QCOMPARE(FlagSave, !accept);  // a new element cancelled is no change
     QCOMPARE(beeps, beepsAfter);
 
     TLumoApp& root = win_->Scene();
@@ -115,7 +115,9 @@ void ElementCommandsTest::create() {
     QCOMPARE(D(e->Coord.A), 0.0);
     // Built from the start values of its buffer, and drawn by the repaint that follows.
     if (kind == det_Plate) {
-        const P4Angle& da = static_cast<const TPlate*>(e)->Da;
+        const auto* plate = dynamic_cast<const TPlate*>(e);
+        QVERIFY(plate);
+        const P4Angle& da = plate->Da;
         QCOMPARE(D(da.X3), 200.0);
         QCOMPARE(D(da.Y3), 50.0);
         QCOMPARE(int(da.Ind), 2);
@@ -123,13 +125,16 @@ void ElementCommandsTest::create() {
         QVERIFY(CountPixels(win_->Canvas().Image(), qRgb(0, 0, 0), QRect(110, 99, 180, 3)) >= 180);
         QVERIFY(CountPixels(win_->Canvas().Image(), qRgb(0, 0, 0), QRect(110, 149, 180, 3)) >= 180);
     } else if (kind == det_Lens) {
-        const PLensBuf& d = static_cast<const TLens*>(e)->Data;
+        const auto* lens = dynamic_cast<const TLens*>(e);
+        QVERIFY(lens);
+        const PLensBuf& d = lens->Data;
         QCOMPARE(D(d.Rad1), 200.0);
         QCOMPARE(D(d.Rad2), -150.0);
         QCOMPARE(D(d.Dist), 70.0);
         QCOMPARE(D(d.Dsvet), 200.0);
     } else {
-        const auto* m = static_cast<const TSferMirror*>(e);
+        const auto* m = dynamic_cast<const TSferMirror*>(e);
+        QVERIFY(m);
         QCOMPARE(D(m->Rad), 100.0);
         QCOMPARE(D(m->Al), 90.0);
     }
@@ -208,15 +213,19 @@ void ElementCommandsTest::editAccepted() {
     QCOMPARE(D(e->Coord.Y), 300.0);
     QCOMPARE(D(e->Coord.A), 30.0);
     const double value = text.toDouble();
-    if (kind == det_Plate) {
-        QCOMPARE(D(static_cast<const TPlate*>(e)->Da.X3), value);
+    if (const auto* plate = dynamic_cast<const TPlate*>(e); kind == det_Plate) {
+        QVERIFY(plate);
+        QCOMPARE(D(plate->Da.X3), value);
         QCOMPARE(D(BufPlate.X3), value);
-    } else if (kind == det_Lens) {
-        QCOMPARE(D(static_cast<const TLens*>(e)->Data.Rad1), value);
-        QCOMPARE(D(BufLens.Rad1), value);
-    } else {
-        QCOMPARE(D(static_cast<const TSferMirror*>(e)->Rad), value);
+    } else if (const auto* mirror = dynamic_cast<const TSferMirror*>(e); kind == det_SferMir) {
+        QVERIFY(mirror);
+        QCOMPARE(D(mirror->Rad), value);
         QCOMPARE(D(BufSferMirror.Rad), value);
+    } else {
+        const auto* lens = dynamic_cast<const TLens*>(e);
+        QVERIFY(lens);
+        QCOMPARE(D(lens->Data.Rad1), value);
+        QCOMPARE(D(BufLens.Rad1), value);
     }
 }
 
@@ -234,29 +243,34 @@ void ElementCommandsTest::editCancelledStillFillsTheBuffer() {
         QVERIFY(user.finished());
     }
     QCOMPARE(root.GetCount(), 1);
-    QCOMPARE(D(static_cast<const TLens*>(root.GetEl(0))->Data.Rad1), 333.0);
+    QCOMPARE(D(dynamic_cast<const TLens&>(*root.GetEl(0)).Data.Rad1), 333.0);
     QCOMPARE(beeps, 0);
 
     ModalSequence user({Press(122), Press(1)});
     Trigger(*win_, cm_NewEl);
     QVERIFY(user.finished());
     QCOMPARE(root.GetCount(), 2);
-    QCOMPARE(D(static_cast<const TLens*>(root.GetEl(0))->Data.Rad1), 333.0);
-    QCOMPARE(D(static_cast<const TLens*>(root.GetEl(0))->Data.Dsvet), 120.0);
+    QCOMPARE(D(dynamic_cast<const TLens&>(*root.GetEl(0)).Data.Rad1), 333.0);
+    QCOMPARE(D(dynamic_cast<const TLens&>(*root.GetEl(0)).Data.Dsvet), 120.0);
 }
 
-void ElementCommandsTest::editedElementBecomesElementZero() {
+// An edited element keeps its place in the list, so what it wins and loses where elements
+// overlap stays as it was.
+void ElementCommandsTest::editedElementKeepsItsPlace() {
     TLumoApp& root = win_->Scene();
     AddPlate(root, PCoord{100, 400, 0});
     AddLens(root, PCoord{600, 300, 0});
     win_->ReDrawMenu();
-    QCOMPARE(int(root.GetEl(1)->Deter), int(det_Plate));
-    ModalSequence user({Press(id_Edit), Press(1)});
+    const Lumo* before = root.GetEl(1);
+    QCOMPARE(int(before->Deter), int(det_Plate));
+    ModalSequence user({Press(id_Edit), FillAndPress({{"id107", "250"}}, 1)});
     ClickElement(*win_, 1);
     QVERIFY(user.finished());
     QCOMPARE(root.GetCount(), 2);
-    QCOMPARE(int(root.GetEl(0)->Deter), int(det_Plate));
-    QCOMPARE(int(root.GetEl(1)->Deter), int(det_Lens));
+    QCOMPARE(int(root.GetEl(0)->Deter), int(det_Lens));
+    QCOMPARE(int(root.GetEl(1)->Deter), int(det_Plate));
+    QVERIFY(root.GetEl(1) != before);  // built anew from the accepted values
+    QCOMPARE(D(dynamic_cast<const TPlate&>(*root.GetEl(1)).Da.X3), 250.0);
 }
 
 void ElementCommandsTest::panelOkMovesAndTurns() {
@@ -299,6 +313,7 @@ void ElementCommandsTest::deleteAsks() {
     QFETCH(bool, yes);
     TLumoApp& root = win_->Scene();
     AddPlate(root, PCoord{100, 400, 0});
+    TakeAsSaved(*win_);
     win_->ReDrawMenu();
     BoxSeen box;
     ModalSequence user({Press(id_Del), Answer(yes ? QMessageBox::Yes : QMessageBox::No, &box)});
@@ -309,7 +324,7 @@ void ElementCommandsTest::deleteAsks() {
     QCOMPARE(box.icon, QMessageBox::Critical);
     QCOMPARE(box.buttons, QMessageBox::Yes | QMessageBox::No);
     QCOMPARE(root.GetCount(), yes ? 0 : 1);
-    QVERIFY(!FlagSave);
+    QCOMPARE(FlagSave, !yes);  // answering No changed nothing
     QCOMPARE(CountPixels(win_->Canvas().Image(), qRgb(0, 0, 0)) > 0, !yes);
 }
 

@@ -80,8 +80,10 @@ void MainWindowTest::titleAndMenu() {
         }
         bar << entry;
     }
+    // "Правка" is no specified menu: its items carry no command number.
     QCOMPARE(bar, (QStringList{
                       "&Система[Новая схема=1003,Записать файл=1001,Считать файл=1002]",
+                      "Правка[Отменить=0,Повторить=0]",
                       "Лучи[Запустить луч=202,Параметры луча=203,Прочитать луч=204,"
                       "Записать луч=205]",
                       "Элементы[Создание=301]",
@@ -93,11 +95,20 @@ void MainWindowTest::titleAndMenu() {
     QVERIFY(FlagSave);
 }
 
+// The specified commands have no keyboard shortcuts; undo and redo have Qt's standard ones.
 void MainWindowTest::noShortcuts() {
     auto win = OpenWindow();
     QVERIFY(win);
-    for (QAction* a : win->findChildren<QAction*>())
-        QVERIFY2(a->shortcut().isEmpty(), qPrintable(a->text()));
+    for (QAction* a : win->findChildren<QAction*>()) {
+        if (a == win->UndoAction()) {
+            QCOMPARE(a->shortcuts(), QList<QKeySequence>{QKeySequence("Ctrl+Z")});
+        } else if (a == win->RedoAction()) {
+            QCOMPARE(a->shortcuts(),
+                     (QList<QKeySequence>{QKeySequence("Ctrl+Y"), QKeySequence("Ctrl+Shift+Z")}));
+        } else {
+            QVERIFY2(a->shortcut().isEmpty(), qPrintable(a->text()));
+        }
+    }
 }
 
 void MainWindowTest::commandLineRule_data() {

@@ -26,6 +26,7 @@
 #include "ui/dialogs/lumo_dialogs.h"
 #include "ui/element_buffers.h"
 #include "ui/main_menu.h"
+#include "scene/scene_document.h"
 #include "ui/main_window.h"
 
 namespace lumo::test {
@@ -230,6 +231,13 @@ inline void AddLens(TLumoApp& root, const PCoord& at, PLensBuf lens = StartBufLe
 
 inline void AddMirror(TLumoApp& root, const PCoord& at, HReal rad = 100, HReal al = 90) {
     root.Insert(std::make_unique<TSferMirror>(&root, rad, al, at));
+}
+
+// The scheme as it stands is what its file holds, as right after a load: the save question
+// is asked only about what changes from here.
+inline void TakeAsSaved(TWin& win) {
+    win.Document().MarkSaved();
+    FlagSave = true;
 }
 
 }  // namespace lumo::test

@@ -1,0 +1,93 @@
+#include "scene/scene_document.h"
+
+#include "scene/scene_load.h"
+
+bool SameBundle(const PRayParm& a, const PRayParm& b) {
+    for (int c = 1; c <= 7; ++c)
+        if (a.ColMas[c] != b.ColMas[c]) return false;
+    return a.KolvoRays == b.KolvoRays && a.StepX == b.StepX && a.StepY == b.StepY &&
+           a.StepAl == b.StepAl && a.XBegRay == b.XBegRay && a.YBegRay == b.YBegRay &&
+           a.AlRay == b.AlRay && a.DelayRay == b.DelayRay;
+}
+
+SceneDocument::SceneDocument(TLumoWin* surface, PRayParm& bundle)
+    : root_(std::make_unique<TLumoApp>(surface)), bundle_(bundle) {
+    saved_ = SceneBytes(*root_);
+}
+
+SceneChange SceneDocument::ReplaceScene(std::unique_ptr<TLumoApp> root) {
+    root_ = std::move(root);
+    MarkSaved();
+    SceneChange c;
+    c.repaint = true;
+    c.scene = true;
+    return c;
+}
+
+SceneChange SceneDocument::MarkSaved() {
+    saved_ = SceneBytes(*root_);
+    savedKnown_ = true;
+    return SceneChange{};
+}
+
+SceneChange SceneDocument::MarkUnsaved() {
+    savedKnown_ = false;
+    saved_.clear();
+    SceneChange c;
+    c.unsaved = true;
+    return c;
+}
+
+bool SceneDocument::Unsaved() const { return !savedKnown_ || SceneBytes(*root_) != saved_; }
+
+SceneChange SceneDocument::SceneChanged(bool repaint) {
+    SceneChange c;
+    c.repaint = repaint;
+    c.scene = true;
+    c.unsaved = Unsaved();
+    return c;
+}
+
+SceneChange SceneDocument::Insert(int index, std::unique_ptr<TGroup> component) {
+    root_->InsertAt(index, std::move(component));
+    return SceneChanged(true);
+}
+
+SceneChange SceneDocument::Remove(int index, std::unique_ptr<TGroup>& removed) {
+    removed = root_->TakeAt(index);
+    return SceneChanged(true);
+}
+
+SceneChange SceneDocument::Replace(int index, std::unique_ptr<TGroup>& component) {
+    component = root_->ReplaceAt(index, std::move(component));
+    return SceneChanged(true);
+}
+
+SceneChange SceneDocument::Place(int index, const PCoord& coord) {
+    root_->Component(index)->Coord = coord;
+    return SceneChanged(true);
+}
+
+SceneChange SceneDocument::SetBundle(const PRayParm& parameters) {
+    SceneChange c;
+    c.bundle = !SameBundle(bundle_, parameters);
+    bundle_ = parameters;
+    c.unsaved = Unsaved();
+    return c;
+}
+
+SceneChange SceneDocument::DragBy(int index, HReal dX, HReal dY) {
+    root_->MoveElem(index, dX, dY);
+    SceneChange c;
+    c.scene = true;
+    c.unsaved = true;  // told when the drag ends, not at every step
+    return c;
+}
+
+SceneChange SceneDocument::TurnBy(int index, HReal dAl) {
+    root_->RotateElem(index, dAl);
+    SceneChange c;
+    c.scene = true;
+    c.unsaved = true;
+    return c;
+}

@@ -1,0 +1,105 @@
+// The menu "Правка" and the history of steps behind it: every change of the scheme or of the
+// bundle parameters is made as one step of a user action, and can be taken back and made
+// again. "Новая схема" and "Считать файл" start a new history.
+
+#include <QAction>
+#include <QKeySequence>
+#include <QMenu>
+#include <QMenuBar>
+#include <QUndoStack>
+
+#include "persistence/text_file.h"
+#include "scene/scene_load.h"
+#include "scene/scene_root.h"
+#include "ui/main_window.h"
+
+namespace {
+
+const QString kUndo = QStringLiteral("Отменить");
+const QString kRedo = QStringLiteral("Повторить");
+
+QString Named(const QString& command, const QString& step) {
+    return step.isEmpty() ? command : command + QStringLiteral(": ") + step;
+}
+
+}  // namespace
+
+void TWin::CreateEditMenu() {
+    // Between "Система" and "Лучи".
+    const QList<QAction*> bar = menuBar()->actions();
+    auto* menu = new QMenu(QStringLiteral("Правка"), this);
+    if (bar.size() > 1)
+        menuBar()->insertMenu(bar[1], menu);
+    else
+        menuBar()->addMenu(menu);
+    undoAction_ = menu->addAction(kUndo);
+    undoAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    redoAction_ = menu->addAction(kRedo);
+    redoAction_->setShortcuts(
+        {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+    connect(undoAction_, &QAction::triggered, this, &TWin::Undo);
+    connect(redoAction_, &QAction::triggered, this, &TWin::Redo);
+    connect(history_, &QUndoStack::indexChanged, this, &TWin::ShowHistory);
+    connect(history_, &QUndoStack::cleanChanged, this, &TWin::ShowHistory);
+    ShowHistory();
+}
+
+void TWin::ShowHistory() {
+    undoAction_->setText(Named(kUndo, history_->canUndo() ? history_->undoText() : QString()));
+    undoAction_->setEnabled(history_->canUndo());
+    redoAction_->setText(Named(kRedo, history_->canRedo() ? history_->redoText() : QString()));
+    redoAction_->setEnabled(history_->canRedo());
+}
+
+void TWin::Undo() { Replay(true); }
+
+void TWin::Redo() { Replay(false); }
+
+void TWin::Replay(bool undo) {
+    // The drag's element index points into the list the step may change.
+    AbandonDrag();
+    if (tracing_ || action_) return;
+    replayRepaint_ = false;
+    if (undo)
+        history_->undo();
+    else
+        history_->redo();
+    if (replayRepaint_) ReDrawMenu();
+}
+
+void TWin::Told(const SceneChange& change) {
+    FlagSave = !change.unsaved;
+    replayRepaint_ = replayRepaint_ || change.repaint;
+}
+
+void TWin::BeginAction(const QString& text) {
+    if (actionDepth_++ > 0) return;
+    action_ = new QUndoCommand(text);
+    actionBefore_ = SceneBytes(*App);
+    bundleBefore_ = doc_->Bundle();
+}
+
+void TWin::SetActionText(const QString& text) {
+    if (action_) action_->setText(text);
+}
+
+void TWin::EndAction() {
+    if (--actionDepth_ > 0) return;
+    QUndoCommand* action = action_;
+    action_ = nullptr;
+    const bool changed =
+        SceneBytes(*App) != actionBefore_ || !SameBundle(doc_->Bundle(), bundleBefore_);
+    actionBefore_.clear();
+    FlagSave = !doc_->Unsaved();
+    // A click that changed nothing, or a new element cancelled, leaves no step behind.
+    if (changed && action->childCount() > 0)
+        history_->push(action);  // its changes are made: the first redo is none
+    else
+        delete action;
+}
+
+void TWin::ChangeBundle(const PRayParm& parameters, const QString& text) {
+    BeginAction(text);
+    Make<BundleStep>(parameters);
+    EndAction();
+}
