@@ -8,8 +8,12 @@
 #include "ui/main_window.h"
 
 void TWin::WMLButtonDown(int x, int y) {
-    // A release that never arrived (the grab was lost) must not leave its hold behind.
-    if (ButtonDown) canvas_->H_ReleaseDC();
+    // A release that never arrived (the grab was lost) must not leave its hold behind, nor
+    // its element's move unrecorded.
+    if (ButtonDown) {
+        canvas_->H_ReleaseDC();
+        if (Regim == PRegim::MouseMove) EndElementDrag();
+    }
     ButtonDown = true;
     // Qt grabs the mouse for the canvas from the press to the release.
     canvas_->H_GetDC();
@@ -22,6 +26,8 @@ void TWin::WMLButtonDown(int x, int y) {
         NumMove = picked;
         Regim = PRegim::MouseMove;
         dragFrom_ = App->Component(NumMove)->Coord;
+        // The whole drag, with its turns, is one step.
+        BeginAction(QStringLiteral("перемещение элемента"));
         doc_->DragBy(NumMove, 0, 0);
         canvas_->ShowDirty();
     } else {
@@ -60,7 +66,6 @@ void TWin::WMLButtonUp(int x, int y) {
 }
 
 void TWin::EndElementDrag() {
-    BeginAction(QStringLiteral("перемещение элемента"));
     Make<PlaceStep>(NumMove, dragFrom_, App->Component(NumMove)->Coord);
     EndAction();
 }

@@ -1,0 +1,64 @@
+// The table of kinds: one entry per kind, found by its code and by a component's real type.
+#include "scene/component_kinds.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+#include "scene/lens.h"
+#include "scene/line_surface.h"
+#include "scene/plate.h"
+#include "scene/scene_load.h"
+#include "scene/scene_root.h"
+#include "scene_builders.h"
+
+namespace {
+
+TEST(ComponentKinds, EveryKindOnceWithItsCodeAndName) {
+    std::set<int> codes;
+    std::set<std::string> names;
+    for (const ComponentKind& k : ComponentKinds()) {
+        codes.insert(k.code);
+        names.insert(k.name);
+        EXPECT_EQ(KindOfCode(k.code), &k);
+    }
+    EXPECT_EQ(codes, (std::set<int>{det_Plate, det_Lens, det_SferMir}));
+    EXPECT_EQ(names, (std::set<std::string>{"plate", "lens", "mirror"}));
+    for (const PDeter other : {PDeter(0), PDeter(3), det_Line, det_Circle, PDeter(-1)}) EXPECT_EQ(KindOfCode(other), nullptr);
+}
+
+// A mirror is a lens by inheritance, but a kind of its own; a surface or a bare group is none.
+TEST(ComponentKinds, KindOfTheRealType) {
+    TLumoApp root(nullptr);
+    const TLens lens(&root, StartLens(), PCoord{});
+    const TSferMirror mirror(&root, 100, 90, PCoord{});
+    const TPlate plate(&root, StartPlate(), PCoord{});
+    const TGroup bare(&root);
+    const TLine side(&root, 0, 0, 10, 0, type_Refraction);
+    ASSERT_NE(KindOf(lens), nullptr);
+    EXPECT_EQ(KindOf(lens)->code, det_Lens);
+    EXPECT_EQ(KindOf(mirror)->code, det_SferMir);
+    EXPECT_EQ(KindOf(plate)->code, det_Plate);
+    EXPECT_EQ(KindOf(bare), nullptr);
+    EXPECT_EQ(KindOf(side), nullptr);
+}
+
+// Each kind reads back, through its entry, the record it writes.
+TEST(ComponentKinds, EachKindReadsTheRecordItWrites) {
+    TLumoApp root(nullptr);
+    root.Insert(std::make_unique<TPlate>(&root, StartPlate(), PCoord{1, 2, 3}));
+    root.Insert(std::make_unique<TSferMirror>(&root, -80, 60, PCoord{4, 5, 6}));
+    root.Insert(std::make_unique<TLens>(&root, StartLens(), PCoord{7, 8, 9}));
+    auto copy = SceneFromBytes(SceneBytes(root), nullptr);
+    ASSERT_EQ(copy->GetCount(), 3);
+    for (int i = 0; i < 3; ++i) {
+        const TGroup& original = *root.Component(i);
+        TGroup& loaded = *copy->Component(2 - i);
+        EXPECT_EQ(KindOf(loaded), KindOf(original));
+        EXPECT_EQ(RecordImage(loaded), RecordImage(*root.Component(i)));
+        EXPECT_EQ(loaded.GetCount(), original.GetCount()) << "its surfaces built";
+    }
+}
+
+}  // namespace
