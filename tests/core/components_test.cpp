@@ -208,8 +208,8 @@ TEST_F(ComponentTest, DegenerateBodiesGiveNoNaNAndCanStillBePicked) {
     PLensBuf sharp = StartLens();
     sharp.Rad1 = 0;
     root.Insert(std::make_unique<TLens>(&root, sharp, PCoord{400, 0, 0}));
-    EXPECT_EQ(static_cast<const TGroup&>(*root.GetEl(1)).GetCount(), 3) << "a triangle";
-    EXPECT_EQ(static_cast<const TGroup&>(*root.GetEl(0)).GetCount(), 3) << "surface 1 left out";
+    EXPECT_EQ(root.Component(1)->GetCount(), 3) << "a triangle";
+    EXPECT_EQ(root.Component(0)->GetCount(), 3) << "surface 1 left out";
     int num = -1;
     EXPECT_TRUE(root.MouseInt(150, 45, num));
     EXPECT_EQ(num, 1);
@@ -243,7 +243,7 @@ TEST_F(ComponentTest, LensWhoseRimsMeet) {
     b.Rad1 = 100, b.Rad2 = -100, b.Dsvet = 100;
     b.Dist = 2 * (100 - 100 * H_Cos(30));
     root.Insert(std::make_unique<TLens>(&root, b, PCoord{300, 300, 0}));
-    EXPECT_EQ(static_cast<const TGroup&>(*root.GetEl(0)).GetCount(), 2) << "no edges";
+    EXPECT_EQ(root.Component(0)->GetCount(), 2) << "no edges";
     int num = -1;
     EXPECT_TRUE(root.MouseInt(313, 310, num));
     for (int k = -9; k <= 9; ++k) {

@@ -91,7 +91,15 @@ bool TFieldDialog::TakeFields() {
         }
     }
     for (const auto& take : boxes_) take();
+    for (const RecordWarning& warning : recordWarnings_) {
+        const QString text = warning();
+        if (!text.isEmpty()) QMessageBox::warning(this, QStringLiteral("Внимание !"), text);
+    }
     return true;
+}
+
+void TFieldDialog::AddRecordWarning(RecordWarning warning) {
+    recordWarnings_.push_back(std::move(warning));
 }
 
 int TFieldDialog::Run() {

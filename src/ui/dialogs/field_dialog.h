@@ -41,6 +41,11 @@ public:
     using RecordCheck = std::function<QLineEdit*(QString& reason)>;
     void AddRecordCheck(RecordCheck check);
 
+    // A test across fields that does not refuse: once every field was taken, a text it gives
+    // is shown to the user, and the values are kept all the same.
+    using RecordWarning = std::function<QString()>;
+    void AddRecordWarning(RecordWarning warning);
+
     // The button closes the dialog with `code` once the fields are taken.
     void AcceptWith(QPushButton* button, int code);
     // The button closes the dialog with `code` and takes nothing.
@@ -66,6 +71,7 @@ private:
     std::vector<Field> fields_;
     std::vector<std::function<void()>> boxes_;
     std::vector<RecordCheck> recordChecks_;
+    std::vector<RecordWarning> recordWarnings_;
 };
 
 // Reasons shared by several dialogs.

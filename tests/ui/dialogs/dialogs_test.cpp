@@ -89,6 +89,8 @@ private slots:
     void resultCodes();
     void colourBoxes_data();
     void colourBoxes();
+    void plateOutlineWarns_data();
+    void plateOutlineWarns();
 
 private:
     // Opens the named dialog on its record; `user` acts in it.
@@ -689,6 +691,39 @@ void DialogsTest::colourBoxes() {
     QCOMPARE(int{rays_.ColMas[2]}, stored);
     QCOMPARE(int{rays_.ColMas[1]}, 1);
     for (int k = 3; k <= 7; ++k) QCOMPARE(int{rays_.ColMas[k]}, 0);
+}
+
+// A concave or self-crossing outline is told, and accepted all the same; a convex one, or a
+// triangle (two corners on one line with the third side), is not told.
+void DialogsTest::plateOutlineWarns_data() {
+    QTest::addColumn<QStringList>("corners");  // X1 Y1 X2 Y2 X3 Y3 X4 Y4
+    QTest::addColumn<QString>("warning");
+    QTest::newRow("rectangle") << QStringList{"0", "0", "200", "0", "200", "50", "0", "50"} << "";
+    QTest::newRow("triangle") << QStringList{"0", "0", "100", "0", "200", "0", "0", "50"} << "";
+    QTest::newRow("arrow head") << QStringList{"0", "0", "200", "0", "100", "20", "0", "50"}
+                                << "Четырёхугольник не выпуклый.";
+    QTest::newRow("bow tie") << QStringList{"0", "0", "200", "0", "0", "50", "200", "50"}
+                             << "Стороны четырёхугольника пересекаются.";
+}
+
+void DialogsTest::plateOutlineWarns() {
+    QFETCH(QStringList, corners);
+    QFETCH(QString, warning);
+    const int ids[8] = {101, 102, 104, 105, 107, 108, 110, 111};
+    bool shown = false;
+    QString text;
+    const int code = Run("plate", [&](QDialog* d) {
+        for (int k = 0; k < 8; ++k) Retype(Edit(d, ids[k]), corners[k]);
+        MessageBoxAnswer answer;
+        Finish(d, QStringLiteral("id1"));
+        shown = answer.shown();
+        text = answer.text();
+    });
+    QCOMPARE(code, 1);
+    QCOMPARE(shown, !warning.isEmpty());
+    if (shown) QCOMPARE(text, warning);
+    QCOMPARE(static_cast<double>(plate_.X3), corners[4].toDouble());
+    QCOMPARE(static_cast<double>(plate_.Y4), corners[7].toDouble());
 }
 
 QTEST_MAIN(DialogsTest)

@@ -240,18 +240,13 @@ void HistoryTest::undoAllTheWayAndRedoAll() {
     win_->FileNew();
     QCOMPARE(win_->Scene().GetCount(), 0);
     std::vector<State> states{StateOf(*win_)};
-    {
-        ModalSequence user({Press(id_Lens), Press(1)});
+    // As in every row: the plate at index 1, the lens at index 0.
+    for (const int kind : {id_Plate, id_Lens}) {
+        ModalSequence user({Press(kind), Press(1)});
         Trigger(*win_, cm_NewEl);
         QVERIFY(user.finished());
+        states.push_back(StateOf(*win_));
     }
-    states.push_back(StateOf(*win_));
-    {
-        ModalSequence user({Press(id_Plate), Press(1)});
-        Trigger(*win_, cm_NewEl);
-        QVERIFY(user.finished());
-    }
-    states.push_back(StateOf(*win_));
     for (const char* action : {"drag with turns", "panel", "parameter dialog", "bundle dialog",
                                   "delete"}) {
         Act(action);
