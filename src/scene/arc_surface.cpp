@@ -36,6 +36,14 @@ void TCircle::Draw_Main(ColorType Color, StyleType Style, ThikType ThikNess) {
     Master->H_Circle(Radius, Xc, Yc, AlBeg, AlEnd, Color, Style, ThikNess);
 }
 
+namespace {
+
+// How far off a circle (relative to the coordinates' size) rounding alone can put a point worked
+// out to lie on it: ten million times the long double rounding of a coordinate.
+constexpr HReal kRoundingReach = 1e-12L;
+
+}  // namespace
+
 bool TCircle::Intersection(const PVec& Vec, HReal& cX, HReal& cY, int&) {
     ++SurfaceTestCount;
     // An arc of radius 0 has no normal to refract or reflect about.
@@ -53,9 +61,17 @@ bool TCircle::Intersection(const PVec& Vec, HReal& cX, HReal& cY, int&) {
     const HReal t2 = (-b - root) / (a * 2);
     const HReal x1 = Vec.V * t1 + Vec.X, y1 = Vec.U * t1 + Vec.Y;
     const HReal x2 = Vec.V * t2 + Vec.X, y2 = Vec.U * t2 + Vec.Y;
+    // A ray that has just left the arc starts on its circle up to rounding, and one root (the
+    // nearer to 0) is then that start itself, put off it by whatever the rounding makes of it:
+    // the more, the more nearly the ray runs along the arc. That root is no hit.
+    const HReal size = std::fmax(std::fmax(std::fabs(Vec.X), std::fabs(Vec.Y)),
+                                 std::fmax(std::fmax(std::fabs(Xc), std::fabs(Yc)), Radius));
+    const bool startsOnCircle = std::fabs(c) / Radius <= 2 * (size * kRoundingReach);
+    const bool start1 = startsOnCircle && std::fabs(t1) <= std::fabs(t2);
+    const bool start2 = startsOnCircle && !start1;
     // A root must lie ahead of the start and its point on the arc.
-    const bool hit1 = t1 >= 0 && !Eq(t1, 0) && range_.Holds(Xc, Yc, x1, y1);
-    const bool hit2 = t2 >= 0 && !Eq(t2, 0) && range_.Holds(Xc, Yc, x2, y2);
+    const bool hit1 = !start1 && t1 >= 0 && !Eq(t1, 0) && range_.Holds(Xc, Yc, x1, y1);
+    const bool hit2 = !start2 && t2 >= 0 && !Eq(t2, 0) && range_.Holds(Xc, Yc, x2, y2);
     if (!hit1 && !hit2) return false;
     bool first = hit1;
     if (hit1 && hit2) first = GetLen(x2, y2, Vec.X, Vec.Y) > GetLen(x1, y1, Vec.X, Vec.Y);

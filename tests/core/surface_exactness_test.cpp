@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <random>
 
@@ -39,8 +40,10 @@ PlainHit PlainLine(const PVec& posi, const PVec& vec) {
     return h;
 }
 
-// The arc surface's test as its steps read: every angle through GetAngle.
-PlainHit PlainArc(HReal r, HReal beg, HReal end, HReal xc, HReal yc, const PVec& v) {
+// The arc surface's test as its steps read: every angle through GetAngle. `mended`: a root
+// that only rounding puts off the start of a ray starting on the circle is none.
+PlainHit PlainArc(HReal r, HReal beg, HReal end, HReal xc, HReal yc, const PVec& v,
+                  bool mended = true) {
     const HReal a = v.V * v.V + v.U * v.U;
     const HReal b = ((v.X - xc) * v.V + (v.Y - yc) * v.U) * 2;
     const HReal c = (v.X - xc) * (v.X - xc) + (v.Y - yc) * (v.Y - yc) - r * r;
@@ -50,8 +53,12 @@ PlainHit PlainArc(HReal r, HReal beg, HReal end, HReal xc, HReal yc, const PVec&
     const HReal t2 = (-b - std::sqrt(disc)) / (a * 2);
     const HReal x1 = v.V * t1 + v.X, y1 = v.U * t1 + v.Y;
     const HReal x2 = v.V * t2 + v.X, y2 = v.U * t2 + v.Y;
-    const bool hit1 = t1 >= 0 && !Eq(t1, 0) && Compare(GetAngle(xc, yc, x1, y1), beg, end);
-    const bool hit2 = t2 >= 0 && !Eq(t2, 0) && Compare(GetAngle(xc, yc, x2, y2), beg, end);
+    const HReal size = std::max({std::fabs(v.X), std::fabs(v.Y), std::fabs(xc), std::fabs(yc), r});
+    const bool onCircle = mended && std::fabs(c) / r <= 2 * (size * 1e-12L);
+    const bool start1 = onCircle && std::fabs(t1) <= std::fabs(t2);
+    const auto ahead = [&](HReal t, bool start) { return !start && t >= 0 && !Eq(t, 0); };
+    const bool hit1 = ahead(t1, start1) && Compare(GetAngle(xc, yc, x1, y1), beg, end);
+    const bool hit2 = ahead(t2, onCircle && !start1) && Compare(GetAngle(xc, yc, x2, y2), beg, end);
     if (!hit1 && !hit2) return {};
     const bool first = hit1 && (!hit2 || GetLen(x2, y2, v.X, v.Y) > GetLen(x1, y1, v.X, v.Y));
     PlainHit h{true, first ? x1 : x2, first ? y1 : y2};
@@ -176,7 +183,7 @@ PVec RandomRay(Dice& d, HReal tx, HReal ty, HReal size) {
 
 TEST(ArcSurface, HitsAsThePlainTestDoes) {
     Dice d(7002);
-    int hits = 0;
+    int hits = 0, mended = 0;
     for (int k = 0; k < 100000; ++k) {
         HReal beg, end;
         RandomArcEnds(d, beg, end);
@@ -188,8 +195,17 @@ TEST(ArcSurface, HitsAsThePlainTestDoes) {
         const PlainHit plain = PlainArc(r, beg, end, xc, yc, ray);
         ExpectSame(plain, Asked(arc, ray), k);
         hits += plain.hit;
+        // The mended rule changes only rays that start on the circle, up to rounding.
+        const PlainHit before = PlainArc(r, beg, end, xc, yc, ray, false);
+        if (before.hit != plain.hit || before.x != plain.x || before.y != plain.y) {
+            const HReal off = std::fabs(GetLen(ray.X, ray.Y, xc, yc) - r);
+            ASSERT_LT(off, 1e-12L * std::max({std::fabs(xc), std::fabs(yc), r, HReal(1)}) * 10)
+                << "case " << k;
+            ++mended;
+        }
     }
     EXPECT_GT(hits, 25000);
+    EXPECT_GT(mended, 0);
 }
 
 TEST(LineSurface, HitsAsThePlainTestDoes) {
