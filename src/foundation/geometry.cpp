@@ -15,3 +15,8 @@ HReal GetAngle(HReal X1, HReal Y1, HReal X2, HReal Y2) {
 HReal H_Cos(HReal Al) { return std::cos(Pi * Al / 180); }
 
 HReal H_Sin(HReal Al) { return std::sin(Pi * Al / 180); }
+
+HReal TurnAngle(HReal A) {
+    if (std::isfinite(Pi * A / 180) || !std::isfinite(A)) return A;
+    return std::fmod(A, 360);
+}

@@ -11,6 +11,11 @@ HReal GetAngle(HReal X1, HReal Y1, HReal X2, HReal Y2);
 HReal H_Cos(HReal Al);
 HReal H_Sin(HReal Al);
 
+// The angle a component's turn is worked out from: A itself, unless the turn by A would not be
+// finite (beyond about 3.8e4931 degrees its radians overflow), then the same turn reduced
+// modulo 360.
+HReal TurnAngle(HReal A);
+
 // Inline: every intersection test runs through these.
 inline HReal GetLen(HReal X1, HReal Y1, HReal X2, HReal Y2) {
     return std::sqrt((X1 - X2) * (X1 - X2) + (Y1 - Y2) * (Y1 - Y2));

@@ -30,8 +30,8 @@ void TGroup::Insert(std::unique_ptr<Lumo> P) {
 const TGroup::Turn& TGroup::CurrentTurn() const {
     if (turn_.A != Coord.A) {
         turn_.A = Coord.A;
-        turn_.cosA = H_Cos(Coord.A);
-        turn_.sinA = H_Sin(Coord.A);
+        turn_.cosA = H_Cos(TurnAngle(Coord.A));
+        turn_.sinA = H_Sin(TurnAngle(Coord.A));
     }
     return turn_;
 }
@@ -96,7 +96,8 @@ void TGroup::H_Circle(HReal R, HReal cX, HReal cY, HReal A1, HReal A2, ColorType
                       StyleType Style, ThikType Thik) {
     HReal x, y;
     GetRealCoord(cX, cY, x, y);
-    Master->H_Circle(R, x, y, A1 + Coord.A, A2 + Coord.A, Color, Style, Thik);
+    Master->H_Circle(R, x, y, A1 + TurnAngle(Coord.A), A2 + TurnAngle(Coord.A), Color, Style,
+                     Thik);
 }
 
 void TGroup::ComputeBound() const {
