@@ -12,11 +12,20 @@ bool SameBundle(const PRayParm& a, const PRayParm& b) {
 
 SceneDocument::SceneDocument(TLumoWin* surface, PRayParm& bundle)
     : root_(std::make_unique<TLumoApp>(surface)), bundle_(bundle) {
-    saved_ = SceneBytes(*root_);
+    saved_ = Bytes();
+}
+
+const QByteArray& SceneDocument::Bytes() const {
+    if (!currentKnown_) {
+        current_ = SceneBytes(*root_);
+        currentKnown_ = true;
+    }
+    return current_;
 }
 
 SceneChange SceneDocument::ReplaceScene(std::unique_ptr<TLumoApp> root) {
     root_ = std::move(root);
+    currentKnown_ = false;
     MarkSaved();
     SceneChange c;
     c.repaint = true;
@@ -25,7 +34,9 @@ SceneChange SceneDocument::ReplaceScene(std::unique_ptr<TLumoApp> root) {
 }
 
 SceneChange SceneDocument::MarkSaved() {
-    saved_ = SceneBytes(*root_);
+    // A change made straight to the root (a test, a start-up bundle) is taken as it stands.
+    currentKnown_ = false;
+    saved_ = Bytes();
     savedKnown_ = true;
     return SceneChange{};
 }
@@ -38,9 +49,10 @@ SceneChange SceneDocument::MarkUnsaved() {
     return c;
 }
 
-bool SceneDocument::Unsaved() const { return !savedKnown_ || SceneBytes(*root_) != saved_; }
+bool SceneDocument::Unsaved() const { return !savedKnown_ || Bytes() != saved_; }
 
 SceneChange SceneDocument::SceneChanged(bool repaint) {
+    currentKnown_ = false;
     SceneChange c;
     c.repaint = repaint;
     c.scene = true;
@@ -78,6 +90,7 @@ SceneChange SceneDocument::SetBundle(const PRayParm& parameters) {
 
 SceneChange SceneDocument::DragBy(int index, HReal dX, HReal dY) {
     root_->MoveElem(index, dX, dY);
+    currentKnown_ = false;
     SceneChange c;
     c.scene = true;
     c.unsaved = true;  // told when the drag ends, not at every step
@@ -86,6 +99,7 @@ SceneChange SceneDocument::DragBy(int index, HReal dX, HReal dY) {
 
 SceneChange SceneDocument::TurnBy(int index, HReal dAl) {
     root_->RotateElem(index, dAl);
+    currentKnown_ = false;
     SceneChange c;
     c.scene = true;
     c.unsaved = true;

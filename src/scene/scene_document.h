@@ -52,6 +52,8 @@ public:
     SceneChange TurnBy(int index, HReal dAl);
 
     bool Unsaved() const;
+    // The bytes that saving the scheme would write now.
+    const QByteArray& Bytes() const;
 
 private:
     SceneChange SceneChanged(bool repaint);
@@ -62,4 +64,7 @@ private:
     // file holds the scheme.
     bool savedKnown_ = true;
     QByteArray saved_;
+    // Bytes() as last worked out; every change clears it.
+    mutable bool currentKnown_ = false;
+    mutable QByteArray current_;
 };

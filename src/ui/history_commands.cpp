@@ -75,7 +75,7 @@ void TWin::Told(const SceneChange& change) {
 void TWin::BeginAction(const QString& text) {
     if (actionDepth_++ > 0) return;
     action_ = new QUndoCommand(text);
-    actionBefore_ = SceneBytes(*App);
+    actionBefore_ = doc_->Bytes();
     bundleBefore_ = doc_->Bundle();
 }
 
@@ -88,7 +88,7 @@ void TWin::EndAction() {
     QUndoCommand* action = action_;
     action_ = nullptr;
     const bool changed =
-        SceneBytes(*App) != actionBefore_ || !SameBundle(doc_->Bundle(), bundleBefore_);
+        doc_->Bytes() != actionBefore_ || !SameBundle(doc_->Bundle(), bundleBefore_);
     actionBefore_.clear();
     FlagSave = !doc_->Unsaved();
     // A click that changed nothing, or a new element cancelled, leaves no step behind.
