@@ -1,8 +1,10 @@
 #pragma once
-// The main window: the menu "ГЛАВНОЕ МЕНЮ", the canvas, the scene root, and every command and
-// mouse handler of the program. The commands live in one file per job: main_window.cpp
+// The main window: the menu "ГЛАВНОЕ МЕНЮ", the canvas, the scene document, and every command
+// and mouse handler of the program. The commands live in one file per job: main_window.cpp
 // (construction, menu, repaint, closing), file_commands.cpp, ray_commands.cpp,
-// element_commands.cpp and mouse_editing.cpp.
+// element_commands.cpp, mouse_editing.cpp and history_commands.cpp (the menu "Правка" and the
+// steps of user actions). Every change of the scheme or the bundle goes through the document
+// as a step of the history.
 
 #include <QByteArray>
 #include <QMainWindow>
