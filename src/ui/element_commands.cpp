@@ -81,6 +81,10 @@ int TWin::MakeSferMirror(QPoint, PHSferMirror& Buf) {
                        [](TWin& w, int I) { return w.EditSferMirror(I); });
 }
 
+void TWin::ReplaceElement(int I, std::unique_ptr<TGroup> element) {
+    Make<ReplaceStep>(I, std::move(element));
+}
+
 // An accepted edit builds the element anew in the old one's place in the list.
 int TWin::EditPlate(int I) {
     const auto* plate = dynamic_cast<const TPlate*>(App->Component(I));
@@ -88,7 +92,7 @@ int TWin::EditPlate(int I) {
     BufPlate = plate->Da;
     const PCoord place = plate->Coord;
     if (Get4Angle(this, BufPlate) != 1) return 2;
-    Make<ReplaceStep>(I, std::make_unique<TPlate>(App, BufPlate, place));
+    ReplaceElement(I, std::make_unique<TPlate>(App, BufPlate, place));
     return 1;
 }
 
@@ -99,7 +103,7 @@ int TWin::EditLens(int I) {
     const PCoord place = lens->Coord;
     if (GetHLens(this, BufLens) != 1) return 2;
     Beep();
-    Make<ReplaceStep>(I, std::make_unique<TLens>(App, BufLens, place));
+    ReplaceElement(I, std::make_unique<TLens>(App, BufLens, place));
     return 1;
 }
 
@@ -111,7 +115,7 @@ int TWin::EditSferMirror(int I) {
     const PCoord place = mirror->Coord;
     if (GetHSferMirror(this, BufSferMirror) != 1) return 2;
     Beep();
-    Make<ReplaceStep>(
+    ReplaceElement(
         I, std::make_unique<TSferMirror>(App, BufSferMirror.Rad, BufSferMirror.Al, place));
     return 1;
 }

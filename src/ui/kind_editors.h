@@ -2,6 +2,8 @@
 // The window's side of each kind of component: its button in the component choice, how a new
 // one is made and how one is edited (its parameter dialog). One entry per kind, in
 // kind_editors.cpp; the commands find a kind's entry by its button or by the component's kind.
+// An entry needs of the window only TWin::MakeElement and TWin::ReplaceElement, which make
+// the change one step of the history.
 
 #include <QPoint>
 

@@ -73,6 +73,8 @@ public:
     // Inserts `element` at index 0 and opens its dialog through `edit`; a cancel takes it out
     // again. One step: "создание элемента".
     int MakeElement(std::unique_ptr<TGroup> element, int (*edit)(TWin&, int));
+    // An accepted edit: `element`, built anew, takes the place of element I in the list.
+    void ReplaceElement(int I, std::unique_ptr<TGroup> element);
     void ElementSetup(int Num);
     void DelElement(int Num);
 
