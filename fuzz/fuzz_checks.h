@@ -3,10 +3,11 @@
 // the inputs the fuzzers have found. Each check returns the first broken promise as a
 // sentence, or an empty text when the input was handled soundly.
 
+#include <QBuffer>
+#include <QByteArray>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
-#include <fstream>
 #include <memory>
 #include <string>
 
@@ -17,6 +18,7 @@
 #include "scene/drawing_surface.h"
 #include "scene/lens.h"
 #include "scene/plate.h"
+#include "scene/scene_load.h"
 #include "scene/scene_root.h"
 #include "trace/ray_bundle.h"
 
@@ -88,9 +90,16 @@ inline void TraceBundles(TLumoApp& root, CheckingObserver& observer) {
     StartRay(root, down, &observer);
 }
 
-inline void WriteFile(const std::string& path, const std::uint8_t* data, std::size_t size) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+// The root written into memory by the very primitives that write its file; false when the
+// writing failed.
+inline bool SaveToMemory(TLumoApp& root, QByteArray& bytes) {
+    QBuffer buffer(&bytes);
+    TextFile memory(buffer);
+    const TextFileRedirect into(memory);
+    OpFile();
+    root.WriteComp();
+    CloseFile();
+    return !IoError();
 }
 
 inline std::string CheckComponents(const TLumoApp& root) {
@@ -106,15 +115,13 @@ inline std::string CheckComponents(const TLumoApp& root) {
     return {};
 }
 
-// Loads the bytes as a scene file from `dir`, draws, picks and traces the scene, then saves
-// it and loads it again: the copy must be whole, clean and in the reverse order.
-inline std::string CheckSceneFile(const std::uint8_t* data, std::size_t size,
-                                  const std::string& dir) {
-    const std::string in = dir + "/fuzz-in.lum", out = dir + "/fuzz-out.lum";
-    WriteFile(in, data, size);
+// Loads the bytes as a scene file (from memory, read exactly as from a file), draws, picks
+// and traces the scene, then saves it and loads it again: the copy must be whole, clean and
+// in the reverse order.
+inline std::string CheckSceneFile(const std::uint8_t* data, std::size_t size) {
     CheckingSurface surface;
-    FileName = in;
-    auto root = TLumoApp::Load(&surface);
+    auto root = SceneFromBytes(
+        QByteArray(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size)), &surface);
     if (root->LoadStoppedEarly != (root->LoadReport.Outcome != TLumoApp::LoadOutcome::Clean))
         return "a load report that contradicts itself";
     if (root->LoadReport.Outcome == TLumoApp::LoadOutcome::OpenFailed)
@@ -133,12 +140,9 @@ inline std::string CheckSceneFile(const std::uint8_t* data, std::size_t size,
     if (!observer.problem.empty()) return observer.problem;
     if (surface.BufForDC != 0) return "a drawing context left held";
 
-    FileName = out;
-    OpFile();
-    root->WriteComp();
-    CloseFile();
-    if (IoError()) return "a loaded scene that could not be saved";
-    auto copy = TLumoApp::Load(&surface);
+    QByteArray saved;
+    if (!SaveToMemory(*root, saved)) return "a loaded scene that could not be saved";
+    auto copy = SceneFromBytes(saved, &surface);
     if (copy->LoadStoppedEarly) return "a saved scene that does not load cleanly";
     if (copy->GetCount() != root->GetCount()) return "a saved scene that loads another count";
     const int n = root->GetCount();
@@ -169,10 +173,10 @@ inline std::unique_ptr<TLumoApp> BundleScene(TLumoWin* surface) {
 }
 
 // Decodes the bytes as a ray record: refused exactly when too short or holding a pattern
-// that is no number; otherwise a round trip through the encoder and through a file keeps
-// every field, and a small bundle of it traces soundly.
+// that is no number; otherwise a round trip through the encoder (and through a file in `dir`
+// unless it is empty) keeps every field, and a small bundle of it traces soundly.
 inline std::string CheckRayRecord(const std::uint8_t* data, std::size_t size,
-                                  const std::string& dir) {
+                                  const std::string& dir = {}) {
     PRayParm p;
     const bool ok = DecodeRayParm(data, size, p);
     bool expected = size >= RayRecordSize;
@@ -197,10 +201,13 @@ inline std::string CheckRayRecord(const std::uint8_t* data, std::size_t size,
             return "a real whose bytes change in a round trip";
     }
 
-    const std::string path = dir + "/fuzz.RAY";
-    PRayParm back;
-    if (!SaveRayFile(path, p) || !LoadRayFile(path, back)) return "a record that cannot be filed";
-    if (EncodeRayParm(back) != record) return "a record that changes through a file";
+    if (!dir.empty()) {
+        const std::string path = dir + "/fuzz.RAY";
+        PRayParm back;
+        if (!SaveRayFile(path, p) || !LoadRayFile(path, back))
+            return "a record that cannot be filed";
+        if (EncodeRayParm(back) != record) return "a record that changes through a file";
+    }
 
     if (p.KolvoRays <= 64) {
         CheckingSurface surface;

@@ -1,27 +1,14 @@
 #pragma once
-// The set-up both fuzz targets share: a private folder for their files, and fatal errors
-// that count as crashes.
-
-#include <stdlib.h>
-#include <unistd.h>
+// The set-up both fuzz targets share: fatal errors that count as crashes, and a broken promise
+// reported as one. The inputs are read from memory; nothing is written to the disk.
 
 #include <cstdio>
-#include <filesystem>
+#include <cstdlib>
 #include <string>
 
 #include "foundation/fatal_error.h"
 
 namespace fuzz_main {
-
-inline std::string& Folder() {
-    static std::string folder;
-    return folder;
-}
-
-inline void RemoveFolder() {
-    std::error_code ec;
-    std::filesystem::remove_all(Folder(), ec);
-}
 
 // A fatal error ends the program: for a fuzzer that is a crash to report, not an exit.
 [[noreturn]] inline void AbortOnFatalError(const std::string& message) {
@@ -30,13 +17,6 @@ inline void RemoveFolder() {
 }
 
 inline void SetUp() {
-    char tmpl[] = "/tmp/lumo-fuzz-XXXXXX";
-    if (!mkdtemp(tmpl)) {
-        std::perror("mkdtemp");
-        std::abort();
-    }
-    Folder() = tmpl;
-    std::atexit(RemoveFolder);
     SetFatalErrorHandler([](const std::string& m) { AbortOnFatalError(m); });
 }
 

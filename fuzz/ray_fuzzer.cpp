@@ -1,4 +1,4 @@
-// Bytes as a ray parameter file: decoded, encoded again, filed, and traced.
+// Bytes as a ray parameter file: decoded, encoded again, and traced.
 #include <cstddef>
 #include <cstdint>
 
@@ -11,6 +11,6 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    fuzz_main::Report(fuzz_checks::CheckRayRecord(data, size, fuzz_main::Folder()));
+    fuzz_main::Report(fuzz_checks::CheckRayRecord(data, size));
     return 0;
 }

@@ -1,4 +1,4 @@
-// Bytes as a scene file: loaded, drawn, picked, traced, saved and loaded again.
+// Bytes as a scene file: loaded, drawn, picked, traced, saved and loaded again, all in memory.
 #include <cstddef>
 #include <cstdint>
 
@@ -11,6 +11,6 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    fuzz_main::Report(fuzz_checks::CheckSceneFile(data, size, fuzz_main::Folder()));
+    fuzz_main::Report(fuzz_checks::CheckSceneFile(data, size));
     return 0;
 }

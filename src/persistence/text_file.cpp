@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringDecoder>
 #include <QStringEncoder>
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -26,6 +27,7 @@ constexpr int kLF = 10;
 constexpr int kCtrlZ = 26;
 constexpr int kEnd = -1;
 constexpr std::size_t kMaxText = 255;
+constexpr qint64 kChunk = 64 * 1024;  // bytes read at a time
 const char* const kCodePage = "windows-1251";
 
 // The file being read, through a buffer of its own so that the end, a Ctrl-Z and a read
@@ -68,7 +70,10 @@ public:
 private:
     bool Fill() {
         if (failed_ || atEnd_) return false;
-        buf_.resize(64 * 1024);
+        // No more than is left: a scene file is small, and a buffer of the full size would be
+        // allocated and cleared for every file read.
+        buf_.resize(
+            static_cast<std::size_t>(std::clamp<qint64>(dev_->bytesAvailable(), 1, kChunk)));
         const qint64 n = dev_->read(buf_.data(), static_cast<qint64>(buf_.size()));
         pos_ = 0;
         if (n < 0) {

@@ -22,9 +22,25 @@ class SceneFileFuzzCase : public FileTest, public ::testing::WithParamInterface<
 
 TEST_P(SceneFileFuzzCase, IsHandledSoundly) {
     const std::string& b = GetParam().bytes;
-    EXPECT_EQ(fuzz_checks::CheckSceneFile(reinterpret_cast<const std::uint8_t*>(b.data()), b.size(),
-                                          Dir()),
-              "");
+    EXPECT_EQ(
+        fuzz_checks::CheckSceneFile(reinterpret_cast<const std::uint8_t*>(b.data()), b.size()),
+        "");
+}
+
+// The fuzzer reads its inputs from memory: a file holding the same bytes reads alike.
+TEST_P(SceneFileFuzzCase, ReadsFromAFileAsFromMemory) {
+    const std::string& b = GetParam().bytes;
+    WriteBytesTo(Path("in.lum"), b);
+    const SceneLoad file = OpenScene(Path("in.lum"), nullptr);
+    ASSERT_TRUE(file.root);
+    const auto memory = SceneFromBytes(QByteArray::fromStdString(b), nullptr);
+    EXPECT_EQ(file.report.Outcome, memory->LoadReport.Outcome);
+    EXPECT_EQ(file.report.Line, memory->LoadReport.Line);
+    ASSERT_EQ(file.root->GetCount(), memory->GetCount());
+    for (int i = 0; i < memory->GetCount(); ++i)
+        EXPECT_EQ(fuzz_checks::WrittenImage(file.root->GetEl(i)),
+                  fuzz_checks::WrittenImage(memory->GetEl(i)))
+            << i;
 }
 
 INSTANTIATE_TEST_SUITE_P(
