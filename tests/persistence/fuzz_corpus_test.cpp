@@ -21,8 +21,7 @@ QByteArray Bytes(const QString& path) {
 QStringList CorpusFiles(const char* target) {
     QDir dir(QStringLiteral(LUMO_FUZZ_CORPUS) + "/" + target);
     QStringList files;
-    for (const QString& name : dir.entryList(QDir::Files, QDir::Name))
-        files << dir.filePath(name);
+    for (const QString& name : dir.entryList(QDir::Files, QDir::Name)) files << dir.filePath(name);
     return files;
 }
 
