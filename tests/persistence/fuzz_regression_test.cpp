@@ -38,8 +38,7 @@ TEST_P(SceneFileFuzzCase, ReadsFromAFileAsFromMemory) {
     EXPECT_EQ(file.report.Line, memory->LoadReport.Line);
     ASSERT_EQ(file.root->GetCount(), memory->GetCount());
     for (int i = 0; i < memory->GetCount(); ++i)
-        EXPECT_EQ(fuzz_checks::WrittenImage(file.root->GetEl(i)),
-                  fuzz_checks::WrittenImage(memory->GetEl(i)))
+        EXPECT_EQ(RecordImage(*file.root->Component(i)), RecordImage(*memory->Component(i)))
             << i;
 }
 
