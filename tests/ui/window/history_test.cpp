@@ -75,6 +75,7 @@ private slots:
     void newSchemeAndOpenStartANewHistory_data();
     void newSchemeAndOpenStartANewHistory();
     void closingAfterUndoingToTheSavedStateAsksNothing();
+    void theSavedStateIsTheLastSave();
     void shortcutsUndoAndRedo();
 
 private:
@@ -310,6 +311,27 @@ void HistoryTest::closingAfterUndoingToTheSavedStateAsksNothing() {
     win_->close();
     QVERIFY(!unexpected.ran());
     QVERIFY(!win_->isVisible());
+}
+
+// Unsaved is measured against the file last written: a save in the middle of the history
+// moves the point that counts as saved.
+void HistoryTest::theSavedStateIsTheLastSave() {
+    Act("drag with turns");
+    QVERIFY(!FlagSave);
+    {
+        ModalSequence user({ChooseFile(Path("s.lum"))});
+        QVERIFY(win_->HFileSave());
+        QVERIFY(user.finished());
+    }
+    QVERIFY(FlagSave);
+    win_->Undo();
+    QVERIFY2(!FlagSave, "the scheme before the drag is not what the file holds");
+    win_->Redo();
+    QVERIFY(FlagSave);
+    Act("delete");
+    QVERIFY(!FlagSave);
+    win_->Undo();
+    QVERIFY(FlagSave);
 }
 
 void HistoryTest::shortcutsUndoAndRedo() {
