@@ -82,18 +82,21 @@ std::vector<PairCrossing> Crossings(const FreeRays& free, const FocusLine& axis,
     return crossings;
 }
 
-// The mean crossing of the pairs of one rank, all real or it is not.
+// The mean of crossings: real if every one of them is.
+std::optional<FocusPoint> MeanFocus(const std::vector<FocusPoint>& points) {
+    auto m = Mean(points);
+    if (m)
+        m->real =
+            std::all_of(points.begin(), points.end(), [](const FocusPoint& p) { return p.real; });
+    return m;
+}
+
+// The mean crossing of the pairs of one rank.
 std::optional<FocusPoint> RankFocus(const std::vector<PairCrossing>& crossings, int rank) {
     std::vector<FocusPoint> points;
-    bool real = true;
-    for (const PairCrossing& c : crossings) {
-        if (Rank(c.lower) != rank) continue;
-        points.push_back(c.point);
-        real = real && c.point.real;
-    }
-    auto m = Mean(points);
-    if (m) m->real = real;
-    return m;
+    for (const PairCrossing& c : crossings)
+        if (Rank(c.lower) == rank) points.push_back(c.point);
+    return MeanFocus(points);
 }
 
 // Where the paraxial rays of the pairs of `rank` cross their own incoming lines: of each
@@ -114,6 +117,33 @@ std::optional<AxisPoint> PrincipalPlane(const FreeRays& free,
         if (Finite(along)) points.push_back(AxisPoint{q->X, q->Y, along});
     }
     return Mean(points);
+}
+
+// Where the free rays of the largest |index| cross the axis, if they lie beyond the paraxial
+// rays (the least |index| but the axis ray's).
+std::optional<FocusPoint> MarginalFocus(const FreeRays& free, const FocusLine& axis) {
+    int paraxial = -1, outermost = -1;
+    for (const auto& [index, ray] : free) {
+        if (index == 0) continue;
+        const int m = std::abs(index);
+        if (paraxial < 0 || m < paraxial) paraxial = m;
+        outermost = std::max(outermost, m);
+    }
+    if (outermost <= paraxial) return std::nullopt;
+    std::vector<FocusPoint> points;
+    for (const int index : {-outermost, outermost}) {
+        const auto ray = free.find(index);
+        if (ray == free.end()) continue;
+        const auto c = Cross(ray->second.out, axis);
+        if (!c) continue;
+        FocusPoint p;
+        p.X = c->X;
+        p.Y = c->Y;
+        p.along = c->tb;
+        p.real = c->ta >= 0 && c->tb >= 0;
+        points.push_back(p);
+    }
+    return MeanFocus(points);
 }
 
 ColorFocus AnalyseColor(int color, const std::vector<const FocusRay*>& rays, bool parallel) {
@@ -176,6 +206,8 @@ ColorFocus AnalyseColor(int color, const std::vector<const FocusRay*>& rays, boo
         f.outer = RankFocus(f.crossings, outerRank);
         if (f.outer) f.sphericalAberration = Difference(f.outer->along, f.paraxial->along);
     }
+    f.marginal = MarginalFocus(free, axis);
+    if (f.marginal) f.marginalAberration = Difference(f.marginal->along, f.paraxial->along);
     if (parallel) {
         f.principalPlane = PrincipalPlane(free, f.crossings, nearestRank, axis);
         if (f.principalPlane)

@@ -17,7 +17,10 @@
 //   cross the axis); none when those pairs leave parallel, even if outer pairs cross. The
 //   outer focus is the mean crossing of the farthest rank that crosses.
 // - Longitudinal spherical aberration: outer minus paraxial position; negative when the outer
-//   rays focus nearer, as a biconvex lens does. None when only one rank crosses.
+//   rays focus nearer, as a biconvex lens does. None when only one rank crosses. The outer
+//   pairs cross near the caustic, off the axis; the textbook's marginal figure is given
+//   beside it: the mean of the points where the outermost free rays on either side (the
+//   largest |index|, beyond the paraxial rays) cross the axis, minus the paraxial position.
 // - Longitudinal chromatic aberration: every colour's paraxial focus taken along the axis of
 //   the lowest colour number that has one; the difference is that of the highest colour
 //   number minus the lowest, negative when violet focuses nearer than red.
@@ -79,6 +82,8 @@ struct ColorFocus {
     std::optional<FocusPoint> paraxial;
     std::optional<FocusPoint> outer;
     std::optional<HReal> sphericalAberration;  // outer minus paraxial along the axis
+    std::optional<FocusPoint> marginal;        // the outermost rays meet the axis
+    std::optional<HReal> marginalAberration;   // marginal minus paraxial along the axis
     std::optional<HReal> nearest, farthest;    // extreme crossing positions along the axis
     // A parallel bundle only.
     std::optional<AxisPoint> principalPlane;

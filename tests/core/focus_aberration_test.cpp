@@ -36,6 +36,9 @@ TEST_P(SphericalAberrationTest, OuterRaysFocusNearer) {
         if (!col || !col->sphericalAberration) return HReal(0);
         EXPECT_EQ(col->freeRays, 9);
         EXPECT_LT(col->outer->along, col->paraxial->along);
+        // The outermost rays meet the axis nearer too, yet farther than the outer pairs cross.
+        EXPECT_TRUE(col->marginalAberration && *col->marginalAberration < 0);
+        EXPECT_TRUE(col->marginal && col->marginal->along > col->outer->along);
         // The crossings move monotonically towards the component as the rays leave the axis:
         // the paraxial ones are the farthest, the outer ones the nearest (both are the means of
         // two mirror-image pairs, equal but for rounding).

@@ -39,6 +39,8 @@ void ExpectAllFinite(const BundleFocus& f) {
             EXPECT_TRUE(Finite(p.point.X) && Finite(p.point.Y) && Finite(p.point.along));
         ExpectFinite(c.paraxial);
         ExpectFinite(c.outer);
+        ExpectFinite(c.marginal);
+        ExpectFinite(c.marginalAberration);
         ExpectFinite(c.principalPlane);
         ExpectFinite(c.sphericalAberration);
         ExpectFinite(c.nearest);
@@ -56,6 +58,7 @@ void ExpectNoFocus(const ColorFocus& c) {
     EXPECT_FALSE(c.paraxial);
     EXPECT_FALSE(c.outer);
     EXPECT_FALSE(c.sphericalAberration);
+    EXPECT_FALSE(c.marginal);
     EXPECT_FALSE(c.principalPlane);
     EXPECT_FALSE(c.focalLength);
 }

@@ -29,10 +29,11 @@ TEST_P(MirrorFocusTest, FocusAtHalfTheRadius) {
     root.Insert(std::make_unique<TSferMirror>(&root, c.Rad, c.Al, c.place));
     const HReal vx = c.place.X + c.vertex * H_Cos(c.place.A);
     const HReal vy = c.place.Y + c.vertex * H_Sin(c.place.A);
-    const HReal h = 0.25L;  // h/R below 1e-3: the paraxial focus to 1e-6 of R
+    // Nine rays 0.25 apart: h/R below 3e-3, the paraxial focus to 1e-6 of R.
+    const HReal h = 0.25L;
     const BundleFocus f =
         FocusOf(root, ParallelBundle(vx - 600 * H_Cos(c.approach), vy - 600 * H_Sin(c.approach),
-                                     c.approach, 2, h, {3}));
+                                     c.approach, 8, h, {3}));
     const ColorFocus* col = ColorOf(f, 3);
     ASSERT_NE(col, nullptr);
     ASSERT_EQ(col->status, FocusStatus::Found);
@@ -45,12 +46,19 @@ TEST_P(MirrorFocusTest, FocusAtHalfTheRadius) {
     EXPECT_NEAR(static_cast<double>(col->axis->DX), -static_cast<double>(H_Cos(c.approach)), 1e-12);
     EXPECT_NEAR(static_cast<double>(col->axis->DY), -static_cast<double>(H_Sin(c.approach)), 1e-12);
 
-    // A ray at height h leaves the sphere along a line that crosses the axis R/(2 cos θ) from
-    // the centre, sin θ = h/R: the paraxial pair (0, 1) crosses exactly there.
-    const double theta = std::asin(static_cast<double>(h) / R);
-    const double exact = c.curve * (R - R / (2 * std::cos(theta)));
-    EXPECT_NEAR(static_cast<double>(col->paraxial->along), exact, 1e-9 * R);
+    // A ray at height y leaves the sphere along a line that crosses the axis R/(2 cos θ) from
+    // the centre, sin θ = y/R: the paraxial pair (0, 1) crosses exactly there for y = h, the
+    // outermost ray for y = 4h.
+    const auto axial = [&](double y) {
+        return c.curve * (R - R / (2 * std::cos(std::asin(y / R))));
+    };
+    const double paraxial = axial(static_cast<double>(h));
+    const double marginal = axial(4 * static_cast<double>(h));
+    EXPECT_NEAR(static_cast<double>(col->paraxial->along), paraxial, 1e-9 * R);
     EXPECT_EQ(col->paraxial->real, c.curve > 0);
+    ASSERT_TRUE(col->marginal && col->marginalAberration);
+    EXPECT_NEAR(static_cast<double>(col->marginal->along), marginal, 1e-9 * R);
+    EXPECT_NEAR(static_cast<double>(*col->marginalAberration), marginal - paraxial, 1e-9 * R);
     EXPECT_NEAR(static_cast<double>(*col->focalLength), c.curve * R / 2, 1e-6 * R);
 }
 

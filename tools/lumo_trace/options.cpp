@@ -141,6 +141,10 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
             o.stats = true;
             continue;
         }
+        if (arg == "--focus") {
+            o.focus = true;
+            continue;
+        }
         if (arg.size() > 1 && arg[0] == '-') {
             // "--name value" or "--name=value"; a value may begin with a minus.
             const std::size_t eq = arg.find('=');
@@ -162,8 +166,8 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
         o.scene = arg;
     }
     if (o.scene.empty()) return fail("не указан файл схемы");
-    if (o.stats && (!o.json.empty() || !o.png.empty() || !o.svg.empty()))
-        return fail("--stats не сочетается с --json, --png и --svg");
+    if (o.stats && (o.focus || !o.json.empty() || !o.png.empty() || !o.svg.empty()))
+        return fail("--stats не сочетается с --focus, --json, --png и --svg");
     return result;
 }
 
@@ -201,6 +205,14 @@ std::string UsageText() {
            "  --png ФАЙЛ, --svg ФАЙЛ\n"
            "                      картина окна после \"Запуск луча\"\n"
            "  --size ШxВ          размер картины, по умолчанию 1280x800\n"
+           "  --focus             вместо путей лучей фокус пучка в JSON, по цветам, за\n"
+           "                      последним элементом: ось (центральный луч), параксиальный\n"
+           "                      фокус (пересечение средних соседних лучей) и внешний,\n"
+           "                      продольная сферическая аберрация (внешний минус\n"
+           "                      параксиальный вдоль оси), пересечения соседних лучей,\n"
+           "                      для параллельного пучка главная плоскость и фокусное\n"
+           "                      расстояние, хроматическая аберрация (разность фокусов\n"
+           "                      крайних цветов); null, где величины нет\n"
            "  --stats             только число лучей, отрезков и время трассировки\n"
            "  --help              эта справка\n"
            "  --version           версия программы\n";

@@ -22,11 +22,12 @@ struct TraceOptions {
     int width = 1280;
     int height = 800;
     bool stats = false;
+    bool focus = false;  // the JSON is the focus readout instead of the paths
     bool help = false;
     bool version = false;
 
-    // JSON goes to standard output unless a picture was asked for without --json.
-    bool WantsJson() const { return !json.empty() || (png.empty() && svg.empty()); }
+    // JSON goes to standard output unless a picture was asked for without --json or --focus.
+    bool WantsJson() const { return focus || !json.empty() || (png.empty() && svg.empty()); }
     std::string JsonTarget() const { return json.empty() ? "-" : json; }
 };
 

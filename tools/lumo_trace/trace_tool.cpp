@@ -6,6 +6,7 @@
 #include <optional>
 #include <vector>
 
+#include "focus_json.h"
 #include "foundation/fatal_error.h"
 #include "options.h"
 #include "output_file.h"
@@ -15,6 +16,7 @@
 #include "same_file.h"
 #include "scene/scene_load.h"
 #include "scene/scene_root.h"
+#include "trace/focus_rays.h"
 #include "trace/ray_bundle.h"
 #include "trace_report.h"
 
@@ -86,7 +88,8 @@ bool WriteOutputs(TLumoApp& App, const PRayParm& rp, const TraceOptions& o) {
         if (!out.file->Begin(error)) return fail();
     for (const Output& out : outputs) {
         if (!out.picture) {
-            out.file->Put(BundleJson(App, TraceBundle(App, rp)));
+            out.file->Put(o.focus ? FocusJson(AnalyseFocus(TraceFocusRays(App, rp)))
+                                  : BundleJson(App, TraceBundle(App, rp)));
         } else if (!WritePicture(App, rp, *out.picture, o.width, o.height, *out.file, error) &&
                    !out.file->Failed()) {
             return fail();

@@ -1,0 +1,128 @@
+// lumo-trace --focus: the focus readout of the examples against what examples/README.md says
+// of them, and clear answers where there is no focus.
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <string>
+
+#include "options.h"
+#include "tool_support.h"
+
+namespace {
+
+const QString kExamples = QStringLiteral(LUMO_EXAMPLES_DIR);
+
+ToolRun Focus(const QString& example, const QStringList& more = {}) {
+    return RunTool(QStringList{kExamples + "/" + example + ".lum", "--rays",
+                               kExamples + "/" + example + ".RAY", "--focus"} +
+                   more);
+}
+
+struct ExampleCase {
+    const char* name;
+    const char* example;
+    QStringList more;
+    double focalLength;  // expected
+    double along;        // expected: the focus behind the lens, or in front of the mirror
+    double tolerance;    // relative
+};
+
+class FocusExampleTest : public ::testing::TestWithParam<ExampleCase> {};
+
+TEST_P(FocusExampleTest, AsTheExamplesSay) {
+    const ExampleCase c = GetParam();
+    const ToolRun r = Focus(c.example, c.more);
+    ASSERT_EQ(r.code, 0) << r.Err();
+    const QJsonObject json = r.Json();
+    EXPECT_TRUE(json["parallel"].toBool());
+    const QJsonArray colors = json["colors"].toArray();
+    ASSERT_EQ(colors.size(), 1);
+    const QJsonObject col = colors.at(0).toObject();
+    EXPECT_EQ(col["status"].toString(), "found");
+    EXPECT_EQ(col["free"].toInt(), 9);
+    EXPECT_NEAR(col["focal_length"].toDouble(), c.focalLength, c.tolerance * c.focalLength);
+    EXPECT_NEAR(col["paraxial"]["along"].toDouble(), c.along, c.tolerance * c.along);
+    EXPECT_TRUE(col["paraxial"]["real"].toBool());
+    EXPECT_LT(col["spherical_aberration"].toDouble(), 0);
+    EXPECT_LT(col["marginal_aberration"].toDouble(), 0);
+    EXPECT_EQ(col["crossings"].toArray().size(), 8);
+    EXPECT_TRUE(json["chromatic"].isNull());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Examples, FocusExampleTest,
+    ::testing::Values(
+        // The README gives the paraxial figures, f 260 and the focus 240 behind the lens (the
+        // thick-lens formula: 260.42 and 239.58); the example's rays 25 apart at a radius of
+        // 250 focus about 1.5 % nearer for spherical aberration.
+        ExampleCase{"lens_focus", "lens_focus", {}, 260, 240, 0.02},
+        ExampleCase{
+            "lens_focus_narrow", "lens_focus", {"--step-y", "0.5"}, 260.416667, 239.583333, 1e-5},
+        // A concave mirror of radius 400: the focus 200 in front of it, 0.3 % nearer for the
+        // example's rays up to 120 from the axis.
+        ExampleCase{"mirror_focus", "mirror_focus", {}, 200, 200, 0.01},
+        ExampleCase{"mirror_focus_narrow", "mirror_focus", {"--step-y", "0.5"}, 200, 200, 1e-5}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct NoFocusCase {
+    const char* name;
+    QStringList more;
+    const char* status;
+};
+
+class NoFocusTest : public ::testing::TestWithParam<NoFocusCase> {};
+
+TEST_P(NoFocusTest, StatusAndNulls) {
+    const NoFocusCase c = GetParam();
+    const ToolRun r = Focus("lens_focus", c.more);
+    ASSERT_EQ(r.code, 0) << r.Err();
+    EXPECT_FALSE(r.out.contains("nan"));
+    EXPECT_FALSE(r.out.contains("inf"));
+    const QJsonArray colors = r.Json()["colors"].toArray();
+    ASSERT_EQ(colors.size(), 1);
+    const QJsonObject col = colors.at(0).toObject();
+    EXPECT_EQ(col["status"].toString(), c.status);
+    for (const char* key : {"paraxial", "outer", "spherical_aberration", "marginal",
+                            "marginal_aberration", "principal_plane", "focal_length"})
+        EXPECT_TRUE(col[key].isNull()) << key;
+}
+
+INSTANTIATE_TEST_SUITE_P(Bundles, NoFocusTest,
+                         ::testing::Values(NoFocusCase{"one_ray", {"--count", "0"}, "too_few_rays"},
+                                           NoFocusCase{
+                                               "beside_the_lens", {"--y", "0"}, "no_free_rays"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(FocusToolTest, ChromaticOfTwoColours) {
+    const ToolRun r = Focus("lens_focus", {"--colors", "1,7", "--step-y", "0.5"});
+    ASSERT_EQ(r.code, 0) << r.Err();
+    const QJsonObject ch = r.Json()["chromatic"].toObject();
+    EXPECT_EQ(ch["from_color"].toInt(), 1);
+    EXPECT_EQ(ch["to_color"].toInt(), 7);
+    EXPECT_LT(ch["difference"].toDouble(), 0);  // violet nearer
+    EXPECT_EQ(ch["positions"].toArray().size(), 2);
+}
+
+TEST(FocusToolTest, BesideAPictureOnStandardOutput) {
+    QTemporaryDir dir;
+    const QString png = dir.filePath("lens.png");
+    const ToolRun r = Focus("lens_focus", {"--png", png});
+    ASSERT_EQ(r.code, 0) << r.Err();
+    EXPECT_EQ(r.Json()["colors"].toArray().size(), 1);
+    EXPECT_TRUE(QFile::exists(png));
+}
+
+TEST(FocusToolTest, NotWithStats) {
+    const ParsedOptions p = ParseOptions({"a.lum", "--focus", "--stats"});
+    EXPECT_NE(p.error.find("--focus"), std::string::npos) << p.error;
+}
+
+TEST(FocusToolTest, InTheHelp) {
+    const ToolRun r = RunTool({"--help"});
+    EXPECT_EQ(r.code, 0);
+    EXPECT_TRUE(r.out.contains("--focus"));
+}
+
+}  // namespace
