@@ -35,7 +35,8 @@ const char* const kCodePage = "windows-1251";
 // device of the caller's.
 class Reader {
 public:
-    explicit Reader(const QString& path) : owned_(std::make_unique<QFile>(path)), dev_(owned_.get()) {}
+    explicit Reader(const QString& path)
+        : owned_(std::make_unique<QFile>(path)), dev_(owned_.get()) {}
     explicit Reader(QIODevice& device) : dev_(&device) {}
     ~Reader() {
         if (!owned_ && dev_->isOpen()) dev_->close();
@@ -99,7 +100,8 @@ private:
 // The file being written: a QSaveFile of its own (a path) or a device of the caller's.
 class Writer {
 public:
-    explicit Writer(const QString& path) : save_(std::make_unique<QSaveFile>(path)), dev_(save_.get()) {}
+    explicit Writer(const QString& path)
+        : save_(std::make_unique<QSaveFile>(path)), dev_(save_.get()) {}
     explicit Writer(QIODevice& device) : dev_(&device) {}
     ~Writer() {
         if (save_) {

@@ -115,14 +115,18 @@ int TWin::EditSferMirror(int I) {
     const PCoord place = mirror->Coord;
     if (GetHSferMirror(this, BufSferMirror) != 1) return 2;
     Beep();
-    ReplaceElement(
-        I, std::make_unique<TSferMirror>(App, BufSferMirror.Rad, BufSferMirror.Al, place));
+    ReplaceElement(I,
+                   std::make_unique<TSferMirror>(App, BufSferMirror.Rad, BufSferMirror.Al, place));
     return 1;
 }
 
 void TWin::EditElement(int N) {
-    BeginAction(QStringLiteral("изменение параметров элемента"));
-    if (const KindEditor* editor = EditorOf(*App->Component(N))) editor->edit(*this, N);
+    const QString text = QStringLiteral("изменение параметров элемента");
+    BeginAction(text);
+    // Also when the panel's placement came first in the same step.
+    if (const KindEditor* editor = EditorOf(*App->Component(N));
+        editor && editor->edit(*this, N) == 1)
+        SetActionText(text);
     ReDrawMenu();
     EndAction();
 }
@@ -136,7 +140,6 @@ void TWin::ElementSetup(int Num) {
             ReDrawMenu();
             break;
         case id_Edit:
-            SetActionText(QStringLiteral("изменение параметров элемента"));
             Make<PlaceStep>(Num, App->Component(Num)->Coord, R);
             EditElement(Num);
             break;

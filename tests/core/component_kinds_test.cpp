@@ -25,7 +25,8 @@ TEST(ComponentKinds, EveryKindOnceWithItsCodeAndName) {
     }
     EXPECT_EQ(codes, (std::set<int>{det_Plate, det_Lens, det_SferMir}));
     EXPECT_EQ(names, (std::set<std::string>{"plate", "lens", "mirror"}));
-    for (const PDeter other : {PDeter(0), PDeter(3), det_Line, det_Circle, PDeter(-1)}) EXPECT_EQ(KindOfCode(other), nullptr);
+    for (const PDeter other : {PDeter(0), PDeter(3), det_Line, det_Circle, PDeter(-1)})
+        EXPECT_EQ(KindOfCode(other), nullptr);
 }
 
 // A mirror is a lens by inheritance, but a kind of its own; a surface or a bare group is none.

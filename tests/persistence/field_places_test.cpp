@@ -20,8 +20,8 @@ const std::string kImage = std::string(LUMO_PERSISTENCE_DATA) + "/every_field.lu
 
 // Two plates, so that of the four side types (1 to 3 only) any two swapped differ in one.
 const P4Angle kPlateA{1.5L, 2.5L, 1, 203.5L, -3.25L, 2, 204.75L, 52.125L, 3, -4.5L, 51.875L, 2, 7};
-const P4Angle kPlateB{-10.5L,  -11.25L, 3, 90.75L, -12.5L, 1, 91.125L,
-                      40.25L, 2,       -9.875L, 41.625L, 3, 4};
+const P4Angle kPlateB{-10.5L, -11.25L, 3,       90.75L,  -12.5L, 1, 91.125L,
+                      40.25L, 2,       -9.875L, 41.625L, 3,      4};
 const PCoord kPlateAAt{101.75L, 102.25L, 5.5L};
 const PCoord kPlateBAt{501.5L, 402.125L, -45.25L};
 const PLensBuf kLens{201.125L, -152.375L, 71.0625L, 198.5L, 5, 2, 3};

@@ -19,9 +19,9 @@ using Outcome = TLumoApp::LoadOutcome;
 
 std::unique_ptr<TLumoApp> ThreeKinds(TLumoWin* surface) {
     auto root = std::make_unique<TLumoApp>(surface);
-    root->Insert(std::make_unique<TPlate>(
-        root.get(), P4Angle{0, 0, 1, 200, 0, 3, 100.125L, 50, 1, 0, 50, 2, 4},
-        PCoord{12.5L, -0.1L, 0}));
+    root->Insert(std::make_unique<TPlate>(root.get(),
+                                          P4Angle{0, 0, 1, 200, 0, 3, 100.125L, 50, 1, 0, 50, 2, 4},
+                                          PCoord{12.5L, -0.1L, 0}));
     root->Insert(std::make_unique<TSferMirror>(root.get(), -80, 60, PCoord{400, 300, 375}));
     root->Insert(std::make_unique<TLens>(
         root.get(), PLensBuf{33.3333333333333L, -150, 70, 200, 8, 1, 2}, PCoord{300, 150, -15}));
@@ -157,11 +157,13 @@ INSTANTIATE_TEST_SUITE_P(
     SceneLoad, OpenSceneTest,
     ::testing::Values(
         OpenCase{"Missing", nullptr, false, 0, Outcome::OpenFailed, "Ошибка при открытии файла"},
-        OpenCase{"Clean", "VIRO CORP. 1996 TELPRAX \r\nELEMENT\r\n102\r\nm\r\n1\r\n1\r\n2\r\n0\r\n"
-                          "100\r\n90\r\n",
+        OpenCase{"Clean",
+                 "VIRO CORP. 1996 TELPRAX \r\nELEMENT\r\n102\r\nm\r\n1\r\n1\r\n2\r\n0\r\n"
+                 "100\r\n90\r\n",
                  true, 1, Outcome::Clean, ""},
-        OpenCase{"StoppedEarly", "VIRO CORP. 1996 TELPRAX \r\nELEMENT\r\n102\r\nm\r\n1\r\n1\r\n2\r\n"
-                                 "0\r\n100\r\n90\r\nnotes\r\n",
+        OpenCase{"StoppedEarly",
+                 "VIRO CORP. 1996 TELPRAX \r\nELEMENT\r\n102\r\nm\r\n1\r\n1\r\n2\r\n"
+                 "0\r\n100\r\n90\r\nnotes\r\n",
                  true, 1, Outcome::StoppedEarly, "Ошибка при чтении файла"}),
     [](const auto& info) { return std::string(info.param.name); });
 

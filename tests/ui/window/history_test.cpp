@@ -35,9 +35,7 @@ struct State {
     QImage canvas;
 };
 
-State StateOf(TWin& win) {
-    return {SceneBytes(win.Scene()), RP, win.Canvas().Image().copy()};
-}
+State StateOf(TWin& win) { return {SceneBytes(win.Scene()), RP, win.Canvas().Image().copy()}; }
 
 bool SameRecord(const PRayParm& a, const PRayParm& b) {
     return EncodeRayParm(a) == EncodeRayParm(b);
@@ -149,14 +147,20 @@ void HistoryTest::everyChangeIsOneStep_data() {
     QTest::addColumn<QString>("action");
     QTest::addColumn<QString>("step");
     QTest::addColumn<bool>("ofTheScheme");  // false: of the bundle, which no scene file holds
-    QTest::newRow("create") << "create" << "создание элемента" << true;
-    QTest::newRow("drag with turns") << "drag with turns" << "перемещение элемента" << true;
-    QTest::newRow("panel") << "panel" << "изменение положения элемента" << true;
-    QTest::newRow("parameter dialog")
-        << "parameter dialog" << "изменение параметров элемента" << true;
-    QTest::newRow("delete") << "delete" << "удаление элемента" << true;
-    QTest::newRow("bundle dialog") << "bundle dialog" << "изменение параметров пучка" << false;
-    QTest::newRow("ray file") << "ray file" << "чтение файла лучей" << false;
+    QTest::newRow("create") << "create"
+                            << "создание элемента" << true;
+    QTest::newRow("drag with turns") << "drag with turns"
+                                     << "перемещение элемента" << true;
+    QTest::newRow("panel") << "panel"
+                           << "изменение положения элемента" << true;
+    QTest::newRow("parameter dialog") << "parameter dialog"
+                                      << "изменение параметров элемента" << true;
+    QTest::newRow("delete") << "delete"
+                            << "удаление элемента" << true;
+    QTest::newRow("bundle dialog") << "bundle dialog"
+                                   << "изменение параметров пучка" << false;
+    QTest::newRow("ray file") << "ray file"
+                              << "чтение файла лучей" << false;
 }
 
 void HistoryTest::everyChangeIsOneStep() {
@@ -248,8 +252,8 @@ void HistoryTest::undoAllTheWayAndRedoAll() {
         QVERIFY(user.finished());
         states.push_back(StateOf(*win_));
     }
-    for (const char* action : {"drag with turns", "panel", "parameter dialog", "bundle dialog",
-                                  "delete"}) {
+    for (const char* action :
+         {"drag with turns", "panel", "parameter dialog", "bundle dialog", "delete"}) {
         Act(action);
         if (QTest::currentTestFailed()) return;
         states.push_back(StateOf(*win_));

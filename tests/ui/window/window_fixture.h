@@ -20,13 +20,13 @@
 #include "persistence/text_file.h"
 #include "scene/lens.h"
 #include "scene/plate.h"
+#include "scene/scene_document.h"
 #include "scene/scene_root.h"
 #include "trace/ray_bundle.h"
 #include "ui/commands.h"
 #include "ui/dialogs/lumo_dialogs.h"
 #include "ui/element_buffers.h"
 #include "ui/main_menu.h"
-#include "scene/scene_document.h"
 #include "ui/main_window.h"
 
 namespace lumo::test {
