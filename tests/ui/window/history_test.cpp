@@ -111,6 +111,12 @@ void HistoryTest::Act(const QString& action) {
         ModalSequence user({Press(id_Edit), FillAndPress({{"id101", "250"}}, 1)});
         QTest::mouseClick(canvas, Qt::LeftButton, {}, lens);
         QVERIFY(user.finished());
+    } else if (action == "panel, then dialog" || action == "panel, dialog cancelled") {
+        const bool accept = action == "panel, then dialog";
+        ModalSequence user({FillAndPress({{"id101", "650"}}, id_Edit),
+                            FillAndPress({{"id101", "250"}}, accept ? 1 : 2)});
+        QTest::mouseClick(canvas, Qt::LeftButton, {}, lens);
+        QVERIFY(user.finished());
     } else if (action == "delete") {
         ModalSequence user({Press(id_Del), Answer(QMessageBox::Yes)});
         QTest::mouseClick(canvas, Qt::LeftButton, {}, plate);
@@ -155,6 +161,10 @@ void HistoryTest::everyChangeIsOneStep_data() {
                            << "изменение положения элемента" << true;
     QTest::newRow("parameter dialog") << "parameter dialog"
                                       << "изменение параметров элемента" << true;
+    QTest::newRow("panel, then dialog") << "panel, then dialog"
+                                        << "изменение параметров элемента" << true;
+    QTest::newRow("panel, dialog cancelled") << "panel, dialog cancelled"
+                                             << "изменение положения элемента" << true;
     QTest::newRow("delete") << "delete"
                             << "удаление элемента" << true;
     QTest::newRow("bundle dialog") << "bundle dialog"
