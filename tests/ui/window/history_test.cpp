@@ -74,6 +74,7 @@ private slots:
     void newSchemeAndOpenStartANewHistory();
     void closingAfterUndoingToTheSavedStateAsksNothing();
     void theSavedStateIsTheLastSave();
+    void dragWhoseReleaseNeverCameIsAStep();
     void shortcutsUndoAndRedo();
 
 private:
@@ -345,6 +346,21 @@ void HistoryTest::theSavedStateIsTheLastSave() {
     Act("delete");
     QVERIFY(!FlagSave);
     win_->Undo();
+    QVERIFY(FlagSave);
+}
+
+// The grab was lost in the middle of a drag: the next press ends it, and its move is a step.
+void HistoryTest::dragWhoseReleaseNeverCameIsAStep() {
+    const State before = StateOf(*win_);
+    const QPoint plate = PickPoint(win_->Scene(), 1);
+    win_->WMLButtonDown(plate.x(), plate.y());
+    win_->WMMouseMove(plate.x() + 40, plate.y() + 30);
+    win_->WMLButtonDown(900, 600);
+    win_->WMLButtonUp(900, 600);
+    QCOMPARE(win_->History().count(), 1);
+    QCOMPARE(win_->UndoAction()->text(), QStringLiteral("Отменить: перемещение элемента"));
+    win_->Undo();
+    QCOMPARE(StateOf(*win_).scene, before.scene);
     QVERIFY(FlagSave);
 }
 
