@@ -1,9 +1,10 @@
 #include "scene/scene_document.h"
 
+#include "foundation/glass_table.h"
 #include "scene/scene_load.h"
 
 bool SameBundle(const PRayParm& a, const PRayParm& b) {
-    for (int c = 1; c <= 7; ++c)
+    for (int c = 1; c <= RayColorCount; ++c)
         if (a.ColMas[c] != b.ColMas[c]) return false;
     return a.KolvoRays == b.KolvoRays && a.StepX == b.StepX && a.StepY == b.StepY &&
            a.StepAl == b.StepAl && a.XBegRay == b.XBegRay && a.YBegRay == b.YBegRay &&

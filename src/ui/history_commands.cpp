@@ -9,7 +9,6 @@
 #include <QUndoStack>
 
 #include "persistence/text_file.h"
-#include "scene/scene_load.h"
 #include "scene/scene_root.h"
 #include "ui/main_window.h"
 
