@@ -38,6 +38,13 @@ void DrawFinalSegment(TLumoApp& App, const PVec& ray, ColorType color) {
 
 }  // namespace
 
+int BundleRayCount(const PRayParm& rp) {
+    int colours = 0;
+    for (int J = 1; J <= 7; ++J)
+        if (rp.ColMas[J]) ++colours;
+    return (2 * (rp.KolvoRays / 2) + 1) * colours;
+}
+
 bool StartRay(TLumoApp& App, const PRayParm& rp, BundleObserver* observer) {
     if (App.WinMain) {
         App.WinMain->H_GetDC();

@@ -32,6 +32,9 @@ public:
     virtual bool KeepGoing() { return true; }
 };
 
+// How many rays StartRay launches for `rp`: every ray index times every colour switched on.
+int BundleRayCount(const PRayParm& rp);
+
 // Redraws the scene, then traces and draws the whole bundle through the root's surface.
 // Returns false when the observer stopped the bundle early.
 bool StartRay(TLumoApp& App, const PRayParm& rp, BundleObserver* observer = nullptr);

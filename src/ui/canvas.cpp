@@ -63,9 +63,18 @@ void LumoCanvas::ErrorMessage(const std::string& S) {
     ShowFileError(window(), QString::fromStdString(S));
 }
 
+void LumoCanvas::SetOverlay(std::function<void(QPainter&)> paint) {
+    overlay_ = std::move(paint);
+    update();
+}
+
 void LumoCanvas::paintEvent(QPaintEvent* event) {
     QPainter p(this);
     for (const QRect& r : event->region()) p.drawImage(r.topLeft(), image_, r);
+    if (overlay_) {
+        p.setClipRegion(event->region());
+        overlay_(p);
+    }
 }
 
 void LumoCanvas::resizeEvent(QResizeEvent* event) {

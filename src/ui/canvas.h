@@ -6,6 +6,7 @@
 
 #include <QImage>
 #include <QWidget>
+#include <functional>
 
 #include "render/painter_surface.h"
 
@@ -42,6 +43,10 @@ public:
     void DrawTrail(int x1, int y1, int x2, int y2);
     void DrawPlainLine(int x1, int y1, int x2, int y2);
 
+    // Painted over the image on the screen, never into it (a mark of the window's own); none
+    // when empty. The canvas is shown again with it.
+    void SetOverlay(std::function<void(QPainter&)> paint);
+
     // The "Внимание !" box of the file commands, owned by the main window.
     void ErrorMessage(const std::string& S) override;
 
@@ -59,4 +64,5 @@ private:
 
     CanvasClient* client_;
     QImage image_;
+    std::function<void(QPainter&)> overlay_;
 };

@@ -69,6 +69,7 @@ void TWin::Replay(bool undo) {
 void TWin::Told(const SceneChange& change) {
     FlagSave = !change.unsaved;
     replayRepaint_ = replayRepaint_ || change.repaint;
+    if (change.scene) emit SceneChanged();
 }
 
 void TWin::BeginAction(const QString& text) {

@@ -13,12 +13,12 @@ const std::vector<KindEditor>& Editors() {
     static const std::vector<KindEditor> editors = {
         {KindOfCode(det_Plate), id_Plate,
          [](TWin& w, QPoint at) { return w.MakePlate(at, BufPlate); },
-         [](TWin& w, int I) { return w.EditPlate(I); }},
+         [](TWin& w, int I) { return w.EditPlate(I); }, true},
         {KindOfCode(det_Lens), id_Lens, [](TWin& w, QPoint at) { return w.MakeLens(at, BufLens); },
-         [](TWin& w, int I) { return w.EditLens(I); }},
+         [](TWin& w, int I) { return w.EditLens(I); }, true},
         {KindOfCode(det_SferMir), id_SferMir,
          [](TWin& w, QPoint at) { return w.MakeSferMirror(at, BufSferMirror); },
-         [](TWin& w, int I) { return w.EditSferMirror(I); }},
+         [](TWin& w, int I) { return w.EditSferMirror(I); }, false},
     };
     return editors;
 }

@@ -18,6 +18,7 @@ struct KindEditor {
     int (*make)(TWin& win, QPoint at);
     // Element I, of this kind, edited in its dialog: 1 changed, 2 cancelled.
     int (*edit)(TWin& win, int I);
+    bool glass;  // its glass tells the user something (a mirror only reflects)
 };
 
 const KindEditor* EditorOfChoice(int choice);

@@ -12,6 +12,7 @@
 #include "scene/scene_root.h"
 #include "trace/ray_bundle.h"
 #include "ui/commands.h"
+#include "ui/element_list_dock.h"
 #include "ui/main_menu.h"
 #include "ui/message_boxes.h"
 
@@ -32,6 +33,7 @@ TWin::TWin(QWidget* parent)
     setWindowTitle(QStringLiteral(" Компьютерное моделирование оптических процессов"));
     setCentralWidget(canvas_);
     CreateMenu();
+    CreatePanels();
     SetBeepHandler(PlatformBeep);
     ButtonDown = false;
     LoadStartupScene();
@@ -40,6 +42,8 @@ TWin::TWin(QWidget* parent)
 // The history goes first (it holds components taken out of the scheme), then the root: its
 // components draw through the canvas.
 TWin::~TWin() {
+    HighlightElement(-1);
+    elementList_->Forget();
     history_->clear();
     App = nullptr;
     doc_.reset();
@@ -111,6 +115,7 @@ void TWin::ReplaceScene(std::unique_ptr<TLumoApp> root) {
     doc_->ReplaceScene(std::move(root));
     App = &doc_->Root();
     FlagSave = true;
+    emit SceneChanged();
 }
 
 void TWin::Paint() {

@@ -2,13 +2,14 @@
 // The main window: the menu "ГЛАВНОЕ МЕНЮ", the canvas, the scene document, and every command
 // and mouse handler of the program. The commands live in one file per job: main_window.cpp
 // (construction, menu, repaint, closing), file_commands.cpp, ray_commands.cpp,
-// element_commands.cpp, mouse_editing.cpp and history_commands.cpp (the menu "Правка" and the
-// steps of user actions). Every change of the scheme or the bundle goes through the document
-// as a step of the history.
+// element_commands.cpp, mouse_editing.cpp, history_commands.cpp (the menu "Правка" and the
+// steps of user actions) and panel_commands.cpp (the status bar and the element list). Every
+// change of the scheme or the bundle goes through the document as a step of the history.
 
 #include <QByteArray>
 #include <QMainWindow>
 #include <QPoint>
+#include <QPointF>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -18,13 +19,19 @@
 #include "ui/canvas.h"
 #include "ui/scene_steps.h"
 
+class ElementListDock;
 class QAction;
+class QMenu;
+class QPainter;
 class QUndoCommand;
 class QUndoStack;
 class TGroup;
+class StatusLine;
 class TLumoApp;
 
 class TWin : public QMainWindow, private CanvasClient {
+    Q_OBJECT
+
 public:
     explicit TWin(QWidget* parent = nullptr);
     ~TWin() override;
@@ -87,6 +94,28 @@ public:
     enum class PRegim : std::uint8_t { Ray = 0, MouseMove = 1 };
     bool DragInProgress() const { return ButtonDown; }
     PRegim DragKind() const { return Regim; }
+    QPoint DragFrom() const { return {XBeg, YBeg}; }
+    int DraggedElement() const { return NumMove; }
+
+    // Scene coordinates of a canvas pixel, and back.
+    QPointF ScenePoint(QPointF pixel) const;
+    QPointF PixelPoint(QPointF scene) const;
+
+    // The status bar and the element list ("Вид" → "Список элементов").
+    StatusLine& Status() const { return *status_; }
+    ElementListDock& ElementList() const { return *elementList_; }
+    // The menu "Вид", made where it belongs when nothing has made it yet.
+    QMenu* ViewMenu();
+    // Element `index` is marked on the canvas (-1: none).
+    void HighlightElement(int index);
+    int HighlightedElement() const { return highlighted_; }
+    // The panel of element `row` as a click on the element opens it; nothing while a trace, a
+    // drag or another command is under way.
+    void OpenElementPanel(int row);
+
+signals:
+    // The scheme changed, or a new one came: whatever shows it follows.
+    void SceneChanged();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -103,6 +132,8 @@ private:
     // A whole new scheme, taken as saved, with a new history.
     void ReplaceScene(std::unique_ptr<TLumoApp> root);
     void CreateEditMenu();
+    void CreatePanels();
+    void PaintHighlight(QPainter& p);
     void ShowHistory();
     void Replay(bool undo);
 
@@ -129,10 +160,10 @@ private:
 
     // CanvasClient
     void Paint() override;
-    void LeftDown(int x, int y) override { WMLButtonDown(x, y); }
-    void Moved(int x, int y) override { WMMouseMove(x, y); }
-    void LeftUp(int x, int y) override { WMLButtonUp(x, y); }
-    void RightDown() override { WMRButtonDown(); }
+    void LeftDown(int x, int y) override;
+    void Moved(int x, int y) override;
+    void LeftUp(int x, int y) override;
+    void RightDown() override;
 
     LumoCanvas* canvas_;
     QList<QAction*> commands_;
@@ -156,4 +187,8 @@ private:
     PRayParm bundleBefore_;
     bool replayRepaint_ = false;
     PCoord dragFrom_;  // where the dragged element stood when the drag began
+
+    StatusLine* status_ = nullptr;
+    ElementListDock* elementList_ = nullptr;
+    int highlighted_ = -1;
 };

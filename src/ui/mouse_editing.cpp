@@ -37,10 +37,12 @@ void TWin::WMLButtonDown(int x, int y) {
 
 void TWin::WMMouseMove(int x, int y) {
     if (!ButtonDown) return;
-    if (Regim == PRegim::Ray)
+    if (Regim == PRegim::Ray) {
         canvas_->DrawTrail(Xbuf, Ybuf, x, y);
-    else
+    } else {
         doc_->DragBy(NumMove, x - Xbuf, y - Ybuf);
+        emit SceneChanged();
+    }
     canvas_->ShowDirty();
     Xbuf = x;
     Ybuf = y;
@@ -84,6 +86,7 @@ void TWin::WMRButtonDown() {
     if (ButtonDown) {
         if (Regim == PRegim::MouseMove) {
             doc_->TurnBy(NumMove, 15);
+            emit SceneChanged();
             canvas_->ShowDirty();
         }
         return;

@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QTimer>
+#include <functional>
 
 #include "persistence/ray_file.h"
 #include "persistence/text_file.h"
@@ -10,6 +12,7 @@
 #include "ui/dialogs/lumo_dialogs.h"
 #include "ui/file_dialogs.h"
 #include "ui/main_window.h"
+#include "ui/status_line.h"
 #include "ui/trace_guard.h"
 
 namespace {
@@ -20,15 +23,19 @@ const QString kRayPattern = QStringLiteral("*.RAY");
 constexpr qint64 kShowEveryMs = 30;
 
 // Shows the rays as they come and lets Escape stop the bundle.
+// `report` is told how many rays are done whenever the canvas is shown.
 class WindowProgress : public BundleObserver {
 public:
-    WindowProgress(LumoCanvas& canvas, TraceGuard& guard, int delayMs)
-        : canvas_(canvas), guard_(guard), delayMs_(delayMs) {
+    WindowProgress(LumoCanvas& canvas, TraceGuard& guard, int delayMs,
+                   std::function<void(int)> report)
+        : canvas_(canvas), guard_(guard), delayMs_(delayMs), report_(std::move(report)) {
         shown_.start();
     }
 
     bool KeepGoing() override {
+        ++done_;
         if (delayMs_ > 0 || shown_.elapsed() >= kShowEveryMs) {
+            report_(done_);
             canvas_.ShowDirtyNow();
             QCoreApplication::processEvents();
             if (delayMs_ > 0 && !guard_.StopRequested()) guard_.Wait(delayMs_);
@@ -41,6 +48,8 @@ private:
     LumoCanvas& canvas_;
     TraceGuard& guard_;
     int delayMs_;
+    std::function<void(int)> report_;
+    int done_ = 0;
     QElapsedTimer shown_;
 };
 
@@ -53,15 +62,24 @@ QString RayFileError(const QString& path) {
 void TWin::StartRay() {
     if (tracing_) return;
     tracing_ = true;
+    bool closeAsked = false;
+    status_->TraceBegan(BundleRayCount(RP));
     {
         TraceGuard guard;
-        WindowProgress progress(*canvas_, guard, RP.DelayRay);
+        WindowProgress progress(*canvas_, guard, RP.DelayRay, [this, &guard](int done) {
+            status_->TraceProgress(done, guard.CloseRequested(this));
+        });
         // One hold for the whole bundle: every segment draws on the same open canvas.
         canvas_->H_GetDC();
         ::StartRay(*App, RP, &progress);
         canvas_->H_ReleaseDC();
+        closeAsked = guard.CloseRequested(this);
     }
     tracing_ = false;
+    status_->TraceEnded();
+    // A close asked for during the trace is made now, with its save question, once the
+    // command that traced is over.
+    if (closeAsked) QTimer::singleShot(0, this, [this] { close(); });
 }
 
 int TWin::RayDialog() {

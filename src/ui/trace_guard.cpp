@@ -4,6 +4,8 @@
 #include <QEventLoop>
 #include <QKeyEvent>
 #include <QTimer>
+#include <QWidget>
+#include <QWindow>
 
 namespace {
 TraceGuard* current = nullptr;
@@ -34,7 +36,13 @@ void TraceGuard::Wait(int ms) {
     waiting_ = nullptr;
 }
 
-bool TraceGuard::eventFilter(QObject*, QEvent* event) {
+bool TraceGuard::CloseRequested(const QWidget* window) const {
+    for (const QPointer<QObject>& asked : closeAsked_)
+        if (asked && (asked == window || asked == window->windowHandle())) return true;
+    return false;
+}
+
+bool TraceGuard::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
         case QEvent::KeyPress:
             if (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
@@ -49,6 +57,7 @@ bool TraceGuard::eventFilter(QObject*, QEvent* event) {
         case QEvent::Shortcut:
             return true;
         case QEvent::Close:
+            closeAsked_.emplace_back(watched);
             event->ignore();
             return true;
         default:

@@ -3,8 +3,11 @@
 // window closes, except that Escape asks the trace to stop.
 
 #include <QObject>
+#include <QPointer>
+#include <vector>
 
 class QEventLoop;
+class QWidget;
 
 class TraceGuard : public QObject {
 public:
@@ -14,6 +17,9 @@ public:
     TraceGuard& operator=(const TraceGuard&) = delete;
 
     bool StopRequested() const { return stop_; }
+    // Whether closing `window` was asked for while the guard held it open; the close is the
+    // caller's to make once the trace is over.
+    bool CloseRequested(const QWidget* window) const;
     // Handles events for `ms` milliseconds, or until Escape.
     void Wait(int ms);
 
@@ -27,5 +33,7 @@ protected:
 
 private:
     bool stop_ = false;
+    // Whatever a close was aimed at: the widget itself, or its window on the screen.
+    std::vector<QPointer<QObject>> closeAsked_;
     QEventLoop* waiting_ = nullptr;
 };

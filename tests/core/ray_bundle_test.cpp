@@ -88,12 +88,14 @@ TEST_F(BundleTest, RayCountsAndColours) {
         log.rays.clear();
         StartRay(root, rp, &log);
         ASSERT_EQ(log.rays.size(), static_cast<std::size_t>(2 * c.rays)) << c.count;
+        EXPECT_EQ(BundleRayCount(rp), 2 * c.rays) << c.count;
         EXPECT_EQ(log.rays[0].index, -(c.rays / 2));
         EXPECT_EQ(log.rays[0].color, 1);
         EXPECT_EQ(log.rays[1].color, 3) << "by index first, colour second";
         EXPECT_EQ(log.rays[1].index, log.rays[0].index);
     }
     rp.ColMas = PColMas{};
+    EXPECT_EQ(BundleRayCount(rp), 0);
     surface.primitives.clear();
     StartRay(root, rp);
     EXPECT_TRUE(RayLines().empty());

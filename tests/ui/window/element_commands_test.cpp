@@ -9,25 +9,6 @@ using namespace lumo::test;
 
 namespace {
 
-// A pixel of the canvas that picks component `index` (the newest wins where they overlap).
-QPoint PickPoint(TLumoApp& root, int index) {
-    const PCoord c = root.GetEl(index)->Coord;
-    for (int r = 0; r < 120; r += 2)
-        for (int dy = -r; dy <= r; dy += 2)
-            for (int dx = -r; dx <= r; dx += 2) {
-                const int x = static_cast<int>(c.X) + dx, y = static_cast<int>(c.Y) + dy;
-                int n = -1;
-                if (root.MouseInt(x, y, n) && n == index) return {x, y};
-            }
-    return {-1, -1};
-}
-
-void ClickElement(TWin& win, int index) {
-    const QPoint at = PickPoint(win.Scene(), index);
-    QVERIFY2(at.x() >= 0, "no pixel picks the element");
-    QTest::mouseClick(&win.Canvas(), Qt::LeftButton, {}, at);
-}
-
 double D(HReal v) { return static_cast<double>(v); }
 
 }  // namespace

@@ -15,19 +15,6 @@ using namespace lumo::test;
 
 namespace {
 
-// A pixel of the canvas that picks component `index`.
-QPoint PickPoint(TLumoApp& root, int index) {
-    const PCoord c = root.GetEl(index)->Coord;
-    for (int r = 0; r < 120; r += 2)
-        for (int dy = -r; dy <= r; dy += 2)
-            for (int dx = -r; dx <= r; dx += 2) {
-                const int x = static_cast<int>(c.X) + dx, y = static_cast<int>(c.Y) + dy;
-                int n = -1;
-                if (root.MouseInt(x, y, n) && n == index) return {x, y};
-            }
-    return {-1, -1};
-}
-
 // What a step changes: the scheme as its file would hold it, the bundle, the picture.
 struct State {
     QByteArray scene;

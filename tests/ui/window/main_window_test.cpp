@@ -80,10 +80,11 @@ void MainWindowTest::titleAndMenu() {
         }
         bar << entry;
     }
-    // "Правка" is no specified menu: its items carry no command number.
+    // "Правка" and "Вид" are no specified menus: their items carry no command number.
     QCOMPARE(bar, (QStringList{
                       "&Система[Новая схема=1003,Записать файл=1001,Считать файл=1002]",
                       "Правка[Отменить=0,Повторить=0]",
+                      "Вид[Список элементов=0]",
                       "Лучи[Запустить луч=202,Параметры луча=203,Прочитать луч=204,"
                       "Записать луч=205]",
                       "Элементы[Создание=301]",

@@ -16,22 +16,6 @@ bool SameRayParm(const PRayParm& a, const PRayParm& b) {
     return EncodeRayParm(a) == EncodeRayParm(b);
 }
 
-// A bundle of `count` (odd) horizontal rays 10 pixels apart, the first at y 40, red only.
-PRayParm Ladder(int count, int delayMs) {
-    PRayParm p = StartRayParm();
-    p.KolvoRays = static_cast<std::uint16_t>(count - 1);
-    p.XBegRay = 20;
-    p.YBegRay = 40 + 10 * ((count - 1) / 2);
-    p.AlRay = 0;
-    p.StepY = 10;
-    p.DelayRay = static_cast<std::uint16_t>(delayMs);
-    return p;
-}
-
-int RedOnRow(const QImage& image, int y) {
-    return CountPixels(image, RgbOfColor(1), QRect(0, y, image.width(), 1));
-}
-
 }  // namespace
 
 class RayCommandsTest : public QObject {
@@ -196,7 +180,7 @@ void RayCommandsTest::escapeStopsTheBundle() {
 }
 
 // Clicks, drags, a right click (the component choice) and closing the window, all asked for
-// while the bundle runs: none of them happens.
+// while the bundle runs: none of them happens while it runs; the close comes after it.
 void RayCommandsTest::noOtherInputDuringATrace() {
     AddPlate(win_->Scene(), PCoord{100, 500, 0});
     win_->ReDrawMenu();
@@ -222,13 +206,14 @@ void RayCommandsTest::noOtherInputDuringATrace() {
         qobject_cast<QDialog*>(w)->reject();
     });
     Trigger(*win_, cm_Ray);
-    QCoreApplication::processEvents();
-    QVERIFY(!unexpected.ran());
     QVERIFY(win_->isVisible());
     QCOMPARE(static_cast<double>(win_->Scene().GetEl(0)->Coord.X), static_cast<double>(before.X));
     QVERIFY(FlagSave);
     QVERIFY(!win_->DragInProgress());
     QVERIFY(RedOnRow(win_->Canvas().Image(), 40 + 8 * 10) > 0);  // the whole bundle ran
+    // The close was remembered; the scheme is saved, so nothing is asked.
+    QTRY_VERIFY(!win_->isVisible());
+    QVERIFY(!unexpected.ran());
 }
 
 void RayCommandsTest::rayDialog_data() {

@@ -214,6 +214,22 @@ inline bool ScreenShowsCanvas(TWin& win) {
     return ShownCanvas(win) == win.Canvas().Image().convertToFormat(QImage::Format_RGB32);
 }
 
+// A bundle of `count` (odd) horizontal rays 10 pixels apart, the first at y 40, red only.
+inline PRayParm Ladder(int count, int delayMs) {
+    PRayParm p = StartRayParm();
+    p.KolvoRays = static_cast<std::uint16_t>(count - 1);
+    p.XBegRay = 20;
+    p.YBegRay = 40 + 10 * ((count - 1) / 2);
+    p.AlRay = 0;
+    p.StepY = 10;
+    p.DelayRay = static_cast<std::uint16_t>(delayMs);
+    return p;
+}
+
+inline int RedOnRow(const QImage& image, int y) {
+    return CountPixels(image, RgbOfColor(1), QRect(0, y, image.width(), 1));
+}
+
 inline void Trigger(TWin& win, int command) {
     QAction* action = win.Command(command);
     QVERIFY(action != nullptr);
@@ -231,6 +247,25 @@ inline void AddLens(TLumoApp& root, const PCoord& at, PLensBuf lens = StartBufLe
 
 inline void AddMirror(TLumoApp& root, const PCoord& at, HReal rad = 100, HReal al = 90) {
     root.Insert(std::make_unique<TSferMirror>(&root, rad, al, at));
+}
+
+// A pixel of the canvas that picks component `index` (the newest wins where they overlap).
+inline QPoint PickPoint(TLumoApp& root, int index) {
+    const PCoord c = root.GetEl(index)->Coord;
+    for (int r = 0; r < 120; r += 2)
+        for (int dy = -r; dy <= r; dy += 2)
+            for (int dx = -r; dx <= r; dx += 2) {
+                const int x = static_cast<int>(c.X) + dx, y = static_cast<int>(c.Y) + dy;
+                int n = -1;
+                if (root.MouseInt(x, y, n) && n == index) return {x, y};
+            }
+    return {-1, -1};
+}
+
+inline void ClickElement(TWin& win, int index) {
+    const QPoint at = PickPoint(win.Scene(), index);
+    QVERIFY2(at.x() >= 0, "no pixel picks the element");
+    QTest::mouseClick(&win.Canvas(), Qt::LeftButton, {}, at);
 }
 
 // The scheme as it stands is what its file holds, as right after a load: the save question

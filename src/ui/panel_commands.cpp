@@ -1,0 +1,100 @@
+// The status bar and the element list of the main window, and what joins them to the canvas,
+// the mouse and the scheme.
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+#include <QStatusBar>
+
+#include "scene/scene_root.h"
+#include "ui/element_highlight.h"
+#include "ui/element_list_dock.h"
+#include "ui/main_window.h"
+#include "ui/status_line.h"
+
+namespace {
+
+QString Bare(const QAction* entry) { return entry->text().remove(QLatin1Char('&')); }
+
+}  // namespace
+
+void TWin::CreatePanels() {
+    status_ = new StatusLine(*this, *statusBar());
+    // The status bar follows the pointer without a button held; the mouse handlers of the
+    // canvas ignore such moves.
+    canvas_->setMouseTracking(true);
+
+    elementList_ = new ElementListDock(*this);
+    addDockWidget(Qt::RightDockWidgetArea, elementList_);
+    elementList_->hide();
+    QAction* show = elementList_->toggleViewAction();
+    show->setText(QStringLiteral("Список элементов"));
+    ViewMenu()->addAction(show);
+
+    connect(this, &TWin::SceneChanged, this, [this] {
+        elementList_->Follow();
+        status_->Refresh();
+    });
+}
+
+QMenu* TWin::ViewMenu() {
+    const QString title = QStringLiteral("Вид");
+    const QList<QAction*> bar = menuBar()->actions();
+    for (QAction* entry : bar)
+        if (entry->menu() && Bare(entry) == title) return entry->menu();
+    // After "Правка", before "Лучи".
+    auto* menu = new QMenu(title, this);
+    QAction* before = nullptr;
+    for (int i = 0; i + 1 < bar.size(); ++i)
+        if (Bare(bar[i]) == QStringLiteral("Правка")) before = bar[i + 1];
+    if (before)
+        menuBar()->insertMenu(before, menu);
+    else
+        menuBar()->addMenu(menu);
+    return menu;
+}
+
+// One scene unit is one canvas pixel.
+QPointF TWin::ScenePoint(QPointF pixel) const { return pixel; }
+
+QPointF TWin::PixelPoint(QPointF scene) const { return scene; }
+
+void TWin::HighlightElement(int index) {
+    if (index < 0 && highlighted_ < 0) return;
+    highlighted_ = index;
+    if (index < 0)
+        canvas_->SetOverlay(nullptr);
+    else
+        canvas_->SetOverlay([this](QPainter& p) { PaintHighlight(p); });
+}
+
+void TWin::PaintHighlight(QPainter& p) {
+    if (!App || highlighted_ < 0 || highlighted_ >= App->GetCount()) return;
+    PaintElementHighlight(p, *App->Component(highlighted_), canvas_->rect(),
+                          [this](QPointF scene) { return PixelPoint(scene); });
+}
+
+void TWin::OpenElementPanel(int row) {
+    if (tracing_ || ButtonDown || action_ || row < 0 || row >= App->GetCount()) return;
+    ElementSetup(row);
+}
+
+void TWin::LeftDown(int x, int y) {
+    WMLButtonDown(x, y);
+    status_->PointerAt({x, y});
+}
+
+void TWin::Moved(int x, int y) {
+    WMMouseMove(x, y);
+    status_->PointerAt({x, y});
+}
+
+void TWin::LeftUp(int x, int y) {
+    WMLButtonUp(x, y);
+    status_->PointerAt({x, y});
+}
+
+void TWin::RightDown() {
+    WMRButtonDown();
+    status_->Refresh();
+}

@@ -1,0 +1,115 @@
+#include "ui/status_line.h"
+
+#include <QEvent>
+#include <QLabel>
+#include <QStatusBar>
+#include <algorithm>
+#include <cmath>
+
+#include "scene/scene_root.h"
+#include "ui/element_titles.h"
+#include "ui/main_window.h"
+
+namespace {
+
+const QString kOverNothing =
+    QStringLiteral("Протяните мышь — запуск лучей; правая кнопка — выбор компонента");
+const QString kOverElement = QStringLiteral(
+    "%1: протяните — перемещение, щелчок — параметры элемента; правая кнопка — выбор компонента");
+const QString kMoving = QStringLiteral("%1: перемещение; правая кнопка — поворот на 15°");
+const QString kRayFromHere = QStringLiteral("Протяните мышь — направление пучка");
+const QString kRayDrawn = QStringLiteral("Отпустите кнопку — запуск лучей в этом направлении");
+const QString kTracing = QStringLiteral("Трассировка: %1 из %2 — Esc: остановить");
+const QString kCloseWaits = QStringLiteral("; закрытие окна — по окончании трассировки");
+
+// As many decimals as one pixel of the canvas is worth in scene units: whole units at 1:1.
+int DecimalsForPixel(double sceneUnitsPerPixel) {
+    if (!(sceneUnitsPerPixel > 0) || !std::isfinite(sceneUnitsPerPixel)) return 0;
+    const double d = std::ceil(-std::log10(sceneUnitsPerPixel) - 1e-9);
+    return static_cast<int>(std::clamp(d, 0.0, 6.0));
+}
+
+}  // namespace
+
+StatusLine::StatusLine(TWin& win, QStatusBar& bar)
+    : QObject(&bar), win_(win), hint_(new QLabel(&bar)), pointer_(new QLabel(&bar)) {
+    hint_->setObjectName(QStringLiteral("statusHint"));
+    pointer_->setObjectName(QStringLiteral("statusPointer"));
+    // A long hint is cut at the bar's end rather than widening the window.
+    hint_->setMinimumWidth(1);
+    bar.addWidget(hint_, 1);
+    bar.addPermanentWidget(pointer_);
+    win_.Canvas().installEventFilter(this);
+}
+
+QString StatusLine::Hint() const { return hint_->text(); }
+
+QString StatusLine::Pointer() const { return pointer_->text(); }
+
+void StatusLine::PointerAt(QPoint pixel) {
+    at_ = pixel;
+    const QPointF here = win_.ScenePoint(pixel);
+    const QPointF next = win_.ScenePoint(pixel + QPoint(1, 0));
+    const int decimals = DecimalsForPixel(std::hypot(next.x() - here.x(), next.y() - here.y()));
+    pointer_->setText(QStringLiteral("X: %1   Y: %2")
+                          .arg(here.x(), 0, 'f', decimals)
+                          .arg(here.y(), 0, 'f', decimals));
+    if (!tracing_) hint_->setText(HintAt(pixel));
+}
+
+void StatusLine::PointerGone() {
+    at_.reset();
+    pointer_->clear();
+    if (tracing_) return;
+    // A drag goes on outside the canvas: what the release will do still holds.
+    if (win_.DragInProgress())
+        Refresh();
+    else
+        hint_->clear();
+}
+
+void StatusLine::Refresh() {
+    if (tracing_) return;
+    if (at_)
+        PointerAt(*at_);
+    else if (win_.DragInProgress())
+        hint_->setText(HintAt(win_.DragFrom()));
+    else
+        hint_->clear();
+}
+
+QString StatusLine::HintAt(QPoint pixel) const {
+    if (win_.DragInProgress()) {
+        if (win_.DragKind() == TWin::PRegim::MouseMove) {
+            const int index = win_.DraggedElement();
+            if (index < 0 || index >= win_.Scene().GetCount()) return QString();
+            return kMoving.arg(ElementTitle(*win_.Scene().Component(index), index));
+        }
+        return pixel == win_.DragFrom() ? kRayFromHere : kRayDrawn;
+    }
+    const QPointF at = win_.ScenePoint(pixel);
+    int index = 0;
+    if (win_.Scene().MouseInt(at.x(), at.y(), index))
+        return kOverElement.arg(ElementTitle(*win_.Scene().Component(index), index));
+    return kOverNothing;
+}
+
+void StatusLine::TraceBegan(int total) {
+    tracing_ = true;
+    total_ = total;
+    TraceProgress(0, false);
+}
+
+void StatusLine::TraceProgress(int done, bool closeAsked) {
+    hint_->setText(kTracing.arg(done).arg(total_) + (closeAsked ? kCloseWaits : QString()));
+}
+
+void StatusLine::TraceEnded() {
+    tracing_ = false;
+    Refresh();
+}
+
+bool StatusLine::eventFilter(QObject*, QEvent* event) {
+    if (event->type() == QEvent::Leave) PointerGone();
+    return false;
+}

@@ -1,0 +1,273 @@
+// The status bar: the pointer's scene coordinates, what the mouse will do there, the progress
+// of a trace; and a close asked for during a trace, made with its save question afterwards.
+
+#include "ui/status_line.h"
+
+#include <QStatusBar>
+#include <QtTest>
+
+#include "window_fixture.h"
+
+using namespace lumo::test;
+
+namespace {
+
+const QString kOverNothing =
+    QStringLiteral("Протяните мышь — запуск лучей; правая кнопка — выбор компонента");
+const QString kOverElement = QStringLiteral(
+    "%1: протяните — перемещение, щелчок — параметры элемента; правая кнопка — выбор компонента");
+const QString kMoving = QStringLiteral("%1: перемещение; правая кнопка — поворот на 15°");
+
+// "L150,110 M160,120 R": left press, move, right click; the left button is left as it is.
+void Play(QWidget* canvas, const QString& script) {
+    for (const QString& token : script.split(' ', Qt::SkipEmptyParts)) {
+        const QStringList xy = token.mid(1).split(',');
+        const QPoint at = xy.size() == 2 ? QPoint(xy[0].toInt(), xy[1].toInt()) : QPoint();
+        switch (token.at(0).toLatin1()) {
+            case 'L':
+                QTest::mousePress(canvas, Qt::LeftButton, {}, at);
+                break;
+            case 'M':
+                QTest::mouseMove(canvas, at);
+                break;
+            case 'U':
+                QTest::mouseRelease(canvas, Qt::LeftButton, {}, at);
+                break;
+            case 'R':
+                QTest::mousePress(canvas, Qt::RightButton, {}, at);
+                QTest::mouseRelease(canvas, Qt::RightButton, {}, at);
+                break;
+            default:
+                QFAIL("unknown gesture");
+        }
+    }
+}
+
+// Makes the scheme differ from its file as a user does: the plate at (100, 500) dragged by
+// (20, 10).
+void DragPlate(TWin& win) {
+    QWidget* canvas = &win.Canvas();
+    QTest::mousePress(canvas, Qt::LeftButton, {}, QPoint(150, 510));
+    QTest::mouseMove(canvas, QPoint(170, 520));
+    QTest::mouseRelease(canvas, Qt::LeftButton, {}, QPoint(170, 520));
+    QVERIFY(!FlagSave);
+}
+
+}  // namespace
+
+class StatusLineTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() {
+        ResetProgramState();
+        win_ = OpenWindow();
+        QVERIFY(win_);
+    }
+    void cleanup() {
+        if (win_ && win_->DragInProgress())
+            QTest::mouseRelease(&win_->Canvas(), Qt::LeftButton, {}, QPoint(900, 650));
+        win_.reset();
+        ResetProgramState();
+    }
+
+    void shownBelowTheCanvas();
+    void pointerAndHint_data();
+    void pointerAndHint();
+    void hintFollowsTheScheme();
+    void traceProgress();
+    void closeDuringATrace_data();
+    void closeDuringATrace();
+
+private:
+    std::unique_ptr<TWin> win_;
+};
+
+// The bar takes its height from the bottom of the client area; the canvas keeps the top left
+// corner, so what the scene draws keeps its pixels.
+void StatusLineTest::shownBelowTheCanvas() {
+    QStatusBar* bar = win_->statusBar();
+    QVERIFY(bar->isVisible());
+    QCOMPARE(win_->Canvas().mapTo(win_.get(), QPoint(0, 0)).x(), 0);
+    QVERIFY(bar->geometry().top() >= win_->Canvas().geometry().bottom());
+    QCOMPARE(win_->Status().Hint(), QString());
+    QCOMPARE(win_->Status().Pointer(), QString());
+}
+
+void StatusLineTest::pointerAndHint_data() {
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<QString>("pointer");
+    QTest::addColumn<QString>("hint");
+
+    // The scene: a plate at (100, 100) (number 2) and a lens at (600, 300) (number 1).
+    const QString plate = QStringLiteral("Четырёхугольник № 2");
+    QTest::newRow("over nothing") << "M700,500"
+                                  << "X: 700   Y: 500" << kOverNothing;
+    QTest::newRow("over the plate") << "M150,110"
+                                    << "X: 150   Y: 110" << kOverElement.arg(plate);
+    QTest::newRow("over the lens")
+        << "M630,300"
+        << "X: 630   Y: 300" << kOverElement.arg(QStringLiteral("Линза № 1"));
+    QTest::newRow("moving the plate") << "L150,110 M180,130"
+                                      << "X: 180   Y: 130" << kMoving.arg(plate);
+    QTest::newRow("turning the plate") << "L150,110 M180,130 R180,130"
+                                       << "X: 180   Y: 130" << kMoving.arg(plate);
+    QTest::newRow("a ray drag at its start") << "L700,500"
+                                             << "X: 700   Y: 500"
+                                             << "Протяните мышь — направление пучка";
+    QTest::newRow("a ray drag back at its start") << "L700,500 M750,520 M700,500"
+                                                  << "X: 700   Y: 500"
+                                                  << "Протяните мышь — направление пучка";
+    QTest::newRow("a ray drag") << "L700,500 M750,520"
+                                << "X: 750   Y: 520"
+                                << "Отпустите кнопку — запуск лучей в этом направлении";
+    QTest::newRow("a ray drag beyond the canvas")
+        << "L700,500 M-20,-30"
+        << "X: -20   Y: -30"
+        << "Отпустите кнопку — запуск лучей в этом направлении";
+    QTest::newRow("the plate dropped") << "L150,110 M180,130 U190,140"
+                                       << "X: 190   Y: 140" << kOverElement.arg(plate);
+}
+
+void StatusLineTest::pointerAndHint() {
+    QFETCH(QString, script);
+    QFETCH(QString, pointer);
+    QFETCH(QString, hint);
+    AddPlate(win_->Scene(), PCoord{100, 100, 0});
+    AddLens(win_->Scene(), PCoord{600, 300, 0});
+    win_->ReDrawMenu();
+    Play(&win_->Canvas(), script);
+    QCOMPARE(win_->Status().Pointer(), pointer);
+    QCOMPARE(win_->Status().Hint(), hint);
+}
+
+// Undo takes the plate away from under a pointer that does not move: the hint says so.
+void StatusLineTest::hintFollowsTheScheme() {
+    ModalSequence user({Press(121), Press(1)});
+    Trigger(*win_, cm_NewEl);
+    QVERIFY(user.finished());
+    QTest::mouseMove(&win_->Canvas(), QPoint(150, 110));
+    QCOMPARE(win_->Status().Hint(), kOverElement.arg(QStringLiteral("Четырёхугольник № 1")));
+    win_->UndoAction()->trigger();
+    QCOMPARE(win_->Status().Hint(), kOverNothing);
+    win_->RedoAction()->trigger();
+    QCOMPARE(win_->Status().Hint(), kOverElement.arg(QStringLiteral("Четырёхугольник № 1")));
+}
+
+// While the bundle runs the bar counts its rays; afterwards it tells what the pointer does.
+void StatusLineTest::traceProgress() {
+    RP = Ladder(9, 15);
+    QTest::mouseMove(&win_->Canvas(), QPoint(700, 500));
+    QStringList seen;
+    QTimer look;
+    connect(&look, &QTimer::timeout, this, [&] {
+        if (win_->Tracing()) seen << win_->Status().Hint();
+    });
+    look.start(4);
+    Trigger(*win_, cm_Ray);
+    look.stop();
+    QVERIFY(!seen.isEmpty());
+    int last = -1;
+    bool between = false;
+    for (const QString& text : seen) {
+        const QRegularExpressionMatch m =
+            QRegularExpression(QStringLiteral("^Трассировка: (\\d+) из 9 — Esc: остановить$"))
+                .match(text);
+        QVERIFY2(m.hasMatch(), qPrintable(text));
+        const int done = m.captured(1).toInt();
+        QVERIFY(done >= last && done <= 9);
+        between = between || (done > 0 && done < 9);
+        last = done;
+    }
+    QVERIFY(between);
+    QCOMPARE(win_->Status().Hint(), kOverNothing);
+}
+
+void StatusLineTest::closeDuringATrace_data() {
+    QTest::addColumn<bool>("unsaved");
+    QTest::addColumn<QString>("answer");  // "" no question, "No", "Yes, then cancelled"
+    QTest::addColumn<bool>("escape");     // the trace is stopped after the close is asked
+    QTest::addColumn<bool>("byWindow");   // asked of the window on the screen, not the widget
+    QTest::addColumn<bool>("closed");
+
+    QTest::newRow("saved: closes when the trace ends") << false << "" << false << false << true;
+    QTest::newRow("saved, from the window system") << false << "" << false << true << true;
+    QTest::newRow("unsaved: asked after the trace, No closes")
+        << true << "No" << false << false << true;
+    QTest::newRow("unsaved, from the window system") << true << "No" << false << true << true;
+    QTest::newRow("unsaved, stopped by Escape: asked, No closes")
+        << true << "No" << true << false << true;
+    QTest::newRow("unsaved: Yes, then no save: the window stays")
+        << true << "Yes, then cancelled" << false << false << false;
+}
+
+void StatusLineTest::closeDuringATrace() {
+    QFETCH(bool, unsaved);
+    QFETCH(QString, answer);
+    QFETCH(bool, escape);
+    QFETCH(bool, byWindow);
+    QFETCH(bool, closed);
+    AddPlate(win_->Scene(), PCoord{100, 500, 0});
+    TakeAsSaved(*win_);
+    win_->ReDrawMenu();
+    if (unsaved) DragPlate(*win_);
+    RP = Ladder(9, 20);
+
+    QString hintWithClose;
+    QTimer::singleShot(30, win_.get(), [&] {
+        if (byWindow)
+            win_->windowHandle()->close();
+        else
+            win_->close();
+    });
+    QTimer look;
+    connect(&look, &QTimer::timeout, this, [&] {
+        const QString hint = win_->Status().Hint();
+        if (win_->Tracing() && hint.contains(QStringLiteral("закрытие"))) {
+            hintWithClose = hint;
+            if (escape)
+                QCoreApplication::postEvent(
+                    &win_->Canvas(),
+                    new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
+        }
+    });
+    look.start(4);
+
+    bool askedAfterTrace = false;
+    BoxSeen question;
+    std::vector<ModalStep> steps;
+    if (!answer.isEmpty()) {
+        steps.push_back([&](QWidget* w) {
+            askedAfterTrace = !win_->Tracing();
+            Answer(answer == "No" ? QMessageBox::No : QMessageBox::Yes, &question)(w);
+        });
+        if (answer != "No") steps.push_back(CancelDialog());
+    }
+    ModalSequence user(std::move(steps));
+    Trigger(*win_, cm_Ray);
+    look.stop();
+    // Not closed while it ran: the whole bundle was traced, unless Escape stopped it.
+    QVERIFY(win_->isVisible());
+    QCOMPARE(RedOnRow(win_->Canvas().Image(), 40 + 8 * 10) > 0, !escape);
+    QVERIFY2(QRegularExpression(QStringLiteral("^Трассировка: \\d+ из 9 — Esc: остановить; "
+                                               "закрытие окна — по окончании трассировки$"))
+                 .match(hintWithClose)
+                 .hasMatch(),
+             qPrintable(hintWithClose));
+
+    QTRY_VERIFY(user.finished());
+    QTRY_COMPARE(win_->isVisible(), !closed);
+    if (!answer.isEmpty()) {
+        QVERIFY(askedAfterTrace);
+        QCOMPARE(question.text, QStringLiteral("Файл  не записан . Записать ?"));
+    }
+    if (!closed) {
+        // The scheme is still there, still unsaved, and the window goes on working.
+        QCOMPARE(win_->Scene().GetCount(), 1);
+        QVERIFY(!FlagSave);
+        QVERIFY(!win_->Status().Hint().startsWith(QStringLiteral("Трассировка")));
+    }
+}
+
+QTEST_MAIN(StatusLineTest)
+#include "status_line_test.moc"
