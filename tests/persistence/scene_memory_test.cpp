@@ -172,8 +172,9 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(SceneMemoryTest, ManyComponentsLoadInTheReverseOrder) {
     constexpr int kPlates = 30000;
     TLumoApp root(&surface_);
+    // Appended, not inserted at the front: building the scene must not be the slow part.
     for (int i = 0; i < kPlates; ++i)
-        root.Insert(std::make_unique<TPlate>(
+        root.InsertAt(i, std::make_unique<TPlate>(
             &root, P4Angle{0, 0, 1, 20, 0, 1, 20, 5, 1, 0, 5, 1, 2}, PCoord{HReal(i), 0, 0}));
     auto loaded = SceneFromBytes(SceneBytes(root), &surface_);
     ASSERT_EQ(loaded->GetCount(), kPlates);
