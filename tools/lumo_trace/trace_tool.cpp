@@ -1,7 +1,6 @@
 #include "trace_tool.h"
 
 #include <cstdio>
-#include <iterator>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -46,21 +45,16 @@ std::string NameClash(const TraceOptions& o) {
         const char* role;
         const std::string& path;
     };
-    const Named inputs[] = {{"схема", o.scene}, {"--rays", o.rays}};
+    std::vector<Named> earlier = {{"схема", o.scene}, {"--rays", o.rays}};
     const Named outputs[] = {{"--json", o.json}, {"--png", o.png}, {"--svg", o.svg}};
-    for (std::size_t i = 0; i < std::size(outputs); ++i) {
-        const Named& out = outputs[i];
-        if (out.path.empty() || out.path == "-") continue;
-        for (const Named& in : inputs) {
-            if (!in.path.empty() && NameTheSameFile(out.path, in.path))
-                return std::string(out.role) + " называет тот же файл, что и " + in.role + ": " +
+    for (const Named& out : outputs) {
+        if (out.path.empty() || out.path == "-") continue;  // "-" is standard output
+        for (const Named& e : earlier) {
+            if (!e.path.empty() && NameTheSameFile(out.path, e.path))
+                return std::string(out.role) + " называет тот же файл, что и " + e.role + ": " +
                        out.path;
         }
-        for (std::size_t k = 0; k < i; ++k) {
-            if (!outputs[k].path.empty() && NameTheSameFile(out.path, outputs[k].path))
-                return std::string(out.role) + " называет тот же файл, что и " + outputs[k].role +
-                       ": " + out.path;
-        }
+        earlier.push_back(out);
     }
     return {};
 }
