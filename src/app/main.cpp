@@ -12,6 +12,7 @@
 #include "ui/fatal_error_box.h"
 #include "ui/main_window.h"
 #include "ui/startup.h"
+#include "ui/window_place.h"
 
 namespace {
 
@@ -48,6 +49,7 @@ int main(int argc, char* argv[]) {
     TWin window;
     if (!bundleRead)
         QTimer::singleShot(0, &window, [&] { window.Scene().ErrorMessage(bundleError); });
+    SetNormalPlace(window);
     window.showMaximized();
     return QApplication::exec();
 }

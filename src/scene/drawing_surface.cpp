@@ -37,3 +37,8 @@ void TLumoWin::LumoCircle(HReal X1, HReal Y1, HReal X2, HReal Y2, HReal X3, HRea
 void TLumoWin::ErrorMessage(const std::string& S) {
     std::fprintf(stderr, "Внимание ! %s\n", S.c_str());
 }
+
+const ViewTransform& TLumoWin::View() const {
+    static const ViewTransform identity;
+    return identity;
+}

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "foundation/records.h"
+#include "scene/view_transform.h"
 
 // The pen of one primitive, made from a colour number, a pattern and a width.
 struct LumoPen {
@@ -34,6 +35,10 @@ public:
 
     // The "Внимание !" box of the file commands; the default writes to standard error.
     virtual void ErrorMessage(const std::string& S);
+
+    // How this surface shows the scene: the window's zoom and pan. Pictures and recorders
+    // show it as it is (the identity).
+    virtual const ViewTransform& View() const;
 
     std::uint8_t BufForDC = 0;
 

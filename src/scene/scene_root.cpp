@@ -28,11 +28,16 @@ void TLumoApp::SetMashtab(HReal cX, HReal cY) {
     MashtabY = cY;
 }
 
+// World to window: the scale factors, then the surface's view, then whole pixels. Arcs take
+// the view as lines do (their radius with it), but no scale factor.
 void TLumoApp::H_Line(HReal X1, HReal Y1, HReal X2, HReal Y2, ColorType Color, StyleType Style,
                       ThikType Thik) {
     if (!WinMain) return;
-    const HReal x1 = ToPixel(X1 * MashtabX), y1 = ToPixel(Y1 * MashtabY);
-    const HReal x2 = ToPixel(X2 * MashtabX), y2 = ToPixel(Y2 * MashtabY);
+    const ViewTransform& view = WinMain->View();
+    HReal x1, y1, x2, y2;
+    view.ToPixels(X1 * MashtabX, Y1 * MashtabY, x1, y1);
+    view.ToPixels(X2 * MashtabX, Y2 * MashtabY, x2, y2);
+    x1 = ToPixel(x1), y1 = ToPixel(y1), x2 = ToPixel(x2), y2 = ToPixel(y2);
     if (!AllFinite({x1, y1, x2, y2})) return;  // nothing infinite reaches the screen
     WinMain->LumoLine(x1, y1, x2, y2, Color, Style, Thik);
 }
@@ -40,10 +45,14 @@ void TLumoApp::H_Line(HReal X1, HReal Y1, HReal X2, HReal Y2, ColorType Color, S
 void TLumoApp::H_Circle(HReal R, HReal cX, HReal cY, HReal A1, HReal A2, ColorType Color,
                         StyleType Style, ThikType Thik) {
     if (!WinMain) return;
-    const HReal x1 = ToPixel(cX - R), y1 = ToPixel(cY - R);
-    const HReal x2 = ToPixel(cX + R), y2 = ToPixel(cY + R);
-    const HReal x3 = ToPixel(cX + R * H_Cos(A2)), y3 = ToPixel(cY + R * H_Sin(A2));
-    const HReal x4 = ToPixel(cX + R * H_Cos(A1)), y4 = ToPixel(cY + R * H_Sin(A1));
+    const ViewTransform& view = WinMain->View();
+    HReal x, y;
+    view.ToPixels(cX, cY, x, y);
+    const HReal r = view.ToPixelLength(R);
+    const HReal x1 = ToPixel(x - r), y1 = ToPixel(y - r);
+    const HReal x2 = ToPixel(x + r), y2 = ToPixel(y + r);
+    const HReal x3 = ToPixel(x + r * H_Cos(A2)), y3 = ToPixel(y + r * H_Sin(A2));
+    const HReal x4 = ToPixel(x + r * H_Cos(A1)), y4 = ToPixel(y + r * H_Sin(A1));
     if (!AllFinite({x1, y1, x2, y2, x3, y3, x4, y4})) return;
     WinMain->LumoCircle(x1, y1, x2, y2, x3, y3, x4, y4, Color, Style, Thik);
 }

@@ -1,16 +1,21 @@
 #include "ui/canvas.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QResizeEvent>
 
 #include "ui/message_boxes.h"
+#include "ui/view_grid.h"
 
 namespace {
 
 // The drag pen: the raw colour red 1, green 0, blue 0, which looks black.
 const QColor kTrailColor(1, 0, 0);
+
+// A wheel's notch, in eighths of a degree.
+constexpr int kNotch = 120;
 
 }  // namespace
 
@@ -87,21 +92,97 @@ void LumoCanvas::resizeEvent(QResizeEvent* event) {
     Repaint();
 }
 
+bool LumoCanvas::SetView(const ViewTransform& view) {
+    if (view.Zoom() == view_.Zoom() && view.PanX() == view_.PanX() && view.PanY() == view_.PanY())
+        return false;
+    view_ = view;
+    Repaint();
+    return true;
+}
+
+void LumoCanvas::DrawGrid() {
+    H_GetDC();
+    if (QPainter* p = Painter()) PaintGrid(*p, view_, image_.size());
+    H_ReleaseDC();
+}
+
 void LumoCanvas::mousePressEvent(QMouseEvent* event) {
     const QPoint at = event->position().toPoint();
-    if (event->button() == Qt::LeftButton)
+    const Qt::MouseButton button = event->button();
+    EndLostPan(event->buttons() & ~button);
+    if (panButton_ != Qt::NoButton) return;  // a pan in progress takes no other button
+    // A pan begins only with no other button held: a left drag goes on undisturbed.
+    const bool alone = event->buttons() == button;
+    if (alone && (button == Qt::MiddleButton || (button == Qt::LeftButton && spaceHeld_))) {
+        panButton_ = button;
+        setCursor(Qt::ClosedHandCursor);
+        client_->PanFrom(at.x(), at.y());
+        return;
+    }
+    if (button == Qt::LeftButton)
         client_->LeftDown(at.x(), at.y());
-    else if (event->button() == Qt::RightButton)
+    else if (button == Qt::RightButton)
         client_->RightDown();
+}
+
+void LumoCanvas::EndLostPan(Qt::MouseButtons held) {
+    // The release of a pan went elsewhere (a menu or another window took the mouse).
+    if (panButton_ == Qt::NoButton || (held & panButton_)) return;
+    panButton_ = Qt::NoButton;
+    unsetCursor();
 }
 
 void LumoCanvas::mouseMoveEvent(QMouseEvent* event) {
     const QPoint at = event->position().toPoint();
-    client_->Moved(at.x(), at.y());
+    EndLostPan(event->buttons());
+    if (panButton_ != Qt::NoButton)
+        client_->PanTo(at.x(), at.y());
+    else
+        client_->Moved(at.x(), at.y());
 }
 
 void LumoCanvas::mouseReleaseEvent(QMouseEvent* event) {
-    if (event->button() != Qt::LeftButton) return;
     const QPoint at = event->position().toPoint();
+    if (panButton_ != Qt::NoButton) {
+        if (event->button() != panButton_) return;
+        panButton_ = Qt::NoButton;
+        unsetCursor();
+        client_->PanTo(at.x(), at.y());
+        return;
+    }
+    if (event->button() != Qt::LeftButton) return;
     client_->LeftUp(at.x(), at.y());
+}
+
+void LumoCanvas::wheelEvent(QWheelEvent* event) {
+    event->accept();
+    // Fine-grained wheels send parts of a notch; they add up to whole ones.
+    wheelRest_ += event->angleDelta().y();
+    const int notches = wheelRest_ / kNotch;
+    wheelRest_ -= notches * kNotch;
+    if (notches == 0) return;
+    const QPoint at = event->position().toPoint();
+    client_->Wheel(at.x(), at.y(), notches);
+}
+
+void LumoCanvas::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Space) {
+        if (!event->isAutoRepeat()) spaceHeld_ = true;
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void LumoCanvas::keyReleaseEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Space) {
+        if (!event->isAutoRepeat()) spaceHeld_ = false;
+        return;
+    }
+    QWidget::keyReleaseEvent(event);
+}
+
+void LumoCanvas::focusOutEvent(QFocusEvent* event) {
+    // A release that goes to another window must not leave Space held.
+    spaceHeld_ = false;
+    QWidget::focusOutEvent(event);
 }

@@ -19,6 +19,11 @@ public:
     virtual void Moved(int x, int y) = 0;
     virtual void LeftUp(int x, int y) = 0;
     virtual void RightDown() = 0;
+    // The view's gestures: a pan held from (x, y) (the middle button, or Space with the left
+    // one) and followed to each next pixel; a turn of the wheel by whole notches at (x, y).
+    virtual void PanFrom(int x, int y) = 0;
+    virtual void PanTo(int x, int y) = 0;
+    virtual void Wheel(int x, int y, int notches) = 0;
 };
 
 class LumoCanvas : public QWidget, public PainterSurface {
@@ -29,6 +34,14 @@ public:
     ~LumoCanvas() override;
 
     const QImage& Image() const { return image_; }
+
+    // The window's view of the scene, applied by the scene root to everything it draws here.
+    const ViewTransform& View() const override { return view_; }
+    // A new view: the canvas is repainted when it differs. False when it was the same.
+    bool SetView(const ViewTransform& view);
+
+    // The faint grid of the view, with its step written in a corner.
+    void DrawGrid();
 
     // Clears to the background and lets the client draw the elements; then shows it all.
     void Repaint();
@@ -58,11 +71,21 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
+    void EndLostPan(Qt::MouseButtons held);
     void DrawRawLine(const QColor& color, int x1, int y1, int x2, int y2);
 
     CanvasClient* client_;
     QImage image_;
     std::function<void(QPainter&)> overlay_;
+    ViewTransform view_;
+    bool spaceHeld_ = false;
+    Qt::MouseButton panButton_ = Qt::NoButton;  // the button of a pan in progress
+    int wheelRest_ = 0;  // eighths of a degree not yet making a notch
+
 };

@@ -57,6 +57,7 @@ void TWin::CreateMenu() {
         connect(action, &QAction::triggered, this, [this, command] { Dispatch(command); });
     }
     CreateEditMenu();
+    CreateViewMenu();
 }
 
 QAction* TWin::Command(int number) const {
@@ -121,6 +122,7 @@ void TWin::ReplaceScene(std::unique_ptr<TLumoApp> root) {
 void TWin::Paint() {
     canvas_->Clear();
     if (!App) return;  // a resize while the window is still being built
+    if (GridShown()) canvas_->DrawGrid();
     canvas_->H_GetDC();
     App->Draw();
     canvas_->H_ReleaseDC();

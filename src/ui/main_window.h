@@ -11,6 +11,7 @@
 #include <QPoint>
 #include <QPointF>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <utility>
@@ -60,6 +61,13 @@ public:
     QAction* UndoAction() const { return undoAction_; }
     QAction* RedoAction() const { return redoAction_; }
 
+    // The menu "Вид": zoom steps about the canvas's centre, the view at 1:1 (zoom 1, the
+    // scene's origin at the top left), every component in sight, the grid.
+    void ZoomStep(int notches);
+    void ZoomOne();
+    void ShowAll();
+    bool GridShown() const;
+
     // Rays.
     void StartRay();
     int RayDialog();
@@ -85,7 +93,7 @@ public:
     void ElementSetup(int Num);
     void DelElement(int Num);
 
-    // Mouse, in canvas pixels.
+    // Mouse, in canvas pixels; the view turns them into scene coordinates.
     void WMLButtonDown(int x, int y);
     void WMMouseMove(int x, int y);
     void WMLButtonUp(int x, int y);
@@ -134,6 +142,10 @@ private:
     void CreateEditMenu();
     void CreatePanels();
     void PaintHighlight(QPainter& p);
+    void CreateViewMenu();
+    // The view changes only between drags and traces; `change` gets the canvas's size.
+    bool ViewMayChange() const;
+    void ChangeView(const std::function<bool(ViewTransform&, HReal, HReal)>& change);
     void ShowHistory();
     void Replay(bool undo);
 
@@ -153,6 +165,8 @@ private:
     }
     // The bundle parameters become `parameters`, one step named `text`.
     void ChangeBundle(const PRayParm& parameters, const QString& text);
+    // The scene's step from the last pixel of the drag (Xbuf, Ybuf) to the pixel (x, y).
+    void SceneStep(int x, int y, HReal& dX, HReal& dY) const;
     // An element drag ends: the element's move, with its turns, is one step.
     void EndElementDrag();
     // What a change means for the window: the save question follows the document.
@@ -164,6 +178,9 @@ private:
     void Moved(int x, int y) override;
     void LeftUp(int x, int y) override;
     void RightDown() override;
+    void PanFrom(int x, int y) override;
+    void PanTo(int x, int y) override;
+    void Wheel(int x, int y, int notches) override;
 
     LumoCanvas* canvas_;
     QList<QAction*> commands_;
@@ -177,6 +194,10 @@ private:
     int Xbuf = 0, Ybuf = 0;
     int NumMove = 0;
     bool tracing_ = false;
+
+    QAction* gridAction_ = nullptr;
+    bool panning_ = false;
+    QPoint panLast_;
 
     QUndoStack* history_ = nullptr;
     QAction* undoAction_ = nullptr;

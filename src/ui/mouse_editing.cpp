@@ -1,5 +1,8 @@
 // The mouse: drag an element (a right click turns it by 15 degrees), click an element for its
 // panel, drag across empty space to launch the bundle, right click elsewhere to create.
+// Every handler takes canvas pixels and turns them into scene coordinates first, through the
+// window's view; pixels are kept only for what is drawn in pixels (the trail) and for the
+// test of a click on the same row or column.
 
 #include "foundation/geometry.h"
 #include "persistence/text_file.h"
@@ -8,6 +11,8 @@
 #include "ui/main_window.h"
 
 void TWin::WMLButtonDown(int x, int y) {
+    HReal sceneX, sceneY;
+    canvas_->View().ToScene(x, y, sceneX, sceneY);
     // A release that never arrived (the grab was lost) must not leave its hold behind, nor
     // its element's move unrecorded.
     if (ButtonDown) {
@@ -22,7 +27,7 @@ void TWin::WMLButtonDown(int x, int y) {
     Xbuf = x;
     Ybuf = y;
     int picked = 0;
-    if (App->MouseInt(XBeg, YBeg, picked)) {
+    if (App->MouseInt(sceneX, sceneY, picked)) {
         NumMove = picked;
         Regim = PRegim::MouseMove;
         dragFrom_ = App->Component(NumMove)->Coord;
@@ -37,10 +42,12 @@ void TWin::WMLButtonDown(int x, int y) {
 
 void TWin::WMMouseMove(int x, int y) {
     if (!ButtonDown) return;
+    HReal dX, dY;
+    SceneStep(x, y, dX, dY);
     if (Regim == PRegim::Ray) {
         canvas_->DrawTrail(Xbuf, Ybuf, x, y);
     } else {
-        doc_->DragBy(NumMove, x - Xbuf, y - Ybuf);
+        doc_->DragBy(NumMove, dX, dY);
         emit SceneChanged();
     }
     canvas_->ShowDirty();
@@ -49,22 +56,36 @@ void TWin::WMMouseMove(int x, int y) {
 }
 
 void TWin::WMLButtonUp(int x, int y) {
+    HReal dX, dY;
+    SceneStep(x, y, dX, dY);
     if (!ButtonDown) return;
     ButtonDown = false;
     canvas_->H_ReleaseDC();
     if (Regim == PRegim::Ray) {
         if (x == XBeg && y == YBeg) return;
         canvas_->DrawPlainLine(XBeg, YBeg, x, y);
-        RP.XBegRay = XBeg;
-        RP.YBegRay = YBeg;
-        RP.AlRay = GetAngle(XBeg, YBeg, x, y);
+        HReal begX, begY, endX, endY;
+        canvas_->View().ToScene(XBeg, YBeg, begX, begY);
+        canvas_->View().ToScene(x, y, endX, endY);
+        RP.XBegRay = begX;
+        RP.YBegRay = begY;
+        RP.AlRay = GetAngle(begX, begY, endX, endY);
         StartRay();
         return;
     }
-    doc_->DragBy(NumMove, x - Xbuf, y - Ybuf);
+    doc_->DragBy(NumMove, dX, dY);
     ReDrawMenu();
     EndElementDrag();
     if (x == XBeg || y == YBeg) ElementSetup(NumMove);
+}
+
+void TWin::SceneStep(int x, int y, HReal& dX, HReal& dY) const {
+    const ViewTransform& view = canvas_->View();
+    HReal fromX, fromY, toX, toY;
+    view.ToScene(Xbuf, Ybuf, fromX, fromY);
+    view.ToScene(x, y, toX, toY);
+    dX = toX - fromX;
+    dY = toY - fromY;
 }
 
 void TWin::EndElementDrag() {

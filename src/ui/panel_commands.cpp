@@ -54,11 +54,6 @@ QMenu* TWin::ViewMenu() {
     return menu;
 }
 
-// One scene unit is one canvas pixel.
-QPointF TWin::ScenePoint(QPointF pixel) const { return pixel; }
-
-QPointF TWin::PixelPoint(QPointF scene) const { return scene; }
-
 void TWin::HighlightElement(int index) {
     if (index < 0 && highlighted_ < 0) return;
     highlighted_ = index;

@@ -71,6 +71,24 @@ TEST_P(ExampleDrawingTest, LaunchDrawsAsRecorded) {
     CompareWithFixture(GetParam(), DrawingText(surface));
 }
 
+// A view zoomed in and panned, then stepped back to zoom 1 at the origin, draws every pixel
+// exactly as no view does.
+TEST_P(ExampleDrawingTest, ViewBackAtOneDrawsAsRecorded) {
+    RecordingSurface surface;
+    ASSERT_TRUE(surface.view.ZoomAbout(317, 211, 5));
+    ASSERT_TRUE(surface.view.PanBy(-40, 13));
+    ASSERT_TRUE(surface.view.ZoomAbout(500, 400, -5));
+    ASSERT_TRUE(surface.view.PanBy(-surface.view.PanX(), -surface.view.PanY()));
+    ASSERT_TRUE(surface.view.Identity());
+    FileName = kExamples + "/" + GetParam() + ".lum";
+    const auto root = TLumoApp::Load(&surface);
+    ASSERT_GT(root->GetCount(), 0);
+    PRayParm rp = StartRayParm();
+    ASSERT_TRUE(LoadRayFile(kExamples + "/" + GetParam() + ".RAY", rp));
+    ASSERT_TRUE(StartRay(*root, rp));
+    CompareWithFixture(GetParam(), DrawingText(surface));
+}
+
 INSTANTIATE_TEST_SUITE_P(Examples, ExampleDrawingTest,
                          ::testing::Values("lens_focus", "mirror_focus", "plate_shift",
                                            "prism_dispersion", "right_angle_prism", "telescope"));

@@ -49,6 +49,22 @@ TEST_F(SceneRootTest, LinesAreRoundedHalvesToEven) {
     EXPECT_EQ(surface.BufForDC, 0);
 }
 
+// The view scales lines and arcs alike: the arc's box is its centre and radius under the
+// same zoom and pan as the line's end points, so a radius drawn as a line meets the arc.
+TEST_F(SceneRootTest, ViewScalesLinesAndArcsAlike) {
+    ASSERT_TRUE(surface.view.ZoomAbout(0, 0, ViewTransform::kStepsPerOctave));  // zoom 2
+    ASSERT_TRUE(surface.view.PanBy(10, 20));
+    root.H_Line(100, 100, 150, 100, 3, 0, 1);     // centre to the arc's point at angle 0
+    root.H_Circle(50, 100, 100, -30, 30, col_Elem, 0, 2);
+    ASSERT_EQ(surface.primitives.size(), 2u);
+    const HReal line[4] = {210, 220, 310, 220};
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(surface.primitives[0].c[i], line[i]) << i;
+    const HReal arc[8] = {110, 120, 310, 320, 297, 270, 297, 170};
+    for (int i = 0; i < 8; ++i) EXPECT_EQ(surface.primitives[1].c[i], arc[i]) << i;
+    EXPECT_EQ(root.MashtabX, 1);
+    EXPECT_EQ(root.MashtabY, 1);
+}
+
 TEST_F(SceneRootTest, ArcBoxAndEndPoints) {
     root.H_Circle(50, 100, 100, -30, 30, col_Elem, 0, 2);
     ASSERT_EQ(surface.primitives.size(), 1u);

@@ -19,6 +19,10 @@ public:
     std::vector<std::string> errorMessages;
     int acquired = 0;
     int released = 0;
+    // The view the root applies here; the identity unless a test sets one.
+    ViewTransform view;
+
+    const ViewTransform& View() const override { return view; }
 
     void ErrorMessage(const std::string& S) override { errorMessages.push_back(S); }
 

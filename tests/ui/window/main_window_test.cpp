@@ -10,6 +10,7 @@
 #include "ui/fatal_error_box.h"
 #include "ui/startup.h"
 #include "ui/trace_guard.h"
+#include "ui/window_place.h"
 #include "window_fixture.h"
 
 using namespace lumo::test;
@@ -54,6 +55,7 @@ private slots:
 
     void titleAndMenu();
     void noShortcuts();
+    void normalPlaceUnderTheMaximised();
     void commandLineRule_data();
     void commandLineRule();
     void startupFile_data();
@@ -84,7 +86,8 @@ void MainWindowTest::titleAndMenu() {
     QCOMPARE(bar, (QStringList{
                       "&Система[Новая схема=1003,Записать файл=1001,Считать файл=1002]",
                       "Правка[Отменить=0,Повторить=0]",
-                      "Вид[Список элементов=0]",
+                      "Вид[Увеличить=0,Уменьшить=0,Масштаб 1:1=0,Показать всё=0,=0,Сетка=0,"
+                      "Список элементов=0]",
                       "Лучи[Запустить луч=202,Параметры луча=203,Прочитать луч=204,"
                       "Записать луч=205]",
                       "Элементы[Создание=301]",
@@ -96,12 +99,21 @@ void MainWindowTest::titleAndMenu() {
     QVERIFY(FlagSave);
 }
 
-// The specified commands have no keyboard shortcuts; undo and redo have Qt's standard ones.
+// The specified commands have no keyboard shortcuts; undo, redo and the zoom have Qt's
+// standard ones.
 void MainWindowTest::noShortcuts() {
     auto win = OpenWindow();
     QVERIFY(win);
+    const std::map<QString, QList<QKeySequence>> zoom{
+        {QStringLiteral("Увеличить"), QKeySequence::keyBindings(QKeySequence::ZoomIn)},
+        {QStringLiteral("Уменьшить"), QKeySequence::keyBindings(QKeySequence::ZoomOut)},
+        {QStringLiteral("Масштаб 1:1"), {QKeySequence("Ctrl+0")}},
+    };
     for (QAction* a : win->findChildren<QAction*>()) {
-        if (a == win->UndoAction()) {
+        if (zoom.count(a->text())) {
+            QCOMPARE(a->shortcuts(), zoom.at(a->text()));
+            QVERIFY(!a->shortcuts().isEmpty());
+        } else if (a == win->UndoAction()) {
             QCOMPARE(a->shortcuts(), QList<QKeySequence>{QKeySequence("Ctrl+Z")});
         } else if (a == win->RedoAction()) {
             QCOMPARE(a->shortcuts(),
@@ -110,6 +122,21 @@ void MainWindowTest::noShortcuts() {
             QVERIFY2(a->shortcut().isEmpty(), qPrintable(a->text()));
         }
     }
+}
+
+// Shown maximised as the program shows it, then un-maximised: two thirds of the screen,
+// centred, wide enough for the whole menu bar.
+void MainWindowTest::normalPlaceUnderTheMaximised() {
+    TWin win;
+    SetNormalPlace(win);
+    win.showMaximized();
+    QVERIFY(QTest::qWaitForWindowExposed(&win));
+    win.showNormal();
+    const QRect room = win.screen()->availableGeometry();
+    QTRY_COMPARE(win.geometry().size(), room.size() * 2 / 3);
+    QVERIFY(std::abs(win.geometry().center().x() - room.center().x()) <= 1);
+    QVERIFY(std::abs(win.geometry().center().y() - room.center().y()) <= 1);
+    QVERIFY(win.width() >= win.menuBar()->sizeHint().width());
 }
 
 void MainWindowTest::commandLineRule_data() {
