@@ -2,12 +2,20 @@
 
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QScrollBar>
 #include <QTableView>
 #include <QTimer>
+#include <algorithm>
 
 #include "scene/scene_root.h"
 #include "ui/element_list_model.h"
 #include "ui/main_window.h"
+
+namespace {
+
+constexpr int kSlack = 8;  // pixels beyond the columns, for the dock's own margins
+
+}  // namespace
 
 ElementListDock::ElementListDock(TWin& win)
     : QDockWidget(QStringLiteral("Список элементов"), &win),
@@ -21,14 +29,29 @@ ElementListDock::ElementListDock(TWin& win)
     view_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     view_->verticalHeader()->hide();
     view_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    view_->horizontalHeader()->setStretchLastSection(true);
     view_->installEventFilter(this);
     setWidget(view_);
     connect(view_->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &ElementListDock::Chosen);
     connect(view_, &QAbstractItemView::doubleClicked, this,
             [this](const QModelIndex& index) { OpenPanel(index.row()); });
+    connect(this, &QDockWidget::visibilityChanged, this, [this](bool shown) {
+        // Wide enough for a whole row when it first opens; later the user's width stays, and
+        // the canvas keeps its size whatever the rows hold.
+        if (!shown || sized_ || isFloating()) return;
+        sized_ = true;
+        win_.resizeDocks({this}, {RowWidth()}, Qt::Horizontal);
+    });
     Follow();
+}
+
+int ElementListDock::RowWidth() const {
+    int width = 2 * view_->frameWidth() + view_->verticalScrollBar()->sizeHint().width() + kSlack;
+    const QAbstractItemView& cells = *view_;
+    for (int c = 0; c < ElementListModel::ColumnCount; ++c)
+        width +=
+            std::max(view_->horizontalHeader()->sectionSizeHint(c), cells.sizeHintForColumn(c));
+    return width;
 }
 
 int ElementListDock::ChosenRow() const {

@@ -32,9 +32,12 @@ protected:
 private:
     void Chosen();
     void OpenPanel(int row);
+    // The width that shows every column of the rows as they are.
+    int RowWidth() const;
 
     TWin& win_;
     ElementListModel* model_;
     QTableView* view_;
     const TGroup* chosen_ = nullptr;
+    bool sized_ = false;
 };

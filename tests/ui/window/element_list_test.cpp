@@ -173,6 +173,9 @@ void ElementListTest::hiddenUntilAsked() {
     QCOMPARE(win_->ElementList().windowTitle(), QStringLiteral("Список элементов"));
     QVERIFY(show->isChecked());
     QTRY_VERIFY(win_->Canvas().width() < canvasBefore.width());  // docked beside the canvas
+    // Wide enough for a whole row.
+    const QTableView& view = win_->ElementList().View();
+    QVERIFY(view.horizontalHeader()->length() <= view.viewport()->width());
     show->trigger();
     QTRY_VERIFY(!win_->ElementList().isVisible());
     QVERIFY(!show->isChecked());
