@@ -3,7 +3,6 @@
 // the inputs the fuzzers have found. Each check returns the first broken promise as a
 // sentence, or an empty text when the input was handled soundly.
 
-#include <QBuffer>
 #include <QByteArray>
 #include <cmath>
 #include <cstdint>
@@ -90,18 +89,6 @@ inline void TraceBundles(TLumoApp& root, CheckingObserver& observer) {
     StartRay(root, down, &observer);
 }
 
-// The root written into memory by the very primitives that write its file; false when the
-// writing failed.
-inline bool SaveToMemory(TLumoApp& root, QByteArray& bytes) {
-    QBuffer buffer(&bytes);
-    TextFile memory(buffer);
-    const TextFileRedirect into(memory);
-    OpFile();
-    root.WriteComp();
-    CloseFile();
-    return !IoError();
-}
-
 inline std::string CheckComponents(const TLumoApp& root) {
     for (int i = 0; i < root.GetCount(); ++i) {
         const Lumo* e = root.GetEl(i);
@@ -140,8 +127,9 @@ inline std::string CheckSceneFile(const std::uint8_t* data, std::size_t size) {
     if (!observer.problem.empty()) return observer.problem;
     if (surface.BufForDC != 0) return "a drawing context left held";
 
-    QByteArray saved;
-    if (!SaveToMemory(*root, saved)) return "a loaded scene that could not be saved";
+    bool written = false;
+    const QByteArray saved = SceneBytes(*root, &written);
+    if (!written) return "a loaded scene that could not be saved";
     auto copy = SceneFromBytes(saved, &surface);
     if (copy->LoadStoppedEarly) return "a saved scene that does not load cleanly";
     if (copy->GetCount() != root->GetCount()) return "a saved scene that loads another count";

@@ -4,7 +4,7 @@
 
 #include "persistence/text_file.h"
 
-QByteArray SceneBytes(TLumoApp& root) {
+QByteArray SceneBytes(TLumoApp& root, bool* written) {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     TextFile memory(buffer);
@@ -13,6 +13,8 @@ QByteArray SceneBytes(TLumoApp& root) {
         OpFile();
         root.WriteComp();
         CloseFile();
+        const bool failed = IoError();
+        if (written) *written = !failed;
     }
     return bytes;
 }

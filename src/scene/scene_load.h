@@ -9,8 +9,9 @@
 
 #include "scene/scene_root.h"
 
-// The bytes of the file that saving the root would write.
-QByteArray SceneBytes(TLumoApp& root);
+// The bytes of the file that saving the root would write; `written`, when given, tells whether
+// the writing succeeded (a value that no file can hold is refused).
+QByteArray SceneBytes(TLumoApp& root, bool* written = nullptr);
 // A root read from the bytes of a scene file, exactly as from a file holding them; its
 // LoadReport says how the reading ended.
 std::unique_ptr<TLumoApp> SceneFromBytes(const QByteArray& bytes, TLumoWin* surface);

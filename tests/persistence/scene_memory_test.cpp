@@ -48,6 +48,18 @@ TEST_F(SceneMemoryTest, BytesInMemoryAreTheFileOnDisk) {
     EXPECT_TRUE(FlagSave);
 }
 
+TEST_F(SceneMemoryTest, WritingThatFailsIsTold) {
+    auto root = ThreeKinds(&surface_);
+    bool written = false;
+    SceneBytes(*root, &written);
+    EXPECT_TRUE(written);
+    // A name holding a line end cannot be written as one line.
+    root->Component(1)->Name = "two\rlines";
+    SceneBytes(*root, &written);
+    EXPECT_FALSE(written);
+    EXPECT_FALSE(FlagError) << "the scene file's own flag is not touched";
+}
+
 TEST_F(SceneMemoryTest, BytesReadBackAsTheFileWould) {
     auto root = ThreeKinds(&surface_);
     const QByteArray bytes = SceneBytes(*root);
