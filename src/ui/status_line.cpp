@@ -2,7 +2,9 @@
 
 #include <QEvent>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QStatusBar>
+#include <QWheelEvent>
 #include <algorithm>
 #include <cmath>
 
@@ -35,8 +37,10 @@ StatusLine::StatusLine(TWin& win, QStatusBar& bar)
     : QObject(&bar), win_(win), hint_(new QLabel(&bar)), pointer_(new QLabel(&bar)) {
     hint_->setObjectName(QStringLiteral("statusHint"));
     pointer_->setObjectName(QStringLiteral("statusPointer"));
-    // A long hint is cut at the bar's end rather than widening the window.
+    // A long hint is cut at the bar's end rather than widening the window; the bar is as
+    // high with text as without, so the canvas never changes its size (and repaints) for it.
     hint_->setMinimumWidth(1);
+    for (QLabel* label : {hint_, pointer_}) label->setMinimumHeight(label->fontMetrics().height());
     bar.addWidget(hint_, 1);
     bar.addPermanentWidget(pointer_);
     win_.Canvas().installEventFilter(this);
@@ -110,6 +114,22 @@ void StatusLine::TraceEnded() {
 }
 
 bool StatusLine::eventFilter(QObject*, QEvent* event) {
-    if (event->type() == QEvent::Leave) PointerGone();
+    switch (event->type()) {
+        case QEvent::Leave:
+            PointerGone();
+            break;
+        // Where the pointer is, before the canvas acts on it: a pan or a zoom moves the scene
+        // under it, and what the bar shows then is worked out for this pixel.
+        case QEvent::MouseMove:
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+            at_ = static_cast<QMouseEvent*>(event)->position().toPoint();
+            break;
+        case QEvent::Wheel:
+            at_ = static_cast<QWheelEvent*>(event)->position().toPoint();
+            break;
+        default:
+            break;
+    }
     return false;
 }

@@ -75,6 +75,8 @@ private slots:
     void pointerAndHint_data();
     void pointerAndHint();
     void hintFollowsTheScheme();
+    void followsTheView_data();
+    void followsTheView();
     void traceProgress();
     void closeDuringATrace_data();
     void closeDuringATrace();
@@ -92,6 +94,12 @@ void StatusLineTest::shownBelowTheCanvas() {
     QVERIFY(bar->geometry().top() >= win_->Canvas().geometry().bottom());
     QCOMPARE(win_->Status().Hint(), QString());
     QCOMPARE(win_->Status().Pointer(), QString());
+    // Texts coming and going change no size: the canvas is not repainted for them.
+    const QSize canvas = win_->Canvas().size();
+    QTest::mouseMove(&win_->Canvas(), QPoint(200, 200));
+    QVERIFY(!win_->Status().Hint().isEmpty());
+    QCoreApplication::processEvents();
+    QCOMPARE(win_->Canvas().size(), canvas);
 }
 
 void StatusLineTest::pointerAndHint_data() {
@@ -152,6 +160,53 @@ void StatusLineTest::hintFollowsTheScheme() {
     QCOMPARE(win_->Status().Hint(), kOverNothing);
     win_->RedoAction()->trigger();
     QCOMPARE(win_->Status().Hint(), kOverElement.arg(QStringLiteral("Четырёхугольник № 1")));
+}
+
+void StatusLineTest::followsTheView_data() {
+    QTest::addColumn<QString>("gesture");  // "zoom": in by an octave; "pan"
+
+    QTest::newRow("zoomed in") << "zoom";
+    QTest::newRow("panned") << "pan";
+}
+
+// The view moves the scene under a pointer that stays on its pixel: the bar shows the scene
+// point that is there now, and what a click there would do.
+void StatusLineTest::followsTheView() {
+    QFETCH(QString, gesture);
+    QWidget* canvas = &win_->Canvas();
+    const QPoint c(canvas->width() / 2, canvas->height() / 2);
+    // A plate that takes scene points c + (20..220, 10..60).
+    AddPlate(win_->Scene(), PCoord{c.x() + 20.0, c.y() + 10.0, 0});
+    win_->ReDrawMenu();
+    const QPoint at = c + QPoint(100, 80);  // outside the plate at 1:1
+    // From a pixel beside it: the pointer may stand on that pixel already.
+    QTest::mouseMove(canvas, at + QPoint(1, 1));
+    QTest::mouseMove(canvas, at);
+    QCOMPARE(win_->Status().Hint(), kOverNothing);
+    const QString plate = kOverElement.arg(QStringLiteral("Четырёхугольник № 1"));
+    if (gesture == "zoom") {
+        // The wheel zooms about the pointer, which keeps its scene point.
+        TurnWheel(canvas, at, 4);
+        QCOMPARE(win_->Status().Pointer(),
+                 QStringLiteral("X: %1.0   Y: %2.0").arg(at.x()).arg(at.y()));
+        // A pixel is half a unit now: one decimal.
+        QTest::mouseMove(canvas, at - QPoint(40, 60));
+        QCOMPARE(win_->Status().Pointer(),
+                 QStringLiteral("X: %1.0   Y: %2.0").arg(c.x() + 80).arg(c.y() + 50));
+        QCOMPARE(win_->Status().Hint(), plate);
+    } else {
+        // The middle button drags the scene up by 40 pixels.
+        QTest::mousePress(canvas, Qt::MiddleButton, {}, at);
+        QTest::mouseMove(canvas, at - QPoint(0, 40));
+        QTest::mouseRelease(canvas, Qt::MiddleButton, {}, at - QPoint(0, 40));
+        QCOMPARE(win_->Status().Pointer(), QStringLiteral("X: %1   Y: %2").arg(at.x()).arg(at.y()));
+        // (QTest moves the system pointer only without a button: it still stands on `at`.)
+        QTest::mouseMove(canvas, at + QPoint(1, 0));
+        QCOMPARE(win_->Status().Pointer(),
+                 QStringLiteral("X: %1   Y: %2").arg(at.x() + 1).arg(at.y() + 40));
+        QTest::mouseMove(canvas, c + QPoint(100, 0));
+        QCOMPARE(win_->Status().Hint(), plate);  // scene y c + 40 now
+    }
 }
 
 // While the bundle runs the bar counts its rays; afterwards it tells what the pointer does.

@@ -21,12 +21,6 @@ QAction* ViewItem(TWin& win, const QString& text) {
     return nullptr;
 }
 
-void TurnWheel(QWidget* canvas, QPoint at, int notches, Qt::MouseButtons held = Qt::NoButton) {
-    QWheelEvent event(at, canvas->mapToGlobal(at), QPoint(), QPoint(0, 120 * notches), held,
-                      Qt::NoModifier, Qt::NoScrollPhase, false);
-    QApplication::sendEvent(canvas, &event);
-}
-
 QPointF ScenePoint(TWin& win, QPoint pixel) {
     HReal x, y;
     win.Canvas().View().ToScene(pixel.x(), pixel.y(), x, y);

@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
+#include <QWheelEvent>
 #include <functional>
 #include <map>
 #include <memory>
@@ -228,6 +229,14 @@ inline PRayParm Ladder(int count, int delayMs) {
 
 inline int RedOnRow(const QImage& image, int y) {
     return CountPixels(image, RgbOfColor(1), QRect(0, y, image.width(), 1));
+}
+
+// The wheel turned by whole notches (up: positive) over the canvas pixel `at`.
+inline void TurnWheel(QWidget* canvas, QPoint at, int notches,
+                      Qt::MouseButtons held = Qt::NoButton) {
+    QWheelEvent event(at, canvas->mapToGlobal(at), QPoint(), QPoint(0, 120 * notches), held,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(canvas, &event);
 }
 
 inline void Trigger(TWin& win, int command) {
