@@ -90,6 +90,8 @@ private slots:
         QVERIFY(win_);
     }
     void cleanup() {
+        if (win_ && win_->DragInProgress())
+            QTest::mouseRelease(&win_->Canvas(), Qt::LeftButton, {}, QPoint(900, 650));
         win_.reset();
         ResetProgramState();
     }
@@ -133,6 +135,10 @@ void ElementListTest::Act(const QString& action) {
         QTest::mousePress(canvas, Qt::LeftButton, {}, QPoint(150, 110));
         QTest::mouseMove(canvas, QPoint(165, 130));
         QTest::mouseRelease(canvas, Qt::LeftButton, {}, QPoint(180, 150));
+    } else if (action == "hold plate moved") {
+        // The button stays down: the drag goes on (cleanup ends it).
+        QTest::mousePress(canvas, Qt::LeftButton, {}, QPoint(150, 110));
+        QTest::mouseMove(canvas, QPoint(165, 130));
     } else if (action == "drag and turn plate") {
         QTest::mousePress(canvas, Qt::LeftButton, {}, QPoint(150, 110));
         QTest::mouseMove(canvas, QPoint(160, 120));
@@ -202,6 +208,8 @@ void ElementListTest::followsEveryChange_data() {
         << QStringList{"new plate", "new plate cancelled"} << QStringList{plate};
     QTest::newRow("dragged") << QStringList{"new plate", "drag plate"}
                              << QStringList{"Четырёхугольник|Стекло 2|130.00|140.00|0.00"};
+    QTest::newRow("while dragged") << QStringList{"new plate", "hold plate moved"}
+                                   << QStringList{"Четырёхугольник|Стекло 2|115.00|120.00|0.00"};
     QTest::newRow("dragged and turned")
         << QStringList{"new plate", "drag and turn plate"}
         << QStringList{"Четырёхугольник|Стекло 2|120.00|120.00|15.00"};
