@@ -62,22 +62,17 @@ void StatusLine::PointerAt(QPoint pixel) {
 }
 
 void StatusLine::PointerGone() {
+    // A drag goes on outside the canvas (the canvas holds the mouse): its moves still come.
+    if (win_.DragInProgress()) return;
     at_.reset();
     pointer_->clear();
-    if (tracing_) return;
-    // A drag goes on outside the canvas: what the release will do still holds.
-    if (win_.DragInProgress())
-        Refresh();
-    else
-        hint_->clear();
+    if (!tracing_) hint_->clear();
 }
 
 void StatusLine::Refresh() {
     if (tracing_) return;
     if (at_)
         PointerAt(*at_);
-    else if (win_.DragInProgress())
-        hint_->setText(HintAt(win_.DragFrom()));
     else
         hint_->clear();
 }
