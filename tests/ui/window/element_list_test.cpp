@@ -247,21 +247,26 @@ void ElementListTest::followsEveryChange() {
 
 void ElementListTest::choosingMarksTheElement_data() {
     QTest::addColumn<QPointF>("plateAt");
+    QTest::addColumn<int>("notches");     // of the wheel at the canvas's top left corner
     QTest::addColumn<QRect>("markArea");  // where the mark must show on the canvas
 
     // The plate covers x 100..300, y 100..150: its frame stands a few pixels outside.
-    QTest::newRow("on the canvas") << QPointF(100, 100) << QRect(90, 90, 10, 70);
+    QTest::newRow("on the canvas") << QPointF(100, 100) << 0 << QRect(90, 90, 10, 70);
+    // At half the size the plate covers pixels 50..150, 50..75.
+    QTest::newRow("zoomed out") << QPointF(100, 100) << -4 << QRect(40, 40, 10, 40);
     // Far right of the canvas: an arrow at the right edge, at the plate's height.
-    QTest::newRow("off the canvas, right") << QPointF(10000, 100) << QRect(-40, 100, 40, 60);
-    QTest::newRow("off the canvas, above") << QPointF(100, -5000) << QRect(180, 0, 40, 40);
+    QTest::newRow("off the canvas, right") << QPointF(10000, 100) << 0 << QRect(-40, 100, 40, 60);
+    QTest::newRow("off the canvas, above") << QPointF(100, -5000) << 0 << QRect(180, 0, 40, 40);
 }
 
 void ElementListTest::choosingMarksTheElement() {
     QFETCH(QPointF, plateAt);
+    QFETCH(int, notches);
     QFETCH(QRect, markArea);
     AddLens(win_->Scene(), PCoord{600, 300, 0});
     AddPlate(win_->Scene(), PCoord{plateAt.x(), plateAt.y(), 0});
     win_->ReDrawMenu();
+    if (notches != 0) TurnWheel(&win_->Canvas(), QPoint(0, 0), notches);
     ShowList(*win_);
     win_->ElementList().Follow();
     QCOMPARE(win_->ElementList().Model().rowCount(), 2);
