@@ -22,8 +22,8 @@ const QString kRayPattern = QStringLiteral("*.RAY");
 // The canvas is shown at least this often while a bundle is traced.
 constexpr qint64 kShowEveryMs = 30;
 
-// Shows the rays as they come and lets Escape stop the bundle.
-// `report` is told how many rays are done whenever the canvas is shown.
+// Shows the rays as they come, tells `report` how many are done whenever it shows them, and
+// lets Escape stop the bundle.
 class WindowProgress : public BundleObserver {
 public:
     WindowProgress(LumoCanvas& canvas, TraceGuard& guard, int delayMs,
