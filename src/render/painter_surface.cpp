@@ -174,6 +174,17 @@ void PainterSurface::FillBackground() {
     H_ReleaseDC();
 }
 
+void PainterSurface::PaintOver(const std::function<void(QPainter&)>& paint) {
+    H_GetDC();
+    if (painter_) {
+        painter_->save();
+        paint(*painter_);
+        painter_->restore();
+        MarkDrawn(QRect(0, 0, device_->width(), device_->height()), 0);
+    }
+    H_ReleaseDC();
+}
+
 void PainterSurface::PaintSegment(HReal X1, HReal Y1, HReal X2, HReal Y2, qreal penWidth) {
     const HReal w = device_->width(), h = device_->height();
     if (!ClipSegment(X1, Y1, X2, Y2, -kClipMargin, -kClipMargin, w + kClipMargin,

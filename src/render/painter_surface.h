@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QPen>
 #include <QRect>
+#include <functional>
 #include <memory>
 
 #include "scene/drawing_surface.h"
@@ -36,6 +37,10 @@ public:
     // A line in pixel coordinates with a pen of the caller's (the mouse trail of the window),
     // clipped like every other line and drawn through the painter held, if any.
     void DrawPixelLine(const QPen& pen, HReal X1, HReal Y1, HReal X2, HReal Y2);
+
+    // Paints with the caller's own code (the grid of a view) on the painter held for it; the
+    // whole device counts as drawn on.
+    void PaintOver(const std::function<void(QPainter&)>& paint);
 
     // The Qt pen of a surface pen: its colour, width and pattern.
     static QPen MakeQPen(const LumoPen& pen);

@@ -16,8 +16,8 @@
 #include <string>
 #include <vector>
 
-#include "output_file.h"
 #include "persistence/ray_file.h"
+#include "render/output_file.h"
 #include "scene/lens.h"
 #include "tool_support.h"
 #include "trace/ray_bundle.h"

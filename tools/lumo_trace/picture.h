@@ -5,11 +5,10 @@
 #include <string>
 
 #include "foundation/records.h"
+#include "render/picture_writer.h"
 
 class QIODevice;
 class TLumoApp;
-
-enum class PictureFormat { Png, Svg };
 
 // Traces the bundle onto a picture of width x height pixels and writes it into `out`, which is
 // open for writing. False with `error` set when the picture cannot be made or written. The

@@ -1,9 +1,9 @@
 #pragma once
-// Where lumo-trace writes one of its results: a file, replaced only when the whole result has
-// been written, or standard output ("-"). The result is written into it piece by piece as it
-// is produced (Put, or any writer that takes a QIODevice), so memory stays bounded. A write
-// that fails or comes up short is remembered: every later write fails too, and Commit fails
-// and leaves an old file byte for byte as it was.
+// Where lumo-trace or the window writes one of its results: a file, replaced only when the
+// whole result has been written, or standard output ("-"). The result is written into it piece
+// by piece as it is produced (Put, or any writer that takes a QIODevice), so memory stays
+// bounded. A write that fails or comes up short is remembered: every later write fails too,
+// and Commit fails and leaves an old file byte for byte as it was.
 
 #include <QIODevice>
 #include <memory>

@@ -1,0 +1,43 @@
+#include "render/picture_writer.h"
+
+#include <QImage>
+#include <QString>
+#include <QSvgGenerator>
+
+namespace {
+
+void Paint(PictureSurface& surface, const PicturePaint& paint) {
+    surface.H_GetDC();
+    surface.FillBackground();
+    paint(surface);
+    surface.H_ReleaseDC();
+}
+
+}  // namespace
+
+bool WritePicture(PictureFormat format, QSize size, const ViewTransform& view,
+                  const PicturePaint& paint, QIODevice& out, std::string& error) {
+    if (format == PictureFormat::Png) {
+        QImage image(size, QImage::Format_RGB32);
+        if (image.isNull()) {
+            error = "не хватает памяти для картины";
+            return false;
+        }
+        PictureSurface surface(&image, view);
+        Paint(surface, paint);
+        if (!image.save(&out, "PNG")) {
+            error = "не удаётся записать картину";
+            return false;
+        }
+        return true;
+    }
+    QSvgGenerator svg;
+    svg.setOutputDevice(&out);
+    svg.setSize(size);
+    svg.setViewBox(QRect(QPoint(0, 0), size));
+    svg.setTitle(QStringLiteral("Lumo"));
+    PictureSurface surface(&svg, view);
+    Paint(surface, paint);
+    // The generator does not say whether its writes went through; the device remembers.
+    return true;
+}
