@@ -7,7 +7,6 @@
 #include <QResizeEvent>
 
 #include "ui/message_boxes.h"
-#include "ui/view_grid.h"
 
 namespace {
 
@@ -98,12 +97,6 @@ bool LumoCanvas::SetView(const ViewTransform& view) {
     view_ = view;
     Repaint();
     return true;
-}
-
-void LumoCanvas::DrawGrid() {
-    H_GetDC();
-    if (QPainter* p = Painter()) PaintGrid(*p, view_, image_.size());
-    H_ReleaseDC();
 }
 
 void LumoCanvas::mousePressEvent(QMouseEvent* event) {

@@ -40,9 +40,6 @@ public:
     // A new view: the canvas is repainted when it differs. False when it was the same.
     bool SetView(const ViewTransform& view);
 
-    // The faint grid of the view, with its step written in a corner.
-    void DrawGrid();
-
     // Clears to the background and lets the client draw the elements; then shows it all.
     void Repaint();
     // Only clears: the client's Paint starts with it.

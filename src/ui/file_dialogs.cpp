@@ -1,8 +1,12 @@
 #include "ui/file_dialogs.h"
 
 #include <QFileDialog>
+#include <QFileInfo>
 
 namespace {
+
+const QString kPngFilter = QStringLiteral("Рисунок PNG (*.png)");
+const QString kSvgFilter = QStringLiteral("Рисунок SVG (*.svg)");
 
 QString Ask(QWidget* owner, QFileDialog::AcceptMode mode, const QString& pattern,
             const QString& initial) {
@@ -29,4 +33,28 @@ QString AskOpenPath(QWidget* owner, const QString& pattern) {
 
 QString AskSavePath(QWidget* owner, const QString& pattern, const QString& initial) {
     return Ask(owner, QFileDialog::AcceptSave, pattern, initial);
+}
+
+PictureChoice AskPicturePath(QWidget* owner) {
+    QFileDialog dialog(owner);
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setWindowTitle(QStringLiteral("Сохранить рисунок"));
+    dialog.setNameFilters({kPngFilter, kSvgFilter});
+    dialog.setDefaultSuffix(QStringLiteral("png"));
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog](const QString& f) {
+        dialog.setDefaultSuffix(f == kSvgFilter ? QStringLiteral("svg") : QStringLiteral("png"));
+    });
+    if (dialog.exec() != QDialog::Accepted) return {};
+    const QStringList chosen = dialog.selectedFiles();
+    if (chosen.isEmpty()) return {};
+    PictureChoice choice;
+    choice.path = chosen.first();
+    const QString suffix = QFileInfo(choice.path).suffix().toLower();
+    if (suffix == QStringLiteral("svg"))
+        choice.format = PictureFormat::Svg;
+    else if (suffix != QStringLiteral("png") && dialog.selectedNameFilter() == kSvgFilter)
+        choice.format = PictureFormat::Svg;
+    return choice;
 }

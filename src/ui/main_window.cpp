@@ -15,6 +15,7 @@
 #include "ui/element_list_dock.h"
 #include "ui/main_menu.h"
 #include "ui/message_boxes.h"
+#include "ui/view_grid.h"
 
 namespace {
 
@@ -58,6 +59,8 @@ void TWin::CreateMenu() {
     }
     CreateEditMenu();
     CreateViewMenu();
+    CreateRuler();
+    CreatePictureCommands();
 }
 
 QAction* TWin::Command(int number) const {
@@ -122,10 +125,23 @@ void TWin::ReplaceScene(std::unique_ptr<TLumoApp> root) {
 void TWin::Paint() {
     canvas_->Clear();
     if (!App) return;  // a resize while the window is still being built
-    if (GridShown()) canvas_->DrawGrid();
-    canvas_->H_GetDC();
+    PaintContent(*canvas_);
+}
+
+void TWin::PaintContent(PainterSurface& surface) {
+    if (GridShown())
+        surface.PaintOver([&surface](QPainter& p) {
+            const QPaintDevice& device = *surface.Device();
+            PaintGrid(p, surface.View(), QSize(device.width(), device.height()));
+        });
+    // The root draws through the surface for as long as this lasts (the canvas draws through
+    // itself).
+    TLumoWin* const own = App->WinMain;
+    App->WinMain = &surface;
+    surface.H_GetDC();
     App->Draw();
-    canvas_->H_ReleaseDC();
+    surface.H_ReleaseDC();
+    App->WinMain = own;
 }
 
 void TWin::ReDrawMenu() { canvas_->Repaint(); }

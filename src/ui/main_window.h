@@ -3,7 +3,8 @@
 // and mouse handler of the program. The commands live in one file per job: main_window.cpp
 // (construction, menu, repaint, closing), file_commands.cpp, ray_commands.cpp,
 // element_commands.cpp, mouse_editing.cpp, history_commands.cpp (the menu "Правка" and the
-// steps of user actions) and panel_commands.cpp (the status bar and the element list). Every
+// steps of user actions), panel_commands.cpp (the status bar and the element list),
+// picture_commands.cpp (pictures and printing) and ruler_commands.cpp (the ruler). Every
 // change of the scheme or the bundle goes through the document as a step of the history.
 
 #include <QByteArray>
@@ -14,16 +15,20 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <string>
 #include <utility>
 
 #include "foundation/records.h"
+#include "render/picture_writer.h"
 #include "ui/canvas.h"
+#include "ui/ruler_tool.h"
 #include "ui/scene_steps.h"
 
 class ElementListDock;
 class QAction;
 class QMenu;
 class QPainter;
+class QPrinter;
 class QUndoCommand;
 class QUndoStack;
 class TGroup;
@@ -67,6 +72,27 @@ public:
     void ZoomOne();
     void ShowAll();
     bool GridShown() const;
+
+    // "Система": "Сохранить рисунок…" and "Печать…", the canvas as it stands (the elements,
+    // the rays kept and the grid, at the current view).
+    void SavePicture();
+    void PrintPicture();
+    // The picture written to `path` through the safe save; false with `error` set.
+    bool WriteCanvasPicture(const QString& path, PictureFormat format, std::string& error);
+    // The picture printed on one page of `printer`, fitted with a scale bar; a PDF file goes
+    // through the safe save. False with `error` set.
+    bool PrintCanvas(QPrinter& printer, std::string& error);
+    // What a repaint draws after clearing, drawn on `surface` (the canvas, or a picture at
+    // the canvas's view): the grid when shown and the scene through the root.
+    void PaintContent(PainterSurface& surface);
+
+    // "Вид" → "Линейка": while on, a left drag on the canvas measures instead of its usual
+    // meaning.
+    bool RulerOn() const;
+    void SetRulerOn(bool on);
+    const RulerTool& Ruler() const { return ruler_; }
+    // The status bar's text while the ruler is on.
+    QString RulerHint() const;
 
     // Rays.
     void StartRay();
@@ -143,6 +169,16 @@ private:
     void CreatePanels();
     void PaintHighlight(QPainter& p);
     void CreateViewMenu();
+    void CreatePictureCommands();
+    void CreateRuler();
+    // The element mark and the ruler, painted over the canvas; none when neither shows.
+    void ShowOverlays();
+    void PaintOverlays(QPainter& p);
+    void RulerPress(int x, int y);
+    void RulerMove(int x, int y);
+    void RulerRelease(int x, int y);
+    // Decimals of a length at the current view: one more than a pixel is worth.
+    int RulerDecimals() const;
     // The view changes only between drags and traces; `change` gets the canvas's size.
     bool ViewMayChange() const;
     void ChangeView(const std::function<bool(ViewTransform&, HReal, HReal)>& change);
@@ -208,6 +244,9 @@ private:
     PRayParm bundleBefore_;
     bool replayRepaint_ = false;
     PCoord dragFrom_;  // where the dragged element stood when the drag began
+
+    QAction* rulerAction_ = nullptr;
+    RulerTool ruler_;
 
     StatusLine* status_ = nullptr;
     ElementListDock* elementList_ = nullptr;

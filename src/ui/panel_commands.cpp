@@ -57,10 +57,7 @@ QMenu* TWin::ViewMenu() {
 void TWin::HighlightElement(int index) {
     if (index < 0 && highlighted_ < 0) return;
     highlighted_ = index;
-    if (index < 0)
-        canvas_->SetOverlay(nullptr);
-    else
-        canvas_->SetOverlay([this](QPainter& p) { PaintHighlight(p); });
+    ShowOverlays();
 }
 
 void TWin::PaintHighlight(QPainter& p) {
@@ -75,17 +72,26 @@ void TWin::OpenElementPanel(int row) {
 }
 
 void TWin::LeftDown(int x, int y) {
-    WMLButtonDown(x, y);
+    if (RulerOn())
+        RulerPress(x, y);
+    else
+        WMLButtonDown(x, y);
     status_->PointerAt({x, y});
 }
 
 void TWin::Moved(int x, int y) {
-    WMMouseMove(x, y);
+    if (ruler_.Dragging())
+        RulerMove(x, y);
+    else
+        WMMouseMove(x, y);
     status_->PointerAt({x, y});
 }
 
 void TWin::LeftUp(int x, int y) {
-    WMLButtonUp(x, y);
+    if (ruler_.Dragging())
+        RulerRelease(x, y);
+    else
+        WMLButtonUp(x, y);
     status_->PointerAt({x, y});
 }
 

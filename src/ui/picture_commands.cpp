@@ -1,0 +1,119 @@
+// "Система" → "Сохранить рисунок…" and "Печать…": the canvas as it stands (the grid when
+// shown, the elements and the rays a repaint draws, at the current view), drawn anew through
+// a picture surface rather than copied from the screen, so that a PNG holds exactly the
+// pixels lumo-trace draws for the same scene and bundle at 1:1, and an SVG or a printed page
+// holds lines rather than pixels.
+
+#include <QAction>
+#include <QBuffer>
+#include <QFileInfo>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPageLayout>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPrintDialog>
+#include <QPrinter>
+
+#include "render/output_file.h"
+#include "scene/scene_root.h"
+#include "ui/file_dialogs.h"
+#include "ui/main_window.h"
+#include "ui/print_page.h"
+
+namespace {
+
+bool PrintOn(QPaintDevice& device, const QByteArray& svg, QSize picture, HReal zoom,
+             std::string& error) {
+    QPainter painter;
+    if (!painter.begin(&device)) {
+        error = "не удаётся начать печать";
+        return false;
+    }
+    const QSizeF page(device.width(), device.height());
+    const bool painted = PaintPage(painter, page, svg, picture, zoom);
+    // For a PDF the document is written out here.
+    const bool ended = painter.end();
+    if (!painted || !ended) {
+        error = "не удаётся напечатать рисунок";
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+void TWin::CreatePictureCommands() {
+    // After the items of "Система".
+    const QList<QAction*> bar = menuBar()->actions();
+    if (bar.isEmpty() || !bar.first()->menu()) return;
+    QMenu* system = bar.first()->menu();
+    system->addSeparator();
+    QAction* save = system->addAction(QStringLiteral("Сохранить рисунок…"));
+    connect(save, &QAction::triggered, this, &TWin::SavePicture);
+    QAction* print = system->addAction(QStringLiteral("Печать…"));
+    connect(print, &QAction::triggered, this, &TWin::PrintPicture);
+}
+
+void TWin::SavePicture() {
+    AbandonDrag();
+    if (tracing_) return;
+    const PictureChoice choice = AskPicturePath(this);
+    if (choice.path.isEmpty()) return;
+    std::string error;
+    if (!WriteCanvasPicture(choice.path, choice.format, error))
+        App->ErrorMessage("Рисунок не записан: " + error);
+}
+
+bool TWin::WriteCanvasPicture(const QString& path, PictureFormat format, std::string& error) {
+    // A full path: "-" alone would mean standard output to the writer.
+    OutputFile out(QFileInfo(path).absoluteFilePath().toStdString());
+    if (!out.Begin(error)) return false;
+    const bool painted = WritePicture(
+        format, canvas_->Image().size(), canvas_->View(),
+        [this](PictureSurface& surface) { PaintContent(surface); }, out, error);
+    // A failed write is told by the commit.
+    if (!painted && !out.Failed()) return false;
+    return out.Commit(error);
+}
+
+void TWin::PrintPicture() {
+    AbandonDrag();
+    if (tracing_) return;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageOrientation(canvas_->width() >= canvas_->height() ? QPageLayout::Landscape
+                                                                     : QPageLayout::Portrait);
+    printer.setDocName(QStringLiteral("Lumo"));
+    QPrintDialog dialog(&printer, this);
+    dialog.setWindowTitle(QStringLiteral("Печать"));
+    if (dialog.exec() != QDialog::Accepted) return;
+    std::string error;
+    if (!PrintCanvas(printer, error)) App->ErrorMessage("Рисунок не напечатан: " + error);
+}
+
+bool TWin::PrintCanvas(QPrinter& printer, std::string& error) {
+    const QSize picture = canvas_->Image().size();
+    const HReal zoom = canvas_->View().Zoom();
+    QBuffer svg;
+    svg.open(QIODevice::WriteOnly);
+    if (!WritePicture(
+            PictureFormat::Svg, picture, canvas_->View(),
+            [this](PictureSurface& surface) { PaintContent(surface); }, svg, error))
+        return false;
+    const QString target = printer.outputFileName();
+    if (printer.outputFormat() != QPrinter::PdfFormat || target.isEmpty())
+        return PrintOn(printer, svg.data(), picture, zoom, error);
+    // A PDF file is written as every other file of the program: the old one stays whole
+    // until the new one is.
+    OutputFile out(QFileInfo(target).absoluteFilePath().toStdString());
+    if (!out.Begin(error)) return false;
+    {
+        QPdfWriter pdf(&out);
+        pdf.setPageLayout(printer.pageLayout());
+        pdf.setResolution(printer.resolution());
+        pdf.setTitle(printer.docName());
+        pdf.setCreator(QStringLiteral("Lumo"));
+        if (!PrintOn(pdf, svg.data(), picture, zoom, error) && !out.Failed()) return false;
+    }
+    return out.Commit(error);
+}

@@ -1,0 +1,288 @@
+// "Система" → "Сохранить рисунок…" and "Печать…": the picture is the canvas as it stands, at
+// its view; at 1:1 a PNG is lumo-trace's --png of the same scene and bundle, pixel for pixel.
+// A picture or a PDF that cannot be written leaves whatever stood at its name as it was.
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPrinter>
+#include <QProcess>
+#include <QSvgRenderer>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "persistence/ray_file.h"
+#include "ui/print_page.h"
+#include "window_fixture.h"
+
+using namespace lumo::test;
+
+namespace {
+
+QString Example(const QString& name) { return QStringLiteral(LUMO_EXAMPLES_DIR "/") + name; }
+
+QAction* SystemItem(TWin& win, const QString& text) {
+    QMenu* system = win.menuBar()->actions().first()->menu();
+    for (QAction* a : system->actions())
+        if (a->text() == text) return a;
+    return nullptr;
+}
+
+QByteArray Contents(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+bool Write(const QString& path, const QByteArray& bytes) {
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+}
+
+// Qt's question before a file is written over: yes.
+ModalStep Overwrite() { return Answer(QMessageBox::Yes); }
+
+}  // namespace
+
+class PictureTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() {
+        ResetProgramState();
+        dir_ = std::make_unique<QTemporaryDir>();
+        QVERIFY(dir_->isValid());
+    }
+    void cleanup() {
+        win_.reset();
+        dir_.reset();
+        ResetProgramState();
+    }
+
+    void commandsFollowTheSystemItems();
+    void pictureIsTheCanvasAtItsView_data();
+    void pictureIsTheCanvasAtItsView();
+    void savedThroughTheDialog_data();
+    void savedThroughTheDialog();
+    void refusedTargetStaysAsItWas_data();
+    void refusedTargetStaysAsItWas();
+    void printsToAPdfFile_data();
+    void printsToAPdfFile();
+    void pdfToAFolderIsRefused();
+    void scaleBar_data();
+    void scaleBar();
+
+private:
+    void Open(const QString& scene = {}, int width = 1000, int height = 700) {
+        if (!scene.isEmpty()) FileName = Example(scene).toStdString();
+        win_ = OpenWindow(width, height);
+        QVERIFY(win_);
+    }
+
+    std::unique_ptr<TWin> win_;
+    std::unique_ptr<QTemporaryDir> dir_;
+};
+
+void PictureTest::commandsFollowTheSystemItems() {
+    Open();
+    QMenu* system = win_->menuBar()->actions().first()->menu();
+    QStringList items;
+    for (QAction* a : system->actions()) items << a->text();
+    QCOMPARE(items, (QStringList{"Новая схема", "Записать файл", "Считать файл", "",
+                                 "Сохранить рисунок…", "Печать…"}));
+}
+
+void PictureTest::pictureIsTheCanvasAtItsView_data() {
+    QTest::addColumn<int>("notches");
+    QTest::addColumn<QPoint>("pan");
+    QTest::addColumn<bool>("grid");
+    QTest::newRow("1:1") << 0 << QPoint() << false;
+    QTest::newRow("zoomed in") << 3 << QPoint() << false;
+    QTest::newRow("zoomed out and panned") << -5 << QPoint(130, -70) << false;
+    QTest::newRow("with the grid") << 2 << QPoint(-40, 25) << true;
+}
+
+void PictureTest::pictureIsTheCanvasAtItsView() {
+    QFETCH(int, notches);
+    QFETCH(QPoint, pan);
+    QFETCH(bool, grid);
+    Open("telescope.lum");
+    win_->ZoomStep(notches);
+    QWidget* canvas = &win_->Canvas();
+    if (!pan.isNull()) {
+        const QPoint from(500, 300);
+        QTest::mousePress(canvas, Qt::MiddleButton, {}, from);
+        QTest::mouseMove(canvas, from + pan);
+        QTest::mouseRelease(canvas, Qt::MiddleButton, {}, from + pan);
+        QVERIFY(win_->Canvas().View().PanX() != 0 || win_->Canvas().View().PanY() != 0);
+    }
+    if (grid) {
+        for (QAction* a : win_->ViewMenu()->actions())
+            if (a->text() == QStringLiteral("Сетка")) a->trigger();
+        QVERIFY(win_->GridShown());
+    }
+    win_->ReDrawMenu();
+    const QString png = dir_->filePath("view.png");
+    std::string error;
+    QVERIFY2(win_->WriteCanvasPicture(png, PictureFormat::Png, error), error.c_str());
+    const QImage picture = QImage(png).convertToFormat(QImage::Format_RGB32);
+    QVERIFY(CountPixels(picture, qRgb(0, 0, 0)) > 100);
+    QVERIFY(picture == win_->Canvas().Image().convertToFormat(QImage::Format_RGB32));
+
+    // The SVG of the same view: a document of the canvas's size, of lines, not an image.
+    const QString svg = dir_->filePath("view.svg");
+    QVERIFY2(win_->WriteCanvasPicture(svg, PictureFormat::Svg, error), error.c_str());
+    QSvgRenderer renderer(svg);
+    QVERIFY(renderer.isValid());
+    QCOMPARE(renderer.viewBox(), QRect(QPoint(), picture.size()));
+    const QByteArray document = Contents(svg);
+    QVERIFY(document.contains("<path") || document.contains("<polyline"));
+    QVERIFY(!document.contains("<image"));
+}
+
+void PictureTest::savedThroughTheDialog_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("written");
+    QTest::addColumn<QByteArray>("begins");
+    QTest::newRow("png") << "a.png"
+                         << "a.png" << QByteArray("\x89PNG\r\n\x1a\n");
+    QTest::newRow("svg") << "b.svg"
+                         << "b.svg" << QByteArray("<?xml");
+    QTest::newRow("capital SVG") << "c.SVG"
+                                 << "c.SVG" << QByteArray("<?xml");
+    QTest::newRow("no extension: png") << "d"
+                                       << "d.png" << QByteArray("\x89PNG\r\n\x1a\n");
+}
+
+void PictureTest::savedThroughTheDialog() {
+    QFETCH(QString, typed);
+    QFETCH(QString, written);
+    QFETCH(QByteArray, begins);
+    Open("lens_focus.lum");
+    QFileDialog::AcceptMode mode = QFileDialog::AcceptOpen;
+    QStringList filters;
+    ModalSequence steps({ChooseFile(dir_->filePath(typed), &mode, &filters)});
+    SystemItem(*win_, QStringLiteral("Сохранить рисунок…"))->trigger();
+    QVERIFY(steps.finished());
+    QCOMPARE(mode, QFileDialog::AcceptSave);
+    QCOMPARE(filters, (QStringList{"Рисунок PNG (*.png)", "Рисунок SVG (*.svg)"}));
+    QVERIFY(Contents(dir_->filePath(written)).startsWith(begins));
+    // A picture is no save of the scheme.
+    QCOMPARE(FileName, Example("lens_focus.lum").toStdString());
+    QVERIFY(FlagSave);
+
+    // Saved again over the same name: Qt asks first, and the new picture replaces the old.
+    const QByteArray first = Contents(dir_->filePath(written));
+    win_->ZoomStep(2);
+    ModalSequence again({ChooseFile(dir_->filePath(typed)), Overwrite()});
+    SystemItem(*win_, QStringLiteral("Сохранить рисунок…"))->trigger();
+    QVERIFY(again.finished());
+    const QByteArray second = Contents(dir_->filePath(written));
+    QVERIFY(second.startsWith(begins));
+    QVERIFY(second != first);
+}
+
+void PictureTest::refusedTargetStaysAsItWas_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("a folder") << "folder";
+    QTest::newRow("a device") << "device";
+    QTest::newRow("in a folder that does not exist") << "missing";
+}
+
+void PictureTest::refusedTargetStaysAsItWas() {
+    QFETCH(QString, kind);
+    Open("lens_focus.lum");
+    QString target;
+    if (kind == "folder") {
+        target = dir_->filePath("folder.png");
+        QVERIFY(QDir().mkpath(target));
+        QVERIFY(Write(target + "/inside", "kept"));
+    } else if (kind == "device") {
+        target = QStringLiteral("/dev/null");
+    } else {
+        target = dir_->filePath("no/such/folder/x.png");
+    }
+    std::string error;
+    QVERIFY(!win_->WriteCanvasPicture(target, PictureFormat::Png, error));
+    QVERIFY(!error.empty());
+    if (kind == "folder") QCOMPARE(Contents(target + "/inside"), QByteArray("kept"));
+    if (kind == "missing") QVERIFY(!QFileInfo::exists(dir_->filePath("no")));
+    // No temporary left beside anything.
+    QCOMPARE(QDir(dir_->path()).entryList(QDir::Files | QDir::Hidden).size(), 0);
+}
+
+void PictureTest::printsToAPdfFile_data() {
+    QTest::addColumn<QSize>("window");
+    QTest::addColumn<bool>("oldFile");
+    QTest::newRow("wide window, new file") << QSize(1000, 600) << false;
+    QTest::newRow("tall window, over an old file") << QSize(600, 900) << true;
+}
+
+void PictureTest::printsToAPdfFile() {
+    QFETCH(QSize, window);
+    QFETCH(bool, oldFile);
+    Open("prism_dispersion.lum", window.width(), window.height());
+    QVERIFY(LoadRayFile(Example("prism_dispersion.RAY").toStdString(), RP));
+    win_->StartRay();
+    const QString pdf = dir_->filePath("page.pdf");
+    if (oldFile) QVERIFY(Write(pdf, "old"));
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(pdf);
+    std::string error;
+    QVERIFY2(win_->PrintCanvas(printer, error), error.c_str());
+    const QByteArray bytes = Contents(pdf);
+    QVERIFY(bytes.startsWith("%PDF-"));
+    QVERIFY(bytes.trimmed().endsWith("%%EOF"));
+    QVERIFY(bytes.contains("/Type /Catalog"));
+    QCOMPARE(bytes.count("/Type /Page\n") + bytes.count("/Type /Page "), 1);
+    QCOMPARE(QDir(dir_->path()).entryList(QDir::Files | QDir::Hidden),
+             QStringList{QStringLiteral("page.pdf")});
+}
+
+void PictureTest::pdfToAFolderIsRefused() {
+    Open("lens_focus.lum");
+    const QString folder = dir_->filePath("folder.pdf");
+    QVERIFY(QDir().mkpath(folder));
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(folder);
+    std::string error;
+    QVERIFY(!win_->PrintCanvas(printer, error));
+    QVERIFY(!error.empty());
+    QVERIFY(QFileInfo(folder).isDir());
+}
+
+void PictureTest::scaleBar_data() {
+    QTest::addColumn<QSizeF>("page");
+    QTest::addColumn<QSize>("picture");
+    QTest::addColumn<double>("zoom");
+    QTest::addColumn<double>("length");
+    // A quarter of the picture's width at most, rounded down to 1, 2 or 5 times a power of 10.
+    QTest::newRow("1:1, wide page") << QSizeF(9000, 6000) << QSize(1000, 600) << 1.0 << 200.0;
+    QTest::newRow("zoomed in") << QSizeF(9000, 6000) << QSize(1000, 600) << 8.0 << 20.0;
+    QTest::newRow("zoomed far out") << QSizeF(6000, 9000) << QSize(800, 800) << 0.0015 << 100000.0;
+    QTest::newRow("tall picture on a wide page")
+        << QSizeF(9000, 6000) << QSize(460, 900) << 1.0 << 100.0;
+}
+
+void PictureTest::scaleBar() {
+    QFETCH(QSizeF, page);
+    QFETCH(QSize, picture);
+    QFETCH(double, zoom);
+    QFETCH(double, length);
+    const PageLayout layout = LayOutPage(page, picture, zoom);
+    QCOMPARE(double(layout.barLength), length);
+    // Fitted: inside the page, proportions kept, the bar below it.
+    QVERIFY(QRectF(QPointF(), page).contains(layout.picture));
+    QVERIFY(std::fabs(layout.picture.width() / layout.picture.height() -
+                      double(picture.width()) / picture.height()) < 1e-9);
+    QVERIFY(layout.bar.y1() > layout.picture.bottom() && layout.bar.y1() < page.height());
+    // The bar is as long on the page as its length in scene units drawn at the picture's scale.
+    const double perUnit = layout.picture.width() / picture.width() * zoom;
+    QVERIFY(std::fabs(layout.bar.length() - length * perUnit) < 1e-6);
+}
+
+QTEST_MAIN(PictureTest)
+#include "picture_test.moc"
