@@ -2,7 +2,8 @@
 // its view; at 1:1 a PNG is lumo-trace's --png of the same scene and bundle, pixel for pixel.
 // A picture or a PDF that cannot be written leaves whatever stood at its name as it was.
 
-#include <QBuffer>
+#include <sys/stat.h>
+
 #include <QDir>
 #include <QFile>
 #include <QMenu>
@@ -65,6 +66,7 @@ private slots:
     void pictureIsTheCanvasAtItsView();
     void savedThroughTheDialog_data();
     void savedThroughTheDialog();
+    void refusalIsTold();
     void refusedTargetStaysAsItWas_data();
     void refusedTargetStaysAsItWas();
     void printsToAPdfFile_data();
@@ -181,6 +183,21 @@ void PictureTest::savedThroughTheDialog() {
     const QByteArray second = Contents(dir_->filePath(written));
     QVERIFY(second.startsWith(begins));
     QVERIFY(second != first);
+}
+
+// A pipe chosen in the dialog (Qt asks first whether to write over it): refused, and said so.
+void PictureTest::refusalIsTold() {
+    Open("lens_focus.lum");
+    const QString pipe = dir_->filePath("pipe.png");
+    QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    BoxSeen seen;
+    ModalSequence steps({ChooseFile(pipe), Overwrite(), Answer(QMessageBox::Ok, &seen)});
+    SystemItem(*win_, QStringLiteral("Сохранить рисунок…"))->trigger();
+    QVERIFY(steps.finished());
+    QCOMPARE(seen.title, QStringLiteral("Внимание !"));
+    QCOMPARE(seen.text, QStringLiteral("Рисунок не записан: не удаётся записать файл ") + pipe +
+                            QStringLiteral(": это не обычный файл"));
+    QVERIFY(!QFileInfo(pipe).isFile() && QFileInfo::exists(pipe));
 }
 
 void PictureTest::refusedTargetStaysAsItWas_data() {
