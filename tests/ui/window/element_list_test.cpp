@@ -114,20 +114,16 @@ private:
 
 void ElementListTest::Act(const QString& action) {
     QWidget* canvas = &win_->Canvas();
-    if (action == "new plate") {
-        ModalSequence user({Press(121), Press(1)});
-        Trigger(*win_, cm_NewEl);
-        QVERIFY(user.finished());
-    } else if (action == "new lens") {
-        ModalSequence user({Press(122), Press(1)});
-        Trigger(*win_, cm_NewEl);
-        QVERIFY(user.finished());
-    } else if (action == "new mirror") {
-        ModalSequence user({Press(124), Press(1)});
-        Trigger(*win_, cm_NewEl);
-        QVERIFY(user.finished());
-    } else if (action == "new plate cancelled") {
-        ModalSequence user({Press(121), Press(2)});
+    // "Создание": the component choice's button, then the new one's dialog accepted (1) or
+    // cancelled (2).
+    const std::map<QString, std::pair<int, int>> creations = {
+        {"new plate", {121, 1}},
+        {"new lens", {122, 1}},
+        {"new mirror", {124, 1}},
+        {"new plate cancelled", {121, 2}},
+    };
+    if (const auto made = creations.find(action); made != creations.end()) {
+        ModalSequence user({Press(made->second.first), Press(made->second.second)});
         Trigger(*win_, cm_NewEl);
         QVERIFY(user.finished());
     } else if (action == "drag plate") {
