@@ -47,15 +47,16 @@ inline PLensBuf Lens(Draw& d) {
     PLensBuf b;
     b.Rad1 = d.Real(80, 400) * (d.Int(0, 4) == 0 ? -1 : 1);
     b.Rad2 = -d.Real(80, 400) * (d.Int(0, 4) == 0 ? -1 : 1);
-    b.Dist = d.Real(20, 80);
-    b.Dsvet = d.Real(40, 150);
+    b.Dist = d.Real(15, 40);
+    b.Dsvet = d.Real(40, 100);
     b.Ind = static_cast<std::int16_t>(d.Int(2, 8));
     b.Typ1 = static_cast<std::int16_t>(d.Int(0, 6) == 0 ? 2 : 1);
     b.Typ2 = static_cast<std::int16_t>(d.Int(0, 6) == 0 ? 3 : 1);
     return b;
 }
 
-// Components spread over about 900 × 700 units, a third of them turned.
+// Components on a jittered grid over about 900 × 600 units, a third of them turned, one in
+// six a mirror, one in six with a small lens inside it.
 inline std::unique_ptr<TLumoApp> Scene(TLumoWin* surface, std::uint32_t seed, int count = 36) {
     Draw d(seed);
     auto root = std::make_unique<TLumoApp>(surface);
@@ -67,23 +68,22 @@ inline std::unique_ptr<TLumoApp> Scene(TLumoWin* surface, std::uint32_t seed, in
     box.Ind = 1;
     root->Insert(std::make_unique<TPlate>(root.get(), box, PCoord{60, 350, 7}));
     for (int k = 0; k < count; ++k) {
-        const PCoord at{d.Real(150, 1050), d.Real(0, 700), k % 3 == 0 ? d.Real(-180, 180) : 0};
-        switch (d.Int(0, 2)) {
-            case 0:
-                root->Insert(std::make_unique<TPlate>(root.get(), Quad(d, d.Real(30, 120), false),
-                                                      at));
-                break;
-            case 1:
-                root->Insert(std::make_unique<TLens>(root.get(), Lens(d), at));
-                break;
-            default:
-                root->Insert(std::make_unique<TSferMirror>(
-                    root.get(), d.Real(60, 300) * (d.Int(0, 1) ? 1 : -1), d.Real(20, 70), at));
+        const PCoord at{200 + 130 * (k % 7) + d.Real(-40, 40), 80 + 90 * (k / 7 % 7) + d.Real(-30, 30),
+                        k % 3 == 0 ? d.Real(-180, 180) : 0};
+        const int kind = d.Int(0, 5);
+        if (kind <= 2) {
+            root->Insert(
+                std::make_unique<TPlate>(root.get(), Quad(d, d.Real(25, 70), false), at));
+        } else if (kind <= 4) {
+            root->Insert(std::make_unique<TLens>(root.get(), Lens(d), at));
+        } else {
+            root->Insert(std::make_unique<TSferMirror>(
+                root.get(), d.Real(60, 300) * (d.Int(0, 1) ? 1 : -1), d.Real(10, 40), at));
         }
         if (k % 6 == 5) {
             // Nested: a small lens inside the last component.
             PLensBuf small = Lens(d);
-            small.Dsvet = 20, small.Dist = 10;
+            small.Dsvet = 16, small.Dist = 8;
             root->Insert(std::make_unique<TLens>(root.get(), small,
                                                  PCoord{at.X + 5, at.Y - 3, d.Real(0, 360)}));
         }
@@ -95,8 +95,8 @@ inline std::unique_ptr<TLumoApp> Scene(TLumoWin* surface, std::uint32_t seed, in
 inline PRayParm Bundle(int rays = 300) {
     PRayParm rp;
     rp.KolvoRays = static_cast<std::uint16_t>(rays);
-    rp.XBegRay = 60, rp.YBegRay = 240;
-    rp.StepY = 240.0L / rays, rp.AlRay = -20, rp.StepAl = 50.0L / rays;
+    rp.XBegRay = 60, rp.YBegRay = 330;
+    rp.StepY = 440.0L / rays, rp.AlRay = 0, rp.StepAl = 24.0L / rays;
     rp.ColMas[1] = rp.ColMas[4] = rp.ColMas[7] = 1;
     return rp;
 }
