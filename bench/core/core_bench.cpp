@@ -9,7 +9,8 @@
 #include "bench_scenes.h"
 #include "foundation/geometry.h"
 #include "scene/surface.h"
-#include "trace/ray_bundle.h"
+#include "trace/bundle_trace.h"
+#include "trace/path_drawing.h"
 
 namespace {
 
@@ -19,14 +20,24 @@ int RaysOf(const PRayParm& rp) {
     return (2 * (rp.KolvoRays / 2) + 1) * colours;
 }
 
-void Trace(benchmark::State& state, TLumoApp& root, CountingSurface& surface, const PRayParm& rp) {
+// The bundle as a launch traces and draws it, on `threads` threads.
+void Trace(benchmark::State& state, TLumoApp& root, CountingSurface& surface, const PRayParm& rp,
+           int threads = 1) {
     std::uint64_t rays = 0, segments = 0, tests = 0;
+    BundleTraceOptions options;
+    options.threads = threads;
     for (auto _ : state) {
         surface.lines = 0;
-        const std::uint64_t before = SurfaceTestCount;
-        StartRay(root, rp);
+        BundleTraceTotals totals;
+        TraceBundle(
+            root, rp, options,
+            [&](RayPath& path) {
+                DrawPath(root, path);
+                return true;
+            },
+            &totals);
         segments += surface.lines;
-        tests += SurfaceTestCount - before;
+        tests += totals.surfaceTests;
         rays += static_cast<std::uint64_t>(RaysOf(rp));
     }
     using benchmark::Counter;

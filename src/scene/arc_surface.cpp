@@ -44,11 +44,11 @@ constexpr HReal kRoundingReach = 1e-12L;
 
 }  // namespace
 
-bool TCircle::Intersection(const PVec& Vec, HReal& cX, HReal& cY, int&) {
-    ++SurfaceTestCount;
+bool TCircle::Intersection(const PVec& Vec, HReal& cX, HReal& cY, TraceContext& ctx) {
+    ++ctx.surfaceTests;
     // An arc of radius 0 has no normal to refract or reflect about.
     if (!(Radius > 0)) return false;
-    if (!HasKnownType() && !InsideTestScope::Active()) return false;
+    if (!HasKnownType() && !ctx.Probing()) return false;
     const HReal dx = Vec.X - Xc;
     const HReal dy = Vec.Y - Yc;
     const HReal a = Vec.V * Vec.V + Vec.U * Vec.U;

@@ -5,10 +5,6 @@
 
 #include "foundation/records.h"
 
-// The bounds, ordered searches and kept answers of the scene. They change no result, bit for
-// bit; switched off only to prove that and to measure what they save.
-inline bool ExactShortcuts = true;
-
 struct BoundBox {
     double minX = 0, minY = 0, maxX = 0, maxY = 0;
 };

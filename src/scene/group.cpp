@@ -3,14 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "foundation/geometry.h"
 #include "scene/surface.h"
-
-namespace {
-
-bool IsSurface(const Lumo& obj) { return obj.Deter == det_Line || obj.Deter == det_Circle; }
-
-}  // namespace
 
 TGroup::TGroup(PLumo cMaster) : Lumo(cMaster) {}
 
@@ -27,61 +20,35 @@ void TGroup::Insert(std::unique_ptr<Lumo> P) {
     SlavesChanged();
 }
 
-const TGroup::Turn& TGroup::CurrentTurn() const {
-    if (turn_.A != Coord.A) {
-        turn_.A = Coord.A;
-        turn_.cosA = H_Cos(TurnAngle(Coord.A));
-        turn_.sinA = H_Sin(TurnAngle(Coord.A));
+void TGroup::SlavesChanged() {
+    parts_.clear();
+    parts_.reserve(Slave.size());
+    for (const auto& s : Slave) {
+        Part p;
+        p.surface = dynamic_cast<TElement*>(s.get());
+        if (!p.surface) p.group = dynamic_cast<TGroup*>(s.get());
+        parts_.push_back(p);
     }
-    return turn_;
+    bound_.known = false;
+    bound_.placed = false;
 }
 
-void TGroup::GetVirtualCoord(HReal X1, HReal Y1, HReal& X2, HReal& Y2) const {
-    const HReal dx = X1 - Coord.X;
-    const HReal dy = Y1 - Coord.Y;
-    if (Coord.A == 0) {
-        X2 = dx;
-        Y2 = dy;
-        return;
+bool TGroup::PartsCurrent() const {
+    if (parts_.size() != Slave.size()) return false;
+    for (std::size_t i = 0; i < Slave.size(); ++i) {
+        const Lumo* s = Slave[i].get();
+        if (s != parts_[i].surface && s != parts_[i].group) return false;
     }
-    const Turn& t = CurrentTurn();
-    X2 = dx * t.cosA + dy * t.sinA;
-    Y2 = dy * t.cosA - dx * t.sinA;
+    return true;
 }
 
-void TGroup::GetRealCoord(HReal X1, HReal Y1, HReal& X2, HReal& Y2) const {
-    if (Coord.A == 0) {
-        X2 = X1 + Coord.X;
-        Y2 = Y1 + Coord.Y;
-        return;
-    }
-    const Turn& t = CurrentTurn();
-    const HReal x = X1 * t.cosA - Y1 * t.sinA;
-    const HReal y = X1 * t.sinA + Y1 * t.cosA;
-    X2 = x + Coord.X;
-    Y2 = y + Coord.Y;
-}
-
-void TGroup::GetVirtualVec(const PVec& VecInp, PVec& VecOut) const {
-    const PVec in = VecInp;
-    VecOut = in;
-    GetVirtualCoord(in.X, in.Y, VecOut.X, VecOut.Y);
-    if (Coord.A != 0) {
-        const Turn& t = CurrentTurn();
-        VecOut.V = in.V * t.cosA + in.U * t.sinA;
-        VecOut.U = in.U * t.cosA - in.V * t.sinA;
-    }
-}
-
-void TGroup::GetRealVec(const PVec& VecInp, PVec& VecOut) const {
-    const PVec in = VecInp;
-    VecOut = in;
-    GetRealCoord(in.X, in.Y, VecOut.X, VecOut.Y);
-    if (Coord.A != 0) {
-        const Turn& t = CurrentTurn();
-        VecOut.V = in.V * t.cosA - in.U * t.sinA;
-        VecOut.U = in.V * t.sinA + in.U * t.cosA;
-    }
+void TGroup::Settle() {
+    if (!PartsCurrent()) SlavesChanged();
+    if (turn_.A != Coord.A) turn_ = Turn{Coord.A, H_Cos(TurnAngle(Coord.A)), H_Sin(TurnAngle(Coord.A))};
+    for (const Part& p : parts_)
+        if (p.group) p.group->Settle();
+    if (!bound_.known) ComputeBound();
+    PlaceBound();
 }
 
 void TGroup::H_Line(HReal X1, HReal Y1, HReal X2, HReal Y2, ColorType Color, StyleType Style,
@@ -100,44 +67,49 @@ void TGroup::H_Circle(HReal R, HReal cX, HReal cY, HReal A1, HReal A2, ColorType
                      Thik);
 }
 
-void TGroup::ComputeBound() const {
+void TGroup::ComputeBound() {
     bound_ = Bound{};
     bound_.known = true;
     BoxBuilder all;
-    for (const auto& s : Slave) {
+    for (const Part& p : parts_) {
         BoundBox box;
         // Nested groups, and surfaces beyond the doubles: no bound, every ray is asked.
-        if (!IsSurface(*s) || !static_cast<const TElement&>(*s).Bound(box)) return;
+        if (!p.surface || !p.surface->Bound(box)) return;
         all.TakeBox(box);
     }
     bound_.valid = all.Widened(bound_.local);
 }
 
+void TGroup::PlaceBound() {
+    if (!bound_.valid) return;
+    if (bound_.placed && bound_.placedAt.X == Coord.X && bound_.placedAt.Y == Coord.Y &&
+        bound_.placedAt.A == Coord.A)
+        return;
+    bound_.placed = false;
+    // The local box's corners, placed; widened again for the rounding of the turn.
+    const BoundBox& l = bound_.local;
+    BoxBuilder placed;
+    for (const HReal x : {HReal(l.minX), HReal(l.maxX)})
+        for (const HReal y : {HReal(l.minY), HReal(l.maxY)}) {
+            HReal px, py;
+            GetRealCoord(x, y, px, py);
+            placed.TakePoint(px, py);
+        }
+    if (!placed.Widened(bound_.inMaster)) return;
+    bound_.placedAt = Coord;
+    bound_.placed = true;
+}
+
 bool TGroup::SurelyMissed(const PVec& Vec) const {
-    if (!bound_.known) ComputeBound();
-    if (!bound_.valid || (Vec.V == 0 && Vec.U == 0)) return false;
+    if (!bound_.known || !bound_.valid || (Vec.V == 0 && Vec.U == 0)) return false;
     double t = 0;
     return !SlabReach(SlabRay(Vec), bound_.local, t);
 }
 
 bool TGroup::BoundInMaster(BoundBox& box) const {
-    if (!bound_.known) ComputeBound();
-    if (!bound_.valid) return false;
-    if (!bound_.placed || bound_.placedAt.X != Coord.X || bound_.placedAt.Y != Coord.Y ||
-        bound_.placedAt.A != Coord.A) {
-        // The local box's corners, placed; widened again for the rounding of the turn.
-        const BoundBox& l = bound_.local;
-        BoxBuilder placed;
-        for (const HReal x : {HReal(l.minX), HReal(l.maxX)})
-            for (const HReal y : {HReal(l.minY), HReal(l.maxY)}) {
-                HReal px, py;
-                GetRealCoord(x, y, px, py);
-                placed.TakePoint(px, py);
-            }
-        if (!placed.Widened(bound_.inMaster)) return false;
-        bound_.placedAt = Coord;
-        bound_.placed = true;
-    }
+    if (!bound_.known || !bound_.valid || !bound_.placed || bound_.placedAt.X != Coord.X ||
+        bound_.placedAt.Y != Coord.Y || bound_.placedAt.A != Coord.A)
+        return false;
     box = bound_.inMaster;
     return true;
 }
@@ -149,127 +121,171 @@ constexpr int kOrderFrom = 4;
 
 }  // namespace
 
-bool TGroup::NearestAmongBounded(const PVec& Vec, bool& hit, HReal& cX, HReal& cY, int& Num) {
+bool TGroup::SlaveIntersection(int i, const PVec& Vec, HReal& x, HReal& y, Found& inner,
+                               TraceContext& ctx) {
+    const Part& p = parts_[static_cast<std::size_t>(i)];
+    if (p.surface) return p.surface->Intersection(Vec, x, y, ctx);
+    if (p.group) return p.group->Intersection(Vec, x, y, inner, ctx);
+    int ignored = 0;
+    return Slave[static_cast<std::size_t>(i)]->Intersection(Vec, x, y, ignored);
+}
+
+bool TGroup::NearestAmongBounded(const PVec& Vec, bool& hit, Found& found, TraceContext& ctx) {
     const HReal len = Leng(Vec);
     if (!(len > 0)) return false;
-    candidates_.clear();
+    std::vector<TraceContext::Candidate>& candidates = ctx.Candidates(ctx.searchDepth);
+    candidates.clear();
     const SlabRay ray(Vec);
     const int count = GetCount();
     for (int i = 0; i < count; ++i) {
-        const Lumo& slave = *GetEl(i);
+        const TGroup* slave = parts_[static_cast<std::size_t>(i)].group;
         BoundBox box;
-        if (IsSurface(slave) || !static_cast<const TGroup&>(slave).BoundInMaster(box)) return false;
+        if (!slave || !slave->BoundInMaster(box)) return false;
         double t = 0;
         if (!SlabReach(ray, box, t)) continue;
         // From units of the direction to distances, with room for rounding.
         const double d = t * static_cast<double>(len);
-        candidates_.push_back({d - (d + 1) * 1e-7, i});
+        candidates.push_back({d - (d + 1) * 1e-7, i});
     }
-    std::sort(candidates_.begin(), candidates_.end(),
-              [](const Candidate& a, const Candidate& b) { return a.nearest < b.nearest; });
+    std::sort(candidates.begin(), candidates.end(),
+              [](const TraceContext::Candidate& a, const TraceContext::Candidate& b) {
+                  return a.nearest < b.nearest;
+              });
+    ++ctx.searchDepth;  // a slave's own search uses the next list
     HReal best = 1e200L;
     int winner = -1;
-    HReal wx = 0, wy = 0;
-    for (const Candidate& c : candidates_) {
+    for (const TraceContext::Candidate& c : candidates) {
         if (c.nearest > best) break;
         HReal x = 0, y = 0;
-        int ignored = 0;
-        if (!GetEl(c.index)->Intersection(Vec, x, y, ignored)) continue;
+        Found inner;
+        if (!SlaveIntersection(c.index, Vec, x, y, inner, ctx)) continue;
         const HReal dist = GetLen(x, y, Vec.X, Vec.Y);
         if (dist < best || (dist == best && c.index < winner)) {
             best = dist;
             winner = c.index;
-            wx = x;
-            wy = y;
+            found = Found{x, y, winner, inner.x, inner.y, inner.index};
         }
     }
+    --ctx.searchDepth;
     hit = winner >= 0;
-    if (hit) {
-        cX = wx;
-        cY = wy;
-        Num = winner;
-    }
     return true;
 }
 
-bool TGroup::SurfacesOnly() const {
-    for (const auto& s : Slave)
-        if (!IsSurface(*s)) return false;
-    return true;
-}
-
-bool TGroup::IntersectionSelf(const PVec& Vec, HReal& cX, HReal& cY, int& Num) {
-    if (!ExactShortcuts) return NearestAmongAll(Vec, cX, cY, Num);
-    const bool probing = InsideTestScope::Active();
-    if (last_.valid && last_.probing == probing && last_.X == Vec.X && last_.Y == Vec.Y &&
-        last_.V == Vec.V && last_.U == Vec.U) {
-        if (last_.hit) cX = last_.cX, cY = last_.cY, Num = last_.Num;
-        return last_.hit;
-    }
-    bool hit = false;
-    if (GetCount() >= kOrderFrom && NearestAmongBounded(Vec, hit, cX, cY, Num)) return hit;
-    hit = NearestAmongAll(Vec, cX, cY, Num);
-    if (SurfacesOnly()) {
-        last_ = LastAnswer{true, probing, Vec.X, Vec.Y, Vec.V, Vec.U, hit, cX, cY, Num};
-    }
-    return hit;
-}
-
-bool TGroup::NearestAmongAll(const PVec& Vec, HReal& cX, HReal& cY, int& Num) {
+bool TGroup::NearestAmongAll(const PVec& Vec, Found& found, TraceContext& ctx) {
     const int count = GetCount();
     HReal best = 1e200L;
     int winner = -1;
-    HReal wx = 0, wy = 0;
     for (int i = 0; i < count; ++i) {
         HReal x = 0, y = 0;
-        int ignored = 0;
-        if (!Slave[static_cast<std::size_t>(i)]->Intersection(Vec, x, y, ignored)) continue;
+        Found inner;
+        if (!SlaveIntersection(i, Vec, x, y, inner, ctx)) continue;
         const HReal dist = GetLen(x, y, Vec.X, Vec.Y);
         if (dist < best) {
             best = dist;
             winner = i;
-            wx = x;
-            wy = y;
+            found = Found{x, y, winner, inner.x, inner.y, inner.index};
         }
     }
-    if (winner < 0) return false;
-    cX = wx;
-    cY = wy;
-    Num = winner;
-    return true;
+    return winner >= 0;
 }
 
-bool TGroup::Intersection(const PVec& Vec, HReal& cX, HReal& cY, int& Num) {
+bool TGroup::IntersectionSelf(const PVec& Vec, Found& found, TraceContext& ctx) {
+    if (parts_.size() != Slave.size()) return false;  // a slave list changed behind its back
+    bool hit = false;
+    if (ctx.shortcuts && GetCount() >= kOrderFrom && NearestAmongBounded(Vec, hit, found, ctx))
+        return hit;
+    return NearestAmongAll(Vec, found, ctx);
+}
+
+bool TGroup::Intersection(const PVec& Vec, HReal& cX, HReal& cY, Found& own, TraceContext& ctx) {
     PVec local;
     GetVirtualVec(Vec, local);
-    if (ExactShortcuts && SurelyMissed(local)) return false;
-    HReal x, y;
-    if (!IntersectionSelf(local, x, y, Num)) return false;
-    GetRealCoord(x, y, cX, cY);
+    if (ctx.shortcuts && SurelyMissed(local)) return false;
+    if (!IntersectionSelf(local, own, ctx)) return false;
+    GetRealCoord(own.x, own.y, cX, cY);
     return true;
 }
 
-ResultType TGroup::Result(PVec VecInp, PVec& VecOut, std::int16_t Ind1, std::int16_t) {
+ResultType TGroup::SlaveResult(const Found& found, const PVec& R, PVec& VecOut,
+                               std::int16_t Ind1, std::int16_t Ind2, TraceContext& ctx) {
+    const Part& p = parts_[static_cast<std::size_t>(found.index)];
+    // The root's slaves are the components of the scene, theirs are surfaces.
+    if (Master == this) ctx.component = found.index;
+    else ctx.surface = found.index;
+    if (p.surface) return p.surface->ResultAt(R, VecOut, Ind1, Ind2, found.x, found.y, ctx);
+    if (p.group) {
+        const Found inner = found.Inner();
+        return p.group->Result(R, VecOut, Ind1, Ind2, inner.index >= 0 ? &inner : nullptr, ctx);
+    }
+    return Slave[static_cast<std::size_t>(found.index)]->Result(R, VecOut, Ind1, Ind2);
+}
+
+ResultType TGroup::Result(const PVec& VecInp, PVec& VecOut, std::int16_t Ind1, std::int16_t,
+                          const Found* known, TraceContext& ctx) {
     PVec R;
     GetVirtualVec(VecInp, R);
     const std::int16_t outer = Ind1;
     const std::int16_t own = Ind;
-    HReal x = 0, y = 0;
-    int n = 0;
-    if (!IntersectionSelf(R, x, y, n)) return res_No;
-    H_Line(R.X, R.Y, x, y, R.Color, style_Ray, thik_Ray);
+    Found found;
+    if (known) found = *known;
+    else if (!IntersectionSelf(R, found, ctx)) return res_No;
+    if (ctx.drawing) H_Line(R.X, R.Y, found.x, found.y, R.Color, style_Ray, thik_Ray);
     // The first hit enters the body; every later one leaves it.
-    ResultType res = GetEl(n)->Result(R, VecOut, outer, own);
+    const bool component = Master != this;
+    if (component) ctx.entering = true;
+    ResultType res = SlaveResult(found, R, VecOut, outer, own, ctx);
     while (res == res_Ok) {
         R = VecOut;
-        if (!IntersectionSelf(R, x, y, n)) break;
-        KolvoProh = KolvoProh + 1;
-        if (KolvoProh >= MaxKolvo) return res_No;
-        H_Line(R.X, R.Y, x, y, R.Color, style_Ray, thik_Ray);
-        res = GetEl(n)->Result(R, VecOut, own, outer);
+        if (!IntersectionSelf(R, found, ctx)) break;
+        ctx.KolvoProh = ctx.KolvoProh + 1;
+        if (ctx.KolvoProh >= MaxKolvo) {
+            ctx.limitReached = true;
+            return res_No;
+        }
+        if (ctx.drawing) H_Line(R.X, R.Y, found.x, found.y, R.Color, style_Ray, thik_Ray);
+        if (component) ctx.entering = false;
+        res = SlaveResult(found, R, VecOut, own, outer, ctx);
     }
     GetRealVec(VecOut, VecOut);
     return res;
+}
+
+namespace {
+
+// A trace of the specified single operations: it counts in KolvoProh and draws as it goes.
+struct SingleTrace {
+    TraceContext ctx;
+    SingleTrace() {
+        ctx.KolvoProh = KolvoProh;
+        ctx.drawing = true;
+    }
+    ~SingleTrace() { KolvoProh = ctx.KolvoProh; }
+};
+
+}  // namespace
+
+bool TGroup::IntersectionSelf(const PVec& Vec, HReal& cX, HReal& cY, int& Num) {
+    Settle();
+    SingleTrace t;
+    Found found;
+    if (!IntersectionSelf(Vec, found, t.ctx)) return false;
+    cX = found.x, cY = found.y, Num = found.index;
+    return true;
+}
+
+bool TGroup::Intersection(const PVec& Vec, HReal& cX, HReal& cY, int& Num) {
+    Settle();
+    SingleTrace t;
+    Found own;
+    if (!Intersection(Vec, cX, cY, own, t.ctx)) return false;
+    Num = own.index;
+    return true;
+}
+
+ResultType TGroup::Result(PVec VecInp, PVec& VecOut, std::int16_t Ind1, std::int16_t Ind2) {
+    Settle();
+    SingleTrace t;
+    return Result(VecInp, VecOut, Ind1, Ind2, nullptr, t.ctx);
 }
 
 void TGroup::Draw_Main(ColorType Color, StyleType Style, ThikType ThikNess) {
@@ -291,6 +307,7 @@ void TGroup::Draw_Punktir() {
 void TGroup::MoveElem(int, HReal dX, HReal dY) {
     Coord.X += dX;
     Coord.Y += dY;
+    Settle();
 }
 
 void TGroup::RotateElem(int N, HReal dAl) {
@@ -299,32 +316,41 @@ void TGroup::RotateElem(int N, HReal dAl) {
     HReal A = s->Coord.A;
     if (A > 360) A = A - 360;
     s->Coord.A = A + dAl;
+    if (TGroup* g = parts_[static_cast<std::size_t>(N)].group) g->Settle();
     s->Draw_Punktir();
 }
 
 bool TGroup::MouseInt(HReal cX, HReal cY, int&) {
-    const InsideTestScope probing;
+    Settle();
+    TraceContext ctx;
+    const InsideTestScope probing(ctx);
     HReal px, py;
     GetVirtualCoord(cX, cY, px, py);
-    for (auto& s : Slave) {
+    for (std::size_t i = 0; i < Slave.size(); ++i) {
+        Lumo& s = *Slave[i];
         HReal mx, my;
-        s->GetPoint(mx, my);
+        s.GetPoint(mx, my);
         PVec probe;
         MakeVec(px, py, mx, my, col_1, probe);
         HReal x, y;
-        int n = 0;
-        if (!s->Intersection(probe, x, y, n)) return false;
         PVec reflected;
-        s->Reflection(probe, reflected);
-        if (!IntersectionSelf(reflected, x, y, n)) return false;
+        if (TElement* surface = parts_[i].surface) {
+            if (!surface->Intersection(probe, x, y, ctx)) return false;
+            surface->ReflectionIn(probe, reflected, ctx);
+        } else {
+            int n = 0;
+            if (!s.Intersection(probe, x, y, n)) return false;
+            s.Reflection(probe, reflected);
+        }
+        Found found;
+        if (!IntersectionSelf(reflected, found, ctx)) return false;
     }
     return true;
 }
 
 void ToWorldPoint(const Lumo* frame, HReal& x, HReal& y) {
     // Every master is a group; the root is its own master.
-    while (frame) {
-        const auto* g = static_cast<const TGroup*>(frame);
+    while (const auto* g = dynamic_cast<const TGroup*>(frame)) {
         g->GetRealCoord(x, y, x, y);
         if (g->Master == g) break;
         frame = g->Master;

@@ -5,8 +5,12 @@
 #include <memory>
 #include <vector>
 
+#include "foundation/geometry.h"
 #include "scene/bounding_box.h"
 #include "scene/scene_object.h"
+#include "scene/trace_context.h"
+
+class TElement;
 
 class TGroup : public Lumo {
 public:
@@ -39,6 +43,8 @@ public:
                   ThikType Thik) override;
     void H_Line(HReal X1, HReal Y1, HReal X2, HReal Y2, ColorType Color, StyleType Style,
                 ThikType Thik) override;
+    // The specified operations, each a trace of its own that counts passes in KolvoProh and
+    // draws through the master.
     bool Intersection(const PVec& Vec, HReal& cX, HReal& cY, int& Num) override;
     ResultType Result(PVec VecInp, PVec& VecOut, std::int16_t Ind1, std::int16_t Ind2) override;
     void Draw_Main(ColorType Color, StyleType Style, ThikType ThikNess) override;
@@ -53,25 +59,57 @@ public:
     // Nearest hit among the slaves, ray and hit point in the local frame.
     virtual bool IntersectionSelf(const PVec& Vec, HReal& cX, HReal& cY, int& Num);
 
+    // What a group's search found: the point in its own frame and the slave; when the slave is
+    // a group, also that group's own hit, so that its response need not search again.
+    struct Found {
+        HReal x = 0, y = 0;
+        int index = -1;
+        HReal innerX = 0, innerY = 0;
+        int innerIndex = -1;
+        Found Inner() const { return Found{innerX, innerY, innerIndex, 0, 0, -1}; }
+    };
+    // The same operations within a trace. The scene is only read; everything the trace
+    // changes is in ctx. `known`, when given, is what IntersectionSelf found for this ray.
+    bool Intersection(const PVec& Vec, HReal& cX, HReal& cY, Found& own, TraceContext& ctx);
+    bool IntersectionSelf(const PVec& Vec, Found& found, TraceContext& ctx);
+    ResultType Result(const PVec& VecInp, PVec& VecOut, std::int16_t Ind1, std::int16_t Ind2,
+                      const Found* known, TraceContext& ctx);
+
+    // Brings the group's kept answers (its turn, its bounds, its parts) up to date with its
+    // placement and its slaves, and those of every slave group: called before a trace, and
+    // wherever the placement changes. A trace never writes them; one that finds them out of
+    // date works them out afresh and gets the same bits.
+    void Settle();
+
     // A box in the master's frame that holds every surface of the group; false when the group
-    // has none.
+    // has none or its box is not up to date.
     bool BoundInMaster(BoundBox& box) const;
 
     PIndOfRef Ind = 1;
     std::vector<std::unique_ptr<Lumo>> Slave;
 
 protected:
-    // To be called whenever the slave list changes other than through Insert and H_Reset.
-    void SlavesChanged() {
-        bound_.known = false;
-        last_.valid = false;
-    }
+    // To be called whenever the slave list changes.
+    void SlavesChanged();
 
 private:
+    // The slaves by their real type: exactly one of the two is set.
+    struct Part {
+        TElement* surface = nullptr;
+        TGroup* group = nullptr;
+    };
+    bool PartsCurrent() const;
+
     struct Turn {
         HReal A = 0, cosA = 1, sinA = 0;
     };
-    const Turn& CurrentTurn() const;
+    // The kept turn if it is the current one, otherwise `scratch` filled afresh.
+    const Turn& TurnFor(Turn& scratch) const {
+        if (turn_.A == Coord.A) return turn_;
+        scratch = Turn{Coord.A, H_Cos(TurnAngle(Coord.A)), H_Sin(TurnAngle(Coord.A))};
+        return scratch;
+    }
+
     // A box in the local frame that holds every surface, widened far beyond any rounding; it
     // lets a ray that passes far away be refused without asking each surface. Exact: it only
     // refuses rays that no surface would accept.
@@ -84,38 +122,82 @@ private:
         PCoord placedAt;
         BoundBox inMaster;
     };
-    void ComputeBound() const;
+    void ComputeBound();
+    void PlaceBound();
     // True only when the bound shows that a ray in the local frame meets no surface.
     bool SurelyMissed(const PVec& Vec) const;
     // The nearest hit among slaves that are all bounded groups: they are asked in the order of
     // the nearest point of their bound, and the scan stops where no later one can be nearer.
     // Same answer as asking every slave, ties included. False when it does not apply (a slave
     // is a surface or has no bound); otherwise `hit` is the answer.
-    bool NearestAmongBounded(const PVec& Vec, bool& hit, HReal& cX, HReal& cY, int& Num);
-    struct Candidate {
-        double nearest = 0;
-        int index = 0;
-    };
-    std::vector<Candidate> candidates_;
+    bool NearestAmongBounded(const PVec& Vec, bool& hit, Found& found, TraceContext& ctx);
+    bool NearestAmongAll(const PVec& Vec, Found& found, TraceContext& ctx);
+    // Asks slave i about a ray in this group's frame.
+    bool SlaveIntersection(int i, const PVec& Vec, HReal& x, HReal& y, Found& inner,
+                           TraceContext& ctx);
+    ResultType SlaveResult(const Found& found, const PVec& R, PVec& VecOut, std::int16_t Ind1,
+                           std::int16_t Ind2, TraceContext& ctx);
 
-    // A ray is asked about twice in a row — whether it meets the group, then what the group
-    // does with it — so the last answer of a group of surfaces alone is kept. Such a group's
-    // answer depends only on the ray in its own frame.
-    struct LastAnswer {
-        bool valid = false;
-        bool probing = false;
-        HReal X = 0, Y = 0, V = 0, U = 0;
-        bool hit = false;
-        HReal cX = 0, cY = 0;
-        int Num = 0;
-    };
-    bool SurfacesOnly() const;
-    bool NearestAmongAll(const PVec& Vec, HReal& cX, HReal& cY, int& Num);
-
-    mutable Turn turn_;
-    mutable LastAnswer last_;
-    mutable Bound bound_;
+    std::vector<Part> parts_;
+    Turn turn_;
+    Bound bound_;
 };
 
 // Converts a point of the frame of `frame` (a group) into world coordinates.
 void ToWorldPoint(const Lumo* frame, HReal& x, HReal& y);
+
+inline void TGroup::GetVirtualCoord(HReal X1, HReal Y1, HReal& X2, HReal& Y2) const {
+    const HReal dx = X1 - Coord.X;
+    const HReal dy = Y1 - Coord.Y;
+    if (Coord.A == 0) {
+        X2 = dx;
+        Y2 = dy;
+        return;
+    }
+    Turn scratch;
+    const Turn& t = TurnFor(scratch);
+    X2 = dx * t.cosA + dy * t.sinA;
+    Y2 = dy * t.cosA - dx * t.sinA;
+}
+
+inline void TGroup::GetRealCoord(HReal X1, HReal Y1, HReal& X2, HReal& Y2) const {
+    if (Coord.A == 0) {
+        X2 = X1 + Coord.X;
+        Y2 = Y1 + Coord.Y;
+        return;
+    }
+    Turn scratch;
+    const Turn& t = TurnFor(scratch);
+    const HReal x = X1 * t.cosA - Y1 * t.sinA;
+    const HReal y = X1 * t.sinA + Y1 * t.cosA;
+    X2 = x + Coord.X;
+    Y2 = y + Coord.Y;
+}
+
+inline void TGroup::GetVirtualVec(const PVec& VecInp, PVec& VecOut) const {
+    const HReal V = VecInp.V, U = VecInp.U;  // VecOut may be VecInp
+    VecOut.Color = VecInp.Color;
+    GetVirtualCoord(VecInp.X, VecInp.Y, VecOut.X, VecOut.Y);
+    VecOut.V = V;
+    VecOut.U = U;
+    if (Coord.A != 0) {
+        Turn scratch;
+        const Turn& t = TurnFor(scratch);
+        VecOut.V = V * t.cosA + U * t.sinA;
+        VecOut.U = U * t.cosA - V * t.sinA;
+    }
+}
+
+inline void TGroup::GetRealVec(const PVec& VecInp, PVec& VecOut) const {
+    const HReal V = VecInp.V, U = VecInp.U;
+    VecOut.Color = VecInp.Color;
+    GetRealCoord(VecInp.X, VecInp.Y, VecOut.X, VecOut.Y);
+    VecOut.V = V;
+    VecOut.U = U;
+    if (Coord.A != 0) {
+        Turn scratch;
+        const Turn& t = TurnFor(scratch);
+        VecOut.V = V * t.cosA - U * t.sinA;
+        VecOut.U = V * t.sinA + U * t.cosA;
+    }
+}

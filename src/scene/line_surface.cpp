@@ -40,32 +40,30 @@ void TLine::Draw_Main(ColorType Color, StyleType Style, ThikType ThikNess) {
 
 namespace {
 
-// The sides of a body are asked about the same ray one after another; its direction at
-// length 10 is worked out once for all of them.
-struct ScaledRay {
-    HReal V = 0, U = 0;      // the direction asked about
-    HReal V10 = 0, U10 = 0;  // the same at length 10
-    bool hasLength = false;
-};
-thread_local ScaledRay lastRay;
+// The same real, down to the sign of a zero.
+bool Same(HReal a, HReal b) { return a == b && std::signbit(a) == std::signbit(b); }
 
-const ScaledRay& ScaledTo10(const PVec& Vec) {
-    if (Vec.V != lastRay.V || Vec.U != lastRay.U || (Vec.V == 0 && Vec.U == 0)) {
+// The direction at length 10, kept in the context for the next side asked about the same
+// direction: a pure memo, so the answer never depends on what was traced before.
+const TraceContext::ScaledDirection& ScaledTo10(const PVec& Vec, TraceContext& ctx) {
+    TraceContext::ScaledDirection& last = ctx.scaled;
+    if (!last.known || !Same(Vec.V, last.V) || !Same(Vec.U, last.U) ||
+        (Vec.V == 0 && Vec.U == 0)) {
         PVec R = Vec;
-        lastRay.hasLength = Lumo::Leng(R) > 0;
+        const bool hasLength = Lumo::Leng(R) > 0;
         Lumo::Norma(R, 10);
-        lastRay = {Vec.V, Vec.U, R.V, R.U, lastRay.hasLength};
+        last = {Vec.V, Vec.U, R.V, R.U, hasLength, true};
     }
-    return lastRay;
+    return last;
 }
 
 }  // namespace
 
-bool TLine::Intersection(const PVec& Vec, HReal& cX, HReal& cY, int&) {
-    ++SurfaceTestCount;
-    if (!HasKnownType() && !InsideTestScope::Active()) return false;
+bool TLine::Intersection(const PVec& Vec, HReal& cX, HReal& cY, TraceContext& ctx) {
+    ++ctx.surfaceTests;
+    if (!HasKnownType() && !ctx.Probing()) return false;
     // A side of zero length or a ray without direction has nothing to meet.
-    const ScaledRay& scaled = ScaledTo10(Vec);
+    const TraceContext::ScaledDirection& scaled = ScaledTo10(Vec, ctx);
     if (!hasLength_ || !scaled.hasLength) return false;
     PVec R = Vec;
     R.V = scaled.V10;

@@ -8,7 +8,8 @@ public:
     TLine(PLumo cMaster, HReal cXb, HReal cYb, HReal cVb, HReal cUb, PTypeElement TypeEl);
 
     void GetPoint(HReal& cX, HReal& cY) override;
-    bool Intersection(const PVec& Vec, HReal& cX, HReal& cY, int& Num) override;
+    using TElement::Intersection;
+    bool Intersection(const PVec& Vec, HReal& cX, HReal& cY, TraceContext& ctx) override;
     void Draw_Main(ColorType Color, StyleType Style, ThikType ThikNess) override;
     void Normal(PVec& Vec, HReal cX, HReal cY) override;
 

@@ -4,11 +4,6 @@
 
 #include "foundation/fatal_error.h"
 #include "foundation/glass_table.h"
-#include "scene/group.h"
-#include "scene/trace_observer.h"
-
-SurfaceHitObserver* ActiveHitObserver = nullptr;
-std::uint64_t SurfaceTestCount = 0;
 
 TElement::TElement(PLumo cMaster, PTypeElement cTypeElement, PDeter cDeter)
     : Lumo(cMaster), TypeElement(cTypeElement) {
@@ -17,53 +12,93 @@ TElement::TElement(PLumo cMaster, PTypeElement cTypeElement, PDeter cDeter)
 
 TElement::~TElement() = default;
 
+bool TElement::Intersection(const PVec& Vec, HReal& cX, HReal& cY, int&) {
+    TraceContext ctx;
+    return Intersection(Vec, cX, cY, ctx);
+}
+
 ResultType TElement::Result(PVec VecInp, PVec& VecOut, std::int16_t Ind1, std::int16_t Ind2) {
+    TraceContext ctx;
     HReal x = 0, y = 0;
-    int num = 0;
-    if (!Intersection(VecInp, x, y, num)) return res_No;
+    if (!Intersection(VecInp, x, y, ctx)) return res_No;
+    return ResultAt(VecInp, VecOut, Ind1, Ind2, x, y, ctx);
+}
+
+ResultType TElement::ResultAt(const PVec& VecInp, PVec& VecOut, std::int16_t Ind1,
+                              std::int16_t Ind2, HReal x, HReal y, TraceContext& ctx) {
     // Coordinates beyond the extended range never become part of a ray's path.
     if (!std::isfinite(x) || !std::isfinite(y)) return res_No;
-    if (ActiveHitObserver) {
-        HReal wx = x, wy = y;
-        ToWorldPoint(Master, wx, wy);
-        ActiveHitObserver->SurfaceHit(wx, wy);
-    }
+    LocalHit hit;
+    hit.x = x, hit.y = y;
+    hit.inV = VecInp.V, hit.inU = VecInp.U;
+    ResultType res = res_Ok;
     switch (TypeElement) {
         case type_Reflection:
-            ReflectAt(VecInp, VecOut, x, y);
-            return res_Ok;
+            ReflectAt(VecInp, VecOut, x, y, hit);
+            hit.event = HitEvent::Reflected;
+            break;
         case type_Refraction:
-            RefractAt(VecInp, VecOut, Ind1, Ind2, x, y);
-            return res_Ok;
-        case type_End:
+            RefractAt(VecInp, VecOut, Ind1, Ind2, x, y, hit, ctx);
+            break;
+        case type_End: {
+            // The normal is asked only for the record; stopping needs none.
+            PVec N;
+            Normal(N, x, y);
+            Norma(N, 1);
+            hit.normalV = N.V, hit.normalU = N.U;
             VecOut.X = x;
             VecOut.Y = y;
-            return res_End;
+            hit.event = HitEvent::Absorbed;
+            res = res_End;
+            break;
+        }
         default:
             return res_No;
     }
+    if (ctx.recorder) {
+        if (res == res_Ok) hit.outV = VecOut.V, hit.outU = VecOut.U;
+        else hit.outV = hit.inV, hit.outU = hit.inU;
+        // Against the arriving ray, whichever way the shape's normal points.
+        if (hit.normalV * hit.inV + hit.normalU * hit.inU > 0)
+            hit.normalV = -hit.normalV, hit.normalU = -hit.normalU;
+        if (hit.n1 == 0 && Ind1 >= 1 && VecInp.Color >= 1) {
+            hit.n1 = GetIndOfRef(Ind1, VecInp.Color);
+            hit.n2 = GetIndOfRef(Ind2, VecInp.Color);
+        }
+        hit.leaveX = res == res_Ok ? VecOut.X : x;
+        hit.leaveY = res == res_Ok ? VecOut.Y : y;
+        ctx.recorder->SurfaceHit(*this, ctx, hit);
+    }
+    return res;
 }
 
 void TElement::Reflection(PVec VecInp, PVec& VecOut) {
+    TraceContext ctx;
+    ReflectionIn(VecInp, VecOut, ctx);
+}
+
+void TElement::ReflectionIn(const PVec& VecInp, PVec& VecOut, TraceContext& ctx) {
     HReal x = 0, y = 0;
-    int num = 0;
-    Intersection(VecInp, x, y, num);  // callers reflect only rays that meet the surface
-    ReflectAt(VecInp, VecOut, x, y);
+    Intersection(VecInp, x, y, ctx);  // callers reflect only rays that meet the surface
+    LocalHit ignored;
+    ReflectAt(VecInp, VecOut, x, y, ignored);
 }
 
 void TElement::Refraction(PVec VecInp, PVec& VecOut, std::int16_t n1, std::int16_t n2) {
     HReal x = 0, y = 0;
-    int num = 0;
-    if (!Intersection(VecInp, x, y, num)) H_Error(5);
-    RefractAt(VecInp, VecOut, n1, n2, x, y);
+    TraceContext ctx;
+    if (!Intersection(VecInp, x, y, ctx)) H_Error(5);
+    LocalHit ignored;
+    RefractAt(VecInp, VecOut, n1, n2, x, y, ignored, ctx);
 }
 
-void TElement::ReflectAt(const PVec& VecInp, PVec& VecOut, HReal x, HReal y) {
+void TElement::ReflectAt(const PVec& VecInp, PVec& VecOut, HReal x, HReal y, LocalHit& hit) {
     const PVec in = VecInp;  // VecOut may be the caller's copy of the incoming ray
     VecOut = in;
     PVec N;
     Normal(N, x, y);
     Norma(N, 1);
+    hit.normalV = N.V, hit.normalU = N.U;
     const HReal s = in.V * N.V + in.U * N.U;
     VecOut.V = in.V - s * 2 * N.V;
     VecOut.U = in.U - s * 2 * N.U;
@@ -72,9 +107,11 @@ void TElement::ReflectAt(const PVec& VecInp, PVec& VecOut, HReal x, HReal y) {
 }
 
 void TElement::RefractAt(const PVec& VecInp, PVec& VecOut, std::int16_t n1, std::int16_t n2,
-                         HReal x, HReal y) {
+                         HReal x, HReal y, LocalHit& hit, TraceContext& ctx) {
     const HReal Ind1 = GetIndOfRef(n1, VecInp.Color);
     const HReal Ind2 = GetIndOfRef(n2, VecInp.Color);
+    hit.n1 = Ind1, hit.n2 = Ind2;
+    hit.event = HitEvent::Refracted;
     const PVec in = VecInp;
     VecOut = in;
     PVec d = in;
@@ -82,6 +119,7 @@ void TElement::RefractAt(const PVec& VecInp, PVec& VecOut, std::int16_t n1, std:
     PVec N;
     Normal(N, x, y);
     Norma(N, 1);
+    hit.normalV = N.V, hit.normalU = N.U;
     const HReal s = d.V * N.V + d.U * N.U;
     if (std::fabs(s) < Zero) {
         // Grazing: the ray runs along the surface and keeps its direction.
@@ -90,8 +128,13 @@ void TElement::RefractAt(const PVec& VecInp, PVec& VecOut, std::int16_t n1, std:
     } else {
         const HReal k = (Ind2 * Ind2 - Ind1 * Ind1) / (s * s) + 1;
         if (k < 0) {
-            // Total internal reflection: the ray stays in its glass, mirrored.
-            Reflection(d, VecOut);
+            // Total internal reflection: the ray stays in its glass, mirrored about the point
+            // where the rescaled ray meets the surface (as the reflection finds it).
+            HReal rx = 0, ry = 0;
+            Intersection(d, rx, ry, ctx);
+            LocalHit ignored;
+            ReflectAt(d, VecOut, rx, ry, ignored);
+            hit.event = HitEvent::TotallyReflected;
             return;
         }
         const HReal m = (std::sqrt(k) - 1) * s;

@@ -4,16 +4,27 @@
 
 #include "scene/bounding_box.h"
 #include "scene/scene_object.h"
+#include "scene/trace_context.h"
 
 class TElement : public Lumo {
 public:
     TElement(PLumo cMaster, PTypeElement cTypeElement, PDeter cDeter);
     ~TElement() override;
 
+    // The specified operations, each a trace of its own (the pass counter plays no part).
+    bool Intersection(const PVec& Vec, HReal& cX, HReal& cY, int& Num) final;
     // Ind1 is the glass the ray comes from, Ind2 the glass on the other side.
     ResultType Result(PVec VecInp, PVec& VecOut, std::int16_t Ind1, std::int16_t Ind2) override;
     void Refraction(PVec VecInp, PVec& VecOut, std::int16_t n1, std::int16_t n2) override;
     void Reflection(PVec VecInp, PVec& VecOut) override;
+
+    // The intersection within a trace: true when Vec meets the surface ahead of its start.
+    virtual bool Intersection(const PVec& Vec, HReal& cX, HReal& cY, TraceContext& ctx) = 0;
+    // What the surface does with a ray that meets it at (x, y), the point its intersection
+    // gave for that very ray: the same as Result without intersecting again.
+    void ReflectionIn(const PVec& VecInp, PVec& VecOut, TraceContext& ctx);
+    ResultType ResultAt(const PVec& VecInp, PVec& VecOut, std::int16_t Ind1, std::int16_t Ind2,
+                        HReal x, HReal y, TraceContext& ctx);
 
     // Only types 1 to 3 act on rays; a surface of any other type is not hit by them.
     bool HasKnownType() const { return TypeElement >= type_Refraction && TypeElement <= type_End; }
@@ -33,24 +44,8 @@ private:
     bool hasBox_ = false;
     BoundBox box_;
 
-    // The same operations once the hit point (x, y) is known.
-    void ReflectAt(const PVec& VecInp, PVec& VecOut, HReal x, HReal y);
+    // The same operations once the hit point (x, y) is known; `hit` learns the normal used.
+    void ReflectAt(const PVec& VecInp, PVec& VecOut, HReal x, HReal y, LocalHit& hit);
     void RefractAt(const PVec& VecInp, PVec& VecOut, std::int16_t n1, std::int16_t n2, HReal x,
-                   HReal y);
-};
-
-// Ray–surface intersection tests made so far, for the benchmarks.
-extern std::uint64_t SurfaceTestCount;
-
-// While an inside test runs, every surface answers its probes whatever its type.
-class InsideTestScope {
-public:
-    InsideTestScope() { ++depth; }
-    ~InsideTestScope() { --depth; }
-    InsideTestScope(const InsideTestScope&) = delete;
-    InsideTestScope& operator=(const InsideTestScope&) = delete;
-    static bool Active() { return depth > 0; }
-
-private:
-    static inline int depth = 0;
+                   HReal y, LocalHit& hit, TraceContext& ctx);
 };

@@ -2,7 +2,7 @@
 // The ray bundle: its parameters and the launch of every ray of every colour switched on.
 
 #include "foundation/records.h"
-#include "scene/trace_observer.h"
+#include "trace/ray_path.h"
 
 class TLumoApp;
 
@@ -12,22 +12,19 @@ PRayParm StartRayParm();
 // The bundle of the program, edited by the ray dialog, the ray drag and the ray files.
 extern PRayParm RP;
 
-// How one traced ray ended.
-enum class RayEnd {
-    Free,     // left the last component: a final segment of 640 units
-    Missed,   // met nothing: one segment of 600 units
-    Stopped,  // an absorbing surface stopped it
-    Limit,    // the pass limit ended it
-};
-
-// Follows a bundle ray by ray; every callback is optional.
-class BundleObserver : public SurfaceHitObserver {
+// Follows a launched bundle ray by ray, in drawing order, each ray once it is drawn; every
+// callback is optional.
+class BundleObserver {
 public:
-    void SurfaceHit(HReal, HReal) override {}
+    virtual ~BundleObserver() = default;
     virtual void RayStarted(int /*index*/, int /*color*/, const PVec& /*ray*/) {}
+    // Every point where the ray met a surface, in world coordinates.
+    virtual void SurfaceHit(HReal /*worldX*/, HReal /*worldY*/) {}
     // For Free and Missed `last` is the final segment: its start and its direction at the
     // length drawn. Otherwise it is the record the scene handed back.
     virtual void RayFinished(RayEnd /*end*/, const PVec& /*last*/) {}
+    // The whole path, last; it may be moved from.
+    virtual void PathTraced(RayPath& /*path*/) {}
     // Asked after every ray; false stops the bundle there.
     virtual bool KeepGoing() { return true; }
 };
@@ -35,6 +32,8 @@ public:
 // How many rays StartRay launches for `rp`: every ray index times every colour switched on.
 int BundleRayCount(const PRayParm& rp);
 
-// Redraws the scene, then traces and draws the whole bundle through the root's surface.
-// Returns false when the observer stopped the bundle early.
-bool StartRay(TLumoApp& App, const PRayParm& rp, BundleObserver* observer = nullptr);
+// Redraws the scene, then traces the whole bundle on `threads` threads (0: every core) and
+// draws it through the root's surface, ray by ray in the specified order. Returns false when
+// the observer stopped the bundle early.
+bool StartRay(TLumoApp& App, const PRayParm& rp, BundleObserver* observer = nullptr,
+              int threads = 1);

@@ -93,11 +93,14 @@ INSTANTIATE_TEST_SUITE_P(Examples, ExampleDrawingTest,
                          ::testing::Values("lens_focus", "mirror_focus", "plate_shift",
                                            "prism_dispersion", "right_angle_prism", "telescope"));
 
-TEST(RandomSceneDrawingTest, LaunchDrawsAsRecorded) {
+// On one thread and on eight: the drawing follows the bundle's order either way.
+class RandomSceneDrawingTest : public ::testing::TestWithParam<int> {};
+
+TEST_P(RandomSceneDrawingTest, LaunchDrawsAsRecorded) {
     RecordingSurface surface;
     const auto root = random_scene::Scene(&surface, 7);
     const PRayParm rp = random_scene::Bundle();
-    ASSERT_TRUE(StartRay(*root, rp));
+    ASSERT_TRUE(StartRay(*root, rp, nullptr, GetParam()));
     // The scene is there to reach every way a ray ends; a fixture without them pins too little.
     int limit = 0, stopped = 0;
     struct Ends : BundleObserver {
@@ -116,6 +119,9 @@ TEST(RandomSceneDrawingTest, LaunchDrawsAsRecorded) {
     EXPECT_GT(stopped, 0);
     CompareWithFixture("random_scene", DrawingText(surface));
 }
+
+INSTANTIATE_TEST_SUITE_P(Threads, RandomSceneDrawingTest, ::testing::Values(1, 8),
+                         [](const auto& info) { return std::to_string(info.param); });
 
 // The unrounded path of every ray of the random scene: its hits, its end and its last record.
 struct PathText : BundleObserver {

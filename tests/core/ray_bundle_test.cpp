@@ -13,6 +13,8 @@
 #include "scene/plate.h"
 #include "scene/scene_root.h"
 #include "scene_builders.h"
+#include "trace/bundle_trace.h"
+#include "trace/path_drawing.h"
 
 namespace {
 
@@ -23,17 +25,19 @@ struct RayLog : BundleObserver {
         std::vector<std::pair<HReal, HReal>> hits;
         RayEnd end;
         PVec last;
+        int passes;
     };
     std::vector<Ray> rays;
     int stopAfter = -1;
     void RayStarted(int index, int color, const PVec&) override {
-        rays.push_back({index, color, {}, RayEnd::Missed, {}});
+        rays.push_back({index, color, {}, RayEnd::Missed, {}, -1});
     }
     void SurfaceHit(HReal x, HReal y) override { rays.back().hits.emplace_back(x, y); }
     void RayFinished(RayEnd end, const PVec& last) override {
         rays.back().end = end;
         rays.back().last = last;
     }
+    void PathTraced(RayPath& path) override { rays.back().passes = path.passes; }
     bool KeepGoing() override { return stopAfter < 0 || static_cast<int>(rays.size()) < stopAfter; }
 };
 
@@ -174,7 +178,7 @@ TEST_F(BundleTest, TrappedRayEndsByThePassLimitWithoutAFinalSegment) {
     StartRay(root, rp, &log);
     ASSERT_EQ(log.rays.size(), 1u);
     EXPECT_EQ(log.rays[0].end, RayEnd::Limit);
-    EXPECT_EQ(KolvoProh, MaxKolvo);
+    EXPECT_EQ(log.rays[0].passes, MaxKolvo);
 }
 
 TEST_F(BundleTest, ObserverCanStopTheBundle) {
@@ -216,6 +220,19 @@ struct PathLog : BundleObserver {
     }
 };
 
+// The bundle drawn as StartRay draws it, with the groups' shortcuts on or off.
+void Launch(TLumoApp& root, const PRayParm& rp, PathLog& log, bool shortcuts) {
+    BundleTraceOptions options;
+    options.shortcuts = shortcuts;
+    TraceBundle(root, rp, options, [&](RayPath& path) {
+        DrawPath(root, path);
+        log.RayStarted(path.index, path.color, path.start);
+        for (const HitRecord& h : path.hits) log.SurfaceHit(h.x, h.y);
+        log.RayFinished(path.end, path.last);
+        return true;
+    });
+}
+
 TEST(ExactShortcuts, ChangeNoResult) {
     std::mt19937 gen(2024);
     std::uniform_real_distribution<double> pos(0, 800), size(20, 200), turn(-180, 180);
@@ -250,12 +267,10 @@ TEST(ExactShortcuts, ChangeNoResult) {
     rp.XBegRay = 400, rp.YBegRay = 400, rp.AlRay = 0, rp.StepAl = 0.9L;
     for (int c = 1; c <= 7; ++c) rp.ColMas[c] = 1;
     PathLog fast, plain;
-    StartRay(root, rp, &fast);
+    Launch(root, rp, fast, true);
     const auto fastLines = surface.primitives;
-    ExactShortcuts = false;
     surface.primitives.clear();
-    StartRay(root, rp, &plain);
-    ExactShortcuts = true;
+    Launch(root, rp, plain, false);
     ASSERT_EQ(fast.values.size(), plain.values.size());
     for (std::size_t i = 0; i < fast.values.size(); ++i)
         ASSERT_EQ(fast.values[i], plain.values[i]) << i;
@@ -266,10 +281,8 @@ TEST(ExactShortcuts, ChangeNoResult) {
     // From a million units away, where the rounding of a hit grows with the distance.
     rp.XBegRay = -1e6L, rp.YBegRay = 0, rp.AlRay = 0.0115L, rp.StepAl = 0.00005L;
     PathLog farFast, farPlain;
-    StartRay(root, rp, &farFast);
-    ExactShortcuts = false;
-    StartRay(root, rp, &farPlain);
-    ExactShortcuts = true;
+    Launch(root, rp, farFast, true);
+    Launch(root, rp, farPlain, false);
     ASSERT_EQ(farFast.values.size(), farPlain.values.size());
     for (std::size_t i = 0; i < farFast.values.size(); ++i)
         ASSERT_EQ(farFast.values[i], farPlain.values[i]) << i;

@@ -1,0 +1,113 @@
+#pragma once
+// Everything one trace changes, owned by whoever traces and handed down every call: the pass
+// counter, the recorder of hits, the inside-test depth, the count of surface tests and the
+// scratch space of the searches. The scene itself is only read while traced, so two traces of
+// one scene on two threads, each with its own context, cannot disturb each other.
+
+#include <cstdint>
+#include <deque>
+#include <vector>
+
+#include "foundation/records.h"
+
+class TElement;
+class TraceContext;
+
+// What happened at a hit.
+enum class HitEvent : std::uint8_t {
+    Refracted,
+    Reflected,          // by a reflecting surface
+    TotallyReflected,   // a refracting surface turned the ray back into its glass
+    Absorbed,
+};
+
+// One hit as the surface sees it, in the frame of the surface's group.
+struct LocalHit {
+    HReal x = 0, y = 0;
+    HReal inV = 0, inU = 0;    // direction of the ray that arrived
+    HReal outV = 0, outU = 0;  // direction of the ray that leaves (the arriving one if absorbed)
+    HReal normalV = 0, normalU = 0;  // unit normal turned against the arriving ray
+    HReal n1 = 0, n2 = 0;            // indices of the glass it comes from and of the other side
+    HitEvent event = HitEvent::Refracted;
+    // Where the leaving ray starts: the hit itself, except after a total internal reflection,
+    // which mirrors about the point the rescaled ray meets.
+    HReal leaveX = 0, leaveY = 0;
+};
+
+// Learns every hit of a trace; the ray paths of the bundle tracing implement it.
+class HitRecorder {
+public:
+    virtual ~HitRecorder() = default;
+    // ctx tells where: its component, surface and whether the hit enters the component.
+    virtual void SurfaceHit(const TElement& surface, const TraceContext& ctx,
+                            const LocalHit& hit) = 0;
+};
+
+class TraceContext {
+public:
+    // Hits after the first in any group over one ray; the trace ends at MaxKolvo.
+    std::int32_t KolvoProh = 0;
+    bool limitReached = false;
+    HitRecorder* recorder = nullptr;
+    // Ray–surface intersection tests made so far, for the benchmarks.
+    std::uint64_t surfaceTests = 0;
+    // The bounds and ordered searches of the groups. They change no result, bit for bit; off
+    // only to prove that and to measure what they save.
+    bool shortcuts = true;
+    // The specified single operations draw each segment through the master as they go; a
+    // bundle's trace draws from its paths afterwards.
+    bool drawing = false;
+
+    // Where the trace is: the component of the root and the surface of that component.
+    int component = -1;  // index in the scene root
+    int surface = -1;    // index in that component
+    bool entering = false;  // the first hit of a visit to the component
+
+    // While an inside test runs, every surface answers its probes whatever its type.
+    bool Probing() const { return insideDepth_ > 0; }
+
+    // The sides of a body are asked about one ray after another; its direction at length 10
+    // is worked out once for all of them.
+    struct ScaledDirection {
+        HReal V = 0, U = 0;
+        HReal V10 = 0, U10 = 0;
+        bool hasLength = false;
+        bool known = false;
+    } scaled;
+
+    // Scratch lists of the ordered search, one for each level of nesting that runs it.
+    struct Candidate {
+        double nearest = 0;
+        int index = 0;
+    };
+    std::vector<Candidate>& Candidates(int level) {
+        while (static_cast<int>(candidates_.size()) <= level) candidates_.emplace_back();
+        return candidates_[static_cast<std::size_t>(level)];
+    }
+    int searchDepth = 0;
+
+    // A new ray: the counter and the place start again; statistics and scratch space stay.
+    void NewRay() {
+        KolvoProh = 0;
+        limitReached = false;
+        component = surface = -1;
+        entering = false;
+    }
+
+private:
+    friend class InsideTestScope;
+    int insideDepth_ = 0;
+    std::deque<std::vector<Candidate>> candidates_;
+};
+
+// Marks an inside test for its lifetime.
+class InsideTestScope {
+public:
+    explicit InsideTestScope(TraceContext& ctx) : ctx_(ctx) { ++ctx_.insideDepth_; }
+    ~InsideTestScope() { --ctx_.insideDepth_; }
+    InsideTestScope(const InsideTestScope&) = delete;
+    InsideTestScope& operator=(const InsideTestScope&) = delete;
+
+private:
+    TraceContext& ctx_;
+};

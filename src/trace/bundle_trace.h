@@ -1,0 +1,33 @@
+#pragma once
+// A bundle traced on several threads: the rays are independent, so each thread traces runs of
+// them with a context of its own, and the paths are handed over on the calling thread in the
+// bundle's order (index, then colour), whatever the number of threads. Only the standard
+// library's threads: no Qt in here, so that ThreadSanitizer sees every line.
+
+#include <cstdint>
+#include <functional>
+
+#include "foundation/records.h"
+#include "trace/ray_path.h"
+
+class TLumoApp;
+
+struct BundleTraceOptions {
+    int threads = 1;        // 0: one for every core
+    bool shortcuts = true;  // see TraceContext::shortcuts
+};
+
+struct BundleTraceTotals {
+    std::int64_t rays = 0;
+    std::uint64_t surfaceTests = 0;
+};
+
+// Threads to use for `requested` (0: every core).
+int TraceThreads(int requested);
+
+// Settles the scene, then traces every ray of the bundle and gives each path to `take`, in
+// order, on the calling thread; the path may be moved from. `take` returning false stops the
+// bundle at once (no further path is handed over) and the function returns false. The scene
+// must not change until it returns.
+bool TraceBundle(TLumoApp& App, const PRayParm& rp, const BundleTraceOptions& options,
+                 const std::function<bool(RayPath&)>& take, BundleTraceTotals* totals = nullptr);

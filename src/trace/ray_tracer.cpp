@@ -1,0 +1,103 @@
+#include "trace/ray_tracer.h"
+
+#include <cmath>
+
+#include "scene/scene_root.h"
+#include "scene/surface.h"
+
+BundleRays::BundleRays(const PRayParm& rp) : rp_(rp), half_(rp.KolvoRays / 2) {
+    for (int J = 1; J <= 7; ++J)
+        if (rp.ColMas[J]) colors_[colorCount_++] = J;
+    count_ = std::int64_t(2 * half_ + 1) * colorCount_;
+}
+
+bool BundleRays::At(std::int64_t k, int& index, int& color, PVec& start) const {
+    const int I = static_cast<int>(k / colorCount_) - half_;
+    const int J = colors_[k % colorCount_];
+    index = I;
+    color = J;
+    const HReal x = rp_.XBegRay + I * rp_.StepX;
+    const HReal y = rp_.YBegRay + I * rp_.StepY;
+    const HReal a = rp_.AlRay + I * rp_.StepAl;
+    start = PVec{};
+    start.X = x;
+    start.Y = y;
+    start.V = 10 * H_Cos(a);
+    start.U = 10 * H_Sin(a);
+    start.Color = static_cast<std::int16_t>(J);
+    return std::isfinite(start.X) && std::isfinite(start.Y) && std::isfinite(start.V) &&
+           std::isfinite(start.U);
+}
+
+namespace {
+
+// Turns the surfaces' hits into world records on the ray's path.
+class PathRecorder : public HitRecorder {
+public:
+    explicit PathRecorder(RayPath& path) : path_(path) {}
+
+    void SurfaceHit(const TElement& surface, const TraceContext& ctx,
+                    const LocalHit& h) override {
+        PVec in, out, normal, leave;
+        in.X = h.x, in.Y = h.y, in.V = h.inV, in.U = h.inU;
+        out.V = h.outV, out.U = h.outU;
+        normal.V = h.normalV, normal.U = h.normalU;
+        leave.X = h.leaveX, leave.Y = h.leaveY;
+        // Up the frames to the root, whose frame is the world.
+        const auto* g = dynamic_cast<const TGroup*>(surface.Master);
+        while (g && g->Master != g) {
+            g->GetRealVec(in, in);
+            g->GetRealVec(out, out);
+            g->GetRealVec(normal, normal);
+            g->GetRealVec(leave, leave);
+            g = dynamic_cast<const TGroup*>(g->Master);
+        }
+        HitRecord r;
+        r.x = in.X, r.y = in.Y;
+        r.leaveX = leave.X, r.leaveY = leave.Y;
+        r.inV = in.V, r.inU = in.U;
+        r.outV = out.V, r.outU = out.U;
+        r.normalV = normal.V, r.normalU = normal.U;
+        r.n1 = h.n1, r.n2 = h.n2;
+        r.component = ctx.component;
+        r.surface = ctx.surface;
+        r.event = h.event;
+        r.entering = ctx.entering;
+        path_.hits.push_back(r);
+    }
+
+private:
+    RayPath& path_;
+};
+
+}  // namespace
+
+void TraceRay(TLumoApp& App, const PVec& start, TraceContext& ctx, RayPath& path) {
+    path.hits.clear();
+    path.start = start;
+    PathRecorder recorder(path);
+    HitRecorder* const saved = ctx.recorder;
+    ctx.recorder = &recorder;
+    ctx.NewRay();
+    PVec ray = start;
+    HReal cx, cy;
+    TGroup::Found found;
+    if (App.Intersection(ray, cx, cy, found, ctx)) {
+        // The result of the root continues from the hit just found, not from a new search.
+        const ResultType R = App.Result(ray, ray, 1, 1, &found, ctx);
+        if (R == res_Ok) {
+            Lumo::Norma(ray, 640);
+            path.end = RayEnd::Free;
+        } else if (R == res_End) {
+            path.end = RayEnd::Stopped;
+        } else {
+            path.end = ctx.limitReached ? RayEnd::Limit : RayEnd::GaveUp;
+        }
+    } else {
+        Lumo::Norma(ray, 600);
+        path.end = RayEnd::Missed;
+    }
+    path.last = ray;
+    path.passes = ctx.KolvoProh;
+    ctx.recorder = saved;
+}

@@ -1,0 +1,170 @@
+// Bundles traced into paths: the same paths on any number of threads, hit records that obey
+// the laws of refraction and reflection, and a stop that ends the bundle at once.
+
+#include "trace/bundle_trace.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <vector>
+
+#include "random_scene.h"
+#include "scene/lens.h"
+#include "scene/scene_root.h"
+#include "scene_builders.h"
+
+namespace {
+
+std::vector<RayPath> Paths(TLumoApp& root, const PRayParm& rp, int threads) {
+    std::vector<RayPath> out;
+    BundleTraceOptions options;
+    options.threads = threads;
+    EXPECT_TRUE(TraceBundle(root, rp, options, [&](RayPath& p) {
+        out.push_back(std::move(p));
+        return true;
+    }));
+    return out;
+}
+
+// Bit for bit, the sign of a zero included.
+bool Same(HReal a, HReal b) { return std::memcmp(&a, &b, 10) == 0; }
+
+void ExpectSamePaths(const std::vector<RayPath>& a, const std::vector<RayPath>& b) {
+    ASSERT_EQ(a.size(), b.size());
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        const RayPath &p = a[i], &q = b[i];
+        ASSERT_EQ(p.index, q.index) << i;
+        ASSERT_EQ(p.color, q.color) << i;
+        ASSERT_EQ(p.end, q.end) << i;
+        ASSERT_EQ(p.passes, q.passes) << i;
+        ASSERT_TRUE(Same(p.last.X, q.last.X) && Same(p.last.Y, q.last.Y) &&
+                    Same(p.last.V, q.last.V) && Same(p.last.U, q.last.U))
+            << i;
+        ASSERT_EQ(p.hits.size(), q.hits.size()) << i;
+        for (std::size_t k = 0; k < p.hits.size(); ++k) {
+            const HitRecord &h = p.hits[k], &g = q.hits[k];
+            const HReal hv[] = {h.x, h.y, h.leaveX, h.leaveY, h.inV, h.inU, h.outV,
+                                h.outU, h.normalV, h.normalU, h.n1, h.n2};
+            const HReal gv[] = {g.x, g.y, g.leaveX, g.leaveY, g.inV, g.inU, g.outV,
+                                g.outU, g.normalV, g.normalU, g.n1, g.n2};
+            for (int f = 0; f < 12; ++f) ASSERT_TRUE(Same(hv[f], gv[f])) << i << " " << k;
+            ASSERT_EQ(h.component, g.component);
+            ASSERT_EQ(h.surface, g.surface);
+            ASSERT_EQ(h.event, g.event);
+            ASSERT_EQ(h.entering, g.entering);
+        }
+    }
+}
+
+class ThreadsTest : public ::testing::TestWithParam<int> {};
+
+TEST_P(ThreadsTest, SamePathsAsOneThread) {
+    const auto root = random_scene::Scene(nullptr, 11, 60);
+    const PRayParm rp = random_scene::Bundle(1200);
+    const std::vector<RayPath> one = Paths(*root, rp, 1);
+    ASSERT_EQ(one.size(), 1201u * 3);
+    int ends[5] = {};
+    for (const RayPath& p : one) ++ends[static_cast<int>(p.end)];
+    EXPECT_GT(ends[static_cast<int>(RayEnd::Limit)], 0);
+    EXPECT_GT(ends[static_cast<int>(RayEnd::Stopped)], 0);
+    EXPECT_GT(ends[static_cast<int>(RayEnd::Free)], 0);
+    ExpectSamePaths(one, Paths(*root, rp, GetParam()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Threads, ThreadsTest, ::testing::Values(2, 8),
+                         [](const auto& info) { return std::to_string(info.param); });
+
+TEST(BundleTraceTest, StopEndsTheBundleAtOnce) {
+    const auto root = random_scene::Scene(nullptr, 3);
+    for (const int threads : {1, 4}) {
+        int taken = 0;
+        BundleTraceOptions options;
+        options.threads = threads;
+        EXPECT_FALSE(TraceBundle(*root, random_scene::Bundle(2000), options,
+                                 [&](RayPath&) { return ++taken < 17; }));
+        EXPECT_EQ(taken, 17) << threads;
+    }
+}
+
+TEST(BundleTraceTest, EveryThreadCountOfATinyBundle) {
+    TLumoApp root(nullptr);
+    root.Insert(std::make_unique<TLens>(&root, StartLens(), PCoord{300, 150, 0}));
+    PRayParm rp;
+    rp.KolvoRays = 2, rp.XBegRay = 100, rp.YBegRay = 150, rp.StepY = 20, rp.ColMas[2] = 1;
+    const auto one = Paths(root, rp, 1);
+    ASSERT_EQ(one.size(), 3u);
+    for (const int threads : {0, 3, 64}) ExpectSamePaths(one, Paths(root, rp, threads));
+}
+
+// Hit records of the random scene: Snell's law at every refraction, the law of reflection at
+// every mirror and total reflection, the normal against the arriving ray.
+TEST(HitRecordTest, LawsOfRefractionAndReflection) {
+    const auto root = random_scene::Scene(nullptr, 7);
+    int refracted = 0, reflected = 0, total = 0;
+    for (const RayPath& p : Paths(*root, random_scene::Bundle(), 1)) {
+        for (const HitRecord& h : p.hits) {
+            const HReal in = std::hypot(h.inV, h.inU), out = std::hypot(h.outV, h.outU);
+            ASSERT_NEAR(static_cast<double>(std::hypot(h.normalV, h.normalU)), 1, 1e-18);
+            const HReal cosIn = -(h.inV * h.normalV + h.inU * h.normalU) / in;
+            ASSERT_GE(cosIn, 0) << "the normal faces the arriving ray";
+            const HReal sinIn = (h.inV * h.normalU - h.inU * h.normalV) / in;
+            const HReal sinOut = (h.outV * h.normalU - h.outU * h.normalV) / out;
+            const HReal cosOut = -(h.outV * h.normalV + h.outU * h.normalU) / out;
+            switch (h.event) {
+                case HitEvent::Refracted:
+                    ++refracted;
+                    ASSERT_GT(h.n1, 0);
+                    ASSERT_NEAR(static_cast<double>(h.n1 * sinIn), static_cast<double>(h.n2 * sinOut),
+                                1e-15 * static_cast<double>(h.n1 + h.n2));
+                    ASSERT_GE(cosOut, 0) << "a refracted ray goes on through";
+                    break;
+                case HitEvent::TotallyReflected:
+                    ++total;
+                    ASSERT_GT(h.n1 * std::fabs(sinIn), h.n2) << "beyond the critical angle";
+                    [[fallthrough]];
+                case HitEvent::Reflected:
+                    reflected += h.event == HitEvent::Reflected;
+                    ASSERT_NEAR(static_cast<double>(sinIn), static_cast<double>(sinOut), 1e-15);
+                    ASSERT_NEAR(static_cast<double>(cosIn), static_cast<double>(-cosOut), 1e-15);
+                    break;
+                case HitEvent::Absorbed:
+                    ASSERT_EQ(&h, &p.hits.back());
+                    ASSERT_EQ(p.end, RayEnd::Stopped);
+                    break;
+            }
+        }
+    }
+    EXPECT_GT(refracted, 1000);
+    EXPECT_GT(reflected, 100);
+    EXPECT_GT(total, 10);
+}
+
+TEST(HitRecordTest, ThroughALens) {
+    TLumoApp root(nullptr);
+    root.Insert(std::make_unique<TLens>(&root, StartLens(), PCoord{300, 150, 30}));
+    root.Insert(std::make_unique<TLens>(&root, StartLens(), PCoord{900, 150, 0}));
+    PRayParm rp;
+    rp.XBegRay = 100, rp.YBegRay = 100, rp.AlRay = 10, rp.ColMas[3] = 1;
+    const auto paths = Paths(root, rp, 1);
+    ASSERT_EQ(paths.size(), 1u);
+    const RayPath& p = paths[0];
+    EXPECT_EQ(p.end, RayEnd::Free);
+    ASSERT_EQ(p.hits.size(), 2u);
+    EXPECT_EQ(p.hits[0].component, 1) << "the lens turned by 30 degrees, inserted first";
+    EXPECT_TRUE(p.hits[0].entering);
+    EXPECT_FALSE(p.hits[1].entering);
+    EXPECT_EQ(p.hits[1].component, 1);
+    EXPECT_NE(p.hits[0].surface, p.hits[1].surface);
+    EXPECT_EQ(p.hits[0].n1, 1);
+    EXPECT_EQ(p.hits[0].n2, p.hits[1].n1);
+    EXPECT_GT(p.hits[0].n2, 1.4L);
+    EXPECT_EQ(p.hits[1].n2, 1);
+    EXPECT_EQ(p.hits[0].event, HitEvent::Refracted);
+    // The leaving direction of one hit is the arriving one of the next.
+    EXPECT_EQ(p.hits[0].outV, p.hits[1].inV);
+    EXPECT_EQ(p.hits[0].outU, p.hits[1].inU);
+    EXPECT_EQ(p.passes, 1);
+}
+
+}  // namespace
