@@ -29,6 +29,7 @@ bool TraceInline(TLumoApp& App, const BundleRays& rays, const BundleTraceOptions
         PVec start;
         if (!rays.At(k, path.index, path.color, start)) continue;
         TraceRay(App, start, ctx, path);
+        if (options.prepare) options.prepare(path);
         ++totals.rays;
         if (!take(path)) {
             all = false;
@@ -132,6 +133,7 @@ private:
                 PVec start;
                 if (!rays_.At(first + i, path.index, path.color, start)) continue;
                 TraceRay(app_, start, ctx, path);
+                if (options_.prepare) options_.prepare(path);
                 s.traced[static_cast<std::size_t>(i)] = 1;
             }
             {

@@ -15,6 +15,9 @@ class TLumoApp;
 struct BundleTraceOptions {
     int threads = 1;        // 0: one for every core
     bool shortcuts = true;  // see TraceContext::shortcuts
+    // Run on the tracing thread right after each ray, before the path is handed over (e.g.
+    // to write the path's text); it must only read the scene.
+    std::function<void(RayPath&)> prepare;
 };
 
 struct BundleTraceTotals {

@@ -3,6 +3,7 @@
 // drawing, the pictures and lumo-trace are made from paths, not from the trace itself.
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "foundation/records.h"
@@ -41,4 +42,5 @@ struct RayPath {
     // Otherwise the record the scene handed back.
     PVec last;
     std::int32_t passes = 0;  // the pass counter when the ray ended
+    std::string text;  // free for the caller, e.g. the path's JSON written while tracing
 };

@@ -74,6 +74,7 @@ private:
 
 void TraceRay(TLumoApp& App, const PVec& start, TraceContext& ctx, RayPath& path) {
     path.hits.clear();
+    path.text.clear();
     path.start = start;
     PathRecorder recorder(path);
     HitRecorder* const saved = ctx.recorder;

@@ -17,9 +17,11 @@
 #include "persistence/ray_file.h"
 #include "scene/lens.h"
 #include "scene/plate.h"
+#include "random_scene.h"
 #include "tool_support.h"
 #include "trace_report.h"
 #include "trace_tool.h"
+#include "trace/ray_bundle.h"
 
 namespace {
 
@@ -44,6 +46,9 @@ INSTANTIATE_TEST_SUITE_P(
     Options, BadArgsTest,
     ::testing::Values(
         BadArgs{"NoScene", {"--count", "3"}, "не указан файл схемы"},
+        BadArgs{"NoThreads", {"a.lum", "--threads", "0"}, "--threads: \"0\""},
+        BadArgs{"ThreadsNotANumber", {"a.lum", "--threads", "all"}, "--threads"},
+        BadArgs{"TooManyThreads", {"a.lum", "--threads=100000"}, "--threads"},
         BadArgs{"TwoScenes", {"a.lum", "b.lum"}, "лишний аргумент b.lum"},
         BadArgs{"Unknown", {"a.lum", "--speed", "3"}, "неизвестный параметр --speed"},
         BadArgs{"MissingValue", {"a.lum", "--x"}, "нет значения у параметра --x"},
@@ -447,6 +452,79 @@ TEST_F(TraceToolTest, StatsCountRaysAndSegments) {
         RunTool({Scene(), "--stats", "--count", "0", "--x", "0", "--y", "150", "--angle", "0"});
     EXPECT_EQ(lens.Json()["rays"].toInt(), 1);
     EXPECT_EQ(lens.Json()["segments"].toInt(), 4);
+}
+
+// ---- threads and hit records ----
+
+TEST_F(TraceToolTest, JsonIsTheSameOnAnyNumberOfThreads) {
+    const auto root = random_scene::Scene(nullptr, 5);
+    ASSERT_TRUE(SaveScene(*root, Path("random.lum")));
+    const PRayParm rp = random_scene::Bundle(600);
+    ASSERT_TRUE(SaveRayFile(Path("random.RAY"), rp));
+    QByteArray one;
+    for (const char* threads : {"1", "2", "8"}) {
+        const ToolRun r = RunTool({dir_->filePath("random.lum"), "--rays",
+                                   dir_->filePath("random.RAY"), "--threads", threads, "--hits"});
+        ASSERT_EQ(r.code, 0) << r.Err();
+        if (one.isEmpty()) {
+            one = r.out;
+            EXPECT_EQ(r.Json()["rays"].toArray().size(), 601 * 3);
+        }
+        EXPECT_TRUE(r.out == one) << threads << " threads";
+    }
+    const ToolRun all = RunTool({dir_->filePath("random.lum"), "--rays",
+                                 dir_->filePath("random.RAY"), "--hits"});
+    EXPECT_TRUE(all.out == one) << "every core";
+}
+
+TEST_F(TraceToolTest, HitsOnlyWhenAskedFor) {
+    EXPECT_FALSE(OneRay(100, 180, 10).contains("hits"));
+    const ToolRun r = RunTool({Scene(), "--count", "0", "--x", "100", "--y", "180", "--angle",
+                               "10", "--hits"});
+    ASSERT_EQ(r.code, 0) << r.Err();
+    const QJsonObject ray = r.Json()["rays"].toArray().at(0).toObject();
+    const QJsonArray points = ray["points"].toArray();
+    const QJsonArray hits = ray["hits"].toArray();
+    ASSERT_EQ(hits.size(), 2);
+    ASSERT_EQ(points.size(), 4);
+    for (qsizetype k = 0; k < hits.size(); ++k) {
+        const QJsonObject h = hits.at(k).toObject();
+        EXPECT_EQ(h.keys(), (QStringList{"component", "event", "incidence", "n1", "n2", "out",
+                                         "point", "surface"}));
+        EXPECT_EQ(h["event"].toString(), "refracted");
+        EXPECT_EQ(h["component"].toInt(), 0) << "the lens, first in the scene";
+        EXPECT_EQ(h["point"].toArray(), points.at(k + 1).toArray());
+        // Snell's law from the written angles and indices.
+        const double n1 = h["n1"].toDouble(), n2 = h["n2"].toDouble();
+        const double in = h["incidence"].toDouble() * M_PI / 180;
+        const double out = h["out"].toDouble() * M_PI / 180;
+        EXPECT_GT(in, 0);
+        EXPECT_NEAR(n1 * std::sin(in), n2 * std::sin(out), 1e-12);
+    }
+    const QJsonObject first = hits.at(0).toObject(), second = hits.at(1).toObject();
+    EXPECT_EQ(first["n1"].toDouble(), 1);
+    EXPECT_EQ(first["n2"].toDouble(), second["n1"].toDouble());
+    EXPECT_EQ(second["n2"].toDouble(), 1);
+    EXPECT_NE(first["surface"].toInt(), second["surface"].toInt());
+
+    // A mirror: angle out equal to the angle in; an absorbing side: no angle out.
+    const ToolRun stopped = RunTool({Scene(), "--count", "0", "--x", "650", "--y", "300",
+                                     "--angle", "90", "--hits"});
+    const QJsonObject end =
+        stopped.Json()["rays"].toArray().at(0).toObject()["hits"].toArray().at(0).toObject();
+    EXPECT_EQ(end["event"].toString(), "absorbed");
+    EXPECT_TRUE(end["out"].isNull());
+    EXPECT_EQ(end["component"].toInt(), 1);
+    const ToolRun trapped = RunTool({Scene(), "--count", "0", "--x", "1000", "--y", "575",
+                                     "--angle", "30", "--hits"});
+    const QJsonArray bounces =
+        trapped.Json()["rays"].toArray().at(0).toObject()["hits"].toArray();
+    ASSERT_EQ(bounces.size(), 200);
+    for (const QJsonValue& v : bounces) {
+        const QJsonObject b = v.toObject();
+        EXPECT_EQ(b["event"].toString(), "reflected");
+        EXPECT_NEAR(b["incidence"].toDouble(), b["out"].toDouble(), 1e-12);
+    }
 }
 
 // ---- failures ----

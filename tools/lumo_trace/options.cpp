@@ -11,6 +11,8 @@ namespace {
 // Pictures larger than this would take gigabytes of memory.
 constexpr long kMaxSide = 16384;
 constexpr long long kMaxPixels = 100'000'000;
+// More threads than this would only cost memory.
+constexpr long long kMaxThreads = 1024;
 
 // from_chars takes a minus but no plus: a leading plus is passed over here, and a sign after
 // it refused ("+-5" is no number). False when nothing is left.
@@ -112,6 +114,13 @@ const std::map<std::string, ValueSetter>& ValueOptions() {
         {"--json", Path(&TraceOptions::json)},
         {"--png", Path(&TraceOptions::png)},
         {"--svg", Path(&TraceOptions::svg)},
+        {"--threads",
+         [](TraceOptions& o, const std::string& v) {
+             long long n = 0;
+             if (!ParseWhole(v, n) || n < 1 || n > kMaxThreads) return false;
+             o.threads = static_cast<int>(n);
+             return true;
+         }},
         {"--size",
          [](TraceOptions& o, const std::string& v) { return ParseSize(v, o.width, o.height); }},
     };
@@ -143,6 +152,10 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
         }
         if (arg == "--focus") {
             o.focus = true;
+            continue;
+        }
+        if (arg == "--hits") {
+            o.hits = true;
             continue;
         }
         if (arg.size() > 1 && arg[0] == '-') {
@@ -214,7 +227,12 @@ std::string UsageText() {
            "                      все пересечения соседних лучей; для параллельного пучка\n"
            "                      principal_plane и focal_length; chromatic - фокусы цветов\n"
            "                      и разность крайних; null, где величины нет, status - почему\n"
+           "  --hits              в JSON и точки встречи каждого луча с поверхностями:\n"
+           "                      событие, номер элемента и поверхности, углы падения и\n"
+           "                      выхода к нормали в градусах, показатели преломления\n"
            "  --stats             только число лучей, отрезков и время трассировки\n"
+           "  --threads N         число потоков трассировки (по умолчанию все ядра; 1 — один\n"
+           "                      поток); результат от него не зависит\n"
            "  --help              эта справка\n"
            "  --version           версия программы\n";
 }

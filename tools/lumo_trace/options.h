@@ -23,6 +23,8 @@ struct TraceOptions {
     int height = 800;
     bool stats = false;
     bool focus = false;  // the JSON is the focus readout instead of the paths
+    bool hits = false;   // each ray's hit records in the JSON
+    int threads = 0;     // tracing threads; 0: every core
     bool help = false;
     bool version = false;
 

@@ -1,84 +1,25 @@
 #include "trace_report.h"
 
+#include <algorithm>
+#include <charconv>
 #include <chrono>
 #include <cmath>
-#include <cstdio>
 
 #include "scene/component_kinds.h"
 #include "scene/drawing_surface.h"
 #include "scene/scene_root.h"
+#include "trace/bundle_trace.h"
+#include "trace/path_drawing.h"
 
 namespace {
 
-// Keeps the path of every ray as the bundle is traced.
-class PathRecorder : public BundleObserver {
-public:
-    explicit PathRecorder(const TLumoApp& App) : app_(App) {}
-
-    std::vector<TracedRay> rays;
-
-    void RayStarted(int index, int color, const PVec& ray) override {
-        TracedRay r;
-        r.index = index;
-        r.color = color;
-        r.points.emplace_back(ray.X, ray.Y);
-        rays.push_back(std::move(r));
-        startV_ = ray.V;
-        startU_ = ray.U;
-    }
-
-    void SurfaceHit(HReal x, HReal y) override {
-        if (!rays.empty()) rays.back().points.emplace_back(x, y);
-    }
-
-    void RayFinished(RayEnd end, const PVec& last) override {
-        TracedRay& r = rays.back();
-        r.end = end;
-        if (end == RayEnd::Free || end == RayEnd::Missed) {
-            // The final segment exactly as the bundle draws it.
-            r.points.emplace_back(last.X + last.V / app_.MashtabX, last.Y + last.U / app_.MashtabY);
-            SetUnit(r, last.V, last.U);
-            return;
-        }
-        // The last segment of nonzero length; a ray stopped where it started keeps its
-        // starting direction.
-        for (std::size_t k = r.points.size(); k >= 2; --k) {
-            const HReal dx = r.points[k - 1].first - r.points[k - 2].first;
-            const HReal dy = r.points[k - 1].second - r.points[k - 2].second;
-            if (dx != 0 || dy != 0) {
-                SetUnit(r, dx, dy);
-                return;
-            }
-        }
-        SetUnit(r, startV_, startU_);
-    }
-
-private:
-    static void SetUnit(TracedRay& r, HReal dx, HReal dy) {
-        const HReal len = std::hypot(dx, dy);
-        if (len > 0 && std::isfinite(len)) {
-            r.dirX = dx / len;
-            r.dirY = dy / len;
-        }
-    }
-
-    const TLumoApp& app_;
-    HReal startV_ = 0, startU_ = 0;
-};
-
 // Counts the ray segments a trace would draw, and draws nothing.
-class SegmentCounter : public TLumoWin, public BundleObserver {
+class SegmentCounter : public TLumoWin {
 public:
-    long long rays = 0;
     long long segments = 0;
 
-    void RayStarted(int, int, const PVec&) override { ++rays; }
-
 protected:
-    // The scene itself is drawn before the first ray; only ray segments count.
-    void DrawLine(const LumoPen&, HReal, HReal, HReal, HReal) override {
-        if (rays > 0) ++segments;
-    }
+    void DrawLine(const LumoPen&, HReal, HReal, HReal, HReal) override { ++segments; }
     void DrawArc(const LumoPen&, HReal, HReal, HReal, HReal, HReal, HReal, HReal,
                  HReal) override {}
 };
@@ -92,9 +33,26 @@ const char* EndName(RayEnd end) {
         case RayEnd::Stopped:
             return "stopped";
         case RayEnd::Limit:
+        case RayEnd::GaveUp:
+            // The JSON keeps its four ends: a ray the trace gave up on ends as one that ran
+            // out of passes, without a final segment.
             return "limit";
     }
     return "missed";
+}
+
+const char* EventName(HitEvent e) {
+    switch (e) {
+        case HitEvent::Refracted:
+            return "refracted";
+        case HitEvent::Reflected:
+            return "reflected";
+        case HitEvent::TotallyReflected:
+            return "total";
+        case HitEvent::Absorbed:
+            return "absorbed";
+    }
+    return "refracted";
 }
 
 const char* KindName(const Lumo& component) {
@@ -102,62 +60,190 @@ const char* KindName(const Lumo& component) {
     return kind ? kind->name : "unknown";
 }
 
+void AppendPoint(std::string& out, HReal x, HReal y) {
+    out += '[';
+    AppendJsonReal(out, x);
+    out += ',';
+    AppendJsonReal(out, y);
+    out += ']';
+}
+
+// The angle in degrees between a direction and a unit normal's line, 0 to 90.
+HReal AngleToNormal(HReal v, HReal u, HReal nv, HReal nu) {
+    const HReal along = std::fabs(v * nv + u * nu);
+    const HReal across = std::fabs(v * nu - u * nv);
+    return std::atan2(across, along) * 180 / 3.141592653589793238462643383279502884L;
+}
+
+void AppendHits(std::string& out, const TLumoApp& App, const RayPath& path) {
+    out += ",\"hits\":[";
+    for (std::size_t k = 0; k < path.hits.size(); ++k) {
+        const HitRecord& h = path.hits[k];
+        if (k > 0) out += ',';
+        HReal x, y;
+        App.GetRealCoord(h.x, h.y, x, y);
+        out += "{\"point\":";
+        AppendPoint(out, x, y);
+        out += ",\"event\":\"";
+        out += EventName(h.event);
+        out += "\",\"component\":" + std::to_string(h.component);
+        out += ",\"surface\":" + std::to_string(h.surface);
+        out += ",\"incidence\":";
+        AppendJsonReal(out, AngleToNormal(h.inV, h.inU, h.normalV, h.normalU));
+        out += ",\"out\":";
+        if (h.event == HitEvent::Absorbed) out += "null";
+        else AppendJsonReal(out, AngleToNormal(h.outV, h.outU, h.normalV, h.normalU));
+        out += ",\"n1\":";
+        AppendJsonReal(out, h.n1);
+        out += ",\"n2\":";
+        AppendJsonReal(out, h.n2);
+        out += '}';
+    }
+    out += ']';
+}
+
+// The unit direction of (dx, dy); false when it has none.
+bool Unit(HReal dx, HReal dy, HReal& ux, HReal& uy) {
+    const HReal len = std::hypot(dx, dy);
+    if (!(len > 0) || !std::isfinite(len)) return false;
+    ux = dx / len;
+    uy = dy / len;
+    return true;
+}
+
 }  // namespace
 
-std::string JsonReal(HReal v) {
-    if (!std::isfinite(v)) return "null";
+void AppendJsonReal(std::string& out, HReal v) {
+    if (!std::isfinite(v)) {
+        out += "null";
+        return;
+    }
+    // As "%#.21Lg" writes it: to_chars chooses the same form and drops the trailing zeros
+    // and a bare point, which are put back.
     char buf[64];
-    std::snprintf(buf, sizeof buf, "%#.21Lg", v);
-    return buf;
-}
-
-std::vector<TracedRay> TraceBundle(TLumoApp& App, const PRayParm& rp) {
-    PathRecorder recorder(App);
-    StartRay(App, rp, &recorder);
-    return std::move(recorder.rays);
-}
-
-std::string BundleJson(const TLumoApp& App, const std::vector<TracedRay>& rays) {
-    std::string out = "{\"components\":[";
-    for (int i = 0; i < App.GetCount(); ++i) {
-        const TGroup* c = App.Component(i);
-        if (i > 0) out += ",";
-        out += "\n{\"kind\":\"";
-        out += KindName(*c);
-        out += "\",\"glass\":" + std::to_string(c->Ind);
-        out += ",\"x\":" + JsonReal(c->Coord.X);
-        out += ",\"y\":" + JsonReal(c->Coord.Y);
-        out += ",\"angle\":" + JsonReal(c->Coord.A) + "}";
-    }
-    out += "],\n\"rays\":[";
-    for (std::size_t i = 0; i < rays.size(); ++i) {
-        const TracedRay& r = rays[i];
-        if (i > 0) out += ",";
-        out += "\n{\"index\":" + std::to_string(r.index);
-        out += ",\"color\":" + std::to_string(r.color);
-        out += ",\"end\":\"";
-        out += EndName(r.end);
-        out += "\",\"points\":[";
-        for (std::size_t k = 0; k < r.points.size(); ++k) {
-            if (k > 0) out += ",";
-            out += "[" + JsonReal(r.points[k].first) + "," + JsonReal(r.points[k].second) + "]";
+    const auto res = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::general, 21);
+    const char* const begin = buf;
+    const char* const end = res.ptr;
+    const char* const exp = std::find(begin, end, 'e');
+    int digits = 0;
+    bool point = false;
+    const char* p = buf + (buf[0] == '-' ? 1 : 0);
+    bool leading = true;  // the zeros of 0.000ddd do not count
+    for (const char* q = p; q < exp; ++q) {
+        if (*q == '.') {
+            point = true;
+            continue;
         }
-        out += "],\"direction\":[" + JsonReal(r.dirX) + "," + JsonReal(r.dirY) + "]}";
+        if (leading && *q == '0' && q + 1 < exp) continue;
+        leading = false;
+        ++digits;
     }
-    out += "]}\n";
+    out.append(begin, exp);
+    if (!point) out += '.';
+    if (digits < 21) out.append(static_cast<std::size_t>(21 - digits), '0');
+    out.append(exp, end);
+}
+
+std::string JsonReal(HReal v) {
+    std::string s;
+    AppendJsonReal(s, v);
+    return s;
+}
+
+std::string RayJson(const TLumoApp& App, const RayPath& path, bool hits) {
+    std::string out = "\n{\"index\":" + std::to_string(path.index);
+    out += ",\"color\":" + std::to_string(path.color);
+    out += ",\"end\":\"";
+    out += EndName(path.end);
+    out += "\",\"points\":[";
+    // The start, every hit in world coordinates, the end of a final segment.
+    AppendPoint(out, path.start.X, path.start.Y);
+    HReal lastX = path.start.X, lastY = path.start.Y;
+    // The last segment of nonzero length gives the direction of a ray that ends at a hit.
+    HReal segX = 0, segY = 0;
+    bool moved = false;
+    for (const HitRecord& h : path.hits) {
+        HReal x, y;
+        App.GetRealCoord(h.x, h.y, x, y);
+        out += ',';
+        AppendPoint(out, x, y);
+        if (x - lastX != 0 || y - lastY != 0) segX = x - lastX, segY = y - lastY, moved = true;
+        lastX = x, lastY = y;
+    }
+    const PVec& last = path.last;
+    HReal dirX = 0, dirY = 0;
+    if (path.end == RayEnd::Free || path.end == RayEnd::Missed) {
+        out += ',';
+        AppendPoint(out, last.X + last.V / App.MashtabX, last.Y + last.U / App.MashtabY);
+        Unit(last.V, last.U, dirX, dirY);
+    } else if (moved) {
+        Unit(segX, segY, dirX, dirY);
+    } else {
+        // Stopped where it started: its starting direction.
+        Unit(path.start.V, path.start.U, dirX, dirY);
+    }
+    out += "],\"direction\":";
+    AppendPoint(out, dirX, dirY);
+    if (hits) AppendHits(out, App, path);
+    out += '}';
     return out;
 }
 
-BundleStats MeasureBundle(TLumoApp& App, const PRayParm& rp) {
+bool WriteBundleJson(TLumoApp& App, const PRayParm& rp, const ReportOptions& options,
+                     const std::function<bool(std::string_view)>& put) {
+    std::string head = "{\"components\":[";
+    for (int i = 0; i < App.GetCount(); ++i) {
+        const TGroup* c = App.Component(i);
+        if (i > 0) head += ",";
+        head += "\n{\"kind\":\"";
+        head += KindName(*c);
+        head += "\",\"glass\":" + std::to_string(c->Ind);
+        head += ",\"x\":" + JsonReal(c->Coord.X);
+        head += ",\"y\":" + JsonReal(c->Coord.Y);
+        head += ",\"angle\":" + JsonReal(c->Coord.A) + "}";
+    }
+    head += "],\n\"rays\":[";
+    if (!put(head)) return false;
+    BundleTraceOptions trace;
+    trace.threads = options.threads;
+    const bool hits = options.hits;
+    const TLumoApp& scene = App;
+    trace.prepare = [&scene, hits](RayPath& path) { path.text = RayJson(scene, path, hits); };
+    bool first = true;
+    // Pieces of some tens of kilobytes: few writes, little memory.
+    std::string piece;
+    const bool all = TraceBundle(App, rp, trace, [&](RayPath& path) {
+        if (!first) piece += ',';
+        first = false;
+        piece += path.text;
+        if (piece.size() < 65536) return true;
+        const bool ok = put(piece);
+        piece.clear();
+        return ok;
+    });
+    piece += "]}\n";
+    return all && put(piece);
+}
+
+BundleStats MeasureBundle(TLumoApp& App, const PRayParm& rp, int threads) {
     SegmentCounter counter;
     TLumoWin* const saved = App.WinMain;
     App.WinMain = &counter;
+    BundleTraceOptions trace;
+    trace.threads = threads;
+    BundleTraceTotals totals;
     const auto t0 = std::chrono::steady_clock::now();
-    StartRay(App, rp, &counter);
+    TraceBundle(
+        App, rp, trace,
+        [&](RayPath& path) {
+            DrawPath(App, path);
+            return true;
+        },
+        &totals);
     const auto t1 = std::chrono::steady_clock::now();
     App.WinMain = saved;
     BundleStats s;
-    s.rays = counter.rays;
+    s.rays = totals.rays;
     s.segments = counter.segments;
     s.seconds = std::chrono::duration<double>(t1 - t0).count();
     return s;

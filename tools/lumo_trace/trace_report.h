@@ -1,32 +1,29 @@
 #pragma once
-// What a traced bundle did, ray by ray, and its JSON form; and the bare count and time of a
-// bundle for benchmarks.
+// What a traced bundle did, ray by ray, as JSON written piece by piece while the bundle is
+// traced; and the bare count and time of a bundle for benchmarks.
 
+#include <functional>
 #include <string>
-#include <utility>
-#include <vector>
+#include <string_view>
 
 #include "foundation/records.h"
-#include "trace/ray_bundle.h"
+#include "trace/ray_path.h"
 
 class TLumoApp;
 
-struct TracedRay {
-    int index = 0;
-    int color = 0;
-    RayEnd end = RayEnd::Missed;
-    // World coordinates, unrounded: the start, every hit, and for Free and Missed the end
-    // of the final segment.
-    std::vector<std::pair<HReal, HReal>> points;
-    HReal dirX = 0, dirY = 0;  // unit direction of the last segment
+struct ReportOptions {
+    int threads = 0;    // 0: every core
+    bool hits = false;  // each ray's hit records as well
 };
 
-// Traces the bundle exactly as the window does, drawing through the root's surface if it has
-// one, and keeps every ray's path.
-std::vector<TracedRay> TraceBundle(TLumoApp& App, const PRayParm& rp);
+// {"components":[...],"rays":[...]}, every real with 21 significant digits, rays in drawing
+// order; each ray's text is made on the thread that traced it and handed to `put` in order.
+// False when `put` refused a piece (the rest is not traced).
+bool WriteBundleJson(TLumoApp& App, const PRayParm& rp, const ReportOptions& options,
+                     const std::function<bool(std::string_view)>& put);
 
-// {"components":[...],"rays":[...]}, every real with 21 significant digits.
-std::string BundleJson(const TLumoApp& App, const std::vector<TracedRay>& rays);
+// One ray of the JSON (without a separating comma).
+std::string RayJson(const TLumoApp& App, const RayPath& path, bool hits);
 
 struct BundleStats {
     long long rays = 0;
@@ -36,8 +33,10 @@ struct BundleStats {
 
 // Traces the bundle without drawing and without keeping points. The root's surface is put
 // back afterwards.
-BundleStats MeasureBundle(TLumoApp& App, const PRayParm& rp);
+BundleStats MeasureBundle(TLumoApp& App, const PRayParm& rp, int threads = 0);
 std::string StatsJson(const BundleStats& stats);
 
-// A real as JSON: 21 significant digits, trailing zeros kept; null if it is not finite.
+// A real as JSON: 21 significant digits, trailing zeros kept, the same in every locale; null
+// if it is not finite.
 std::string JsonReal(HReal v);
+void AppendJsonReal(std::string& out, HReal v);

@@ -82,8 +82,17 @@ bool WriteOutputs(TLumoApp& App, const PRayParm& rp, const TraceOptions& o) {
         if (!out.file->Begin(error)) return fail();
     for (const Output& out : outputs) {
         if (!out.picture) {
-            out.file->Put(o.focus ? FocusJson(AnalyseFocus(TraceFocusRays(App, rp)))
-                                  : BundleJson(App, TraceBundle(App, rp)));
+            if (o.focus) {
+                out.file->Put(FocusJson(AnalyseFocus(TraceFocusRays(App, rp))));
+            } else {
+                ReportOptions report;
+                report.threads = o.threads;
+                report.hits = o.hits;
+                // A failed write is remembered by the file and told when it is finished.
+                WriteBundleJson(App, rp, report, [&out](std::string_view piece) {
+                    return out.file->Put(piece);
+                });
+            }
         } else if (!WritePicture(App, rp, *out.picture, o.width, o.height, *out.file, error) &&
                    !out.file->Failed()) {
             return fail();
@@ -141,7 +150,8 @@ int RunTraceTool(const std::vector<std::string>& args) {
     const std::unique_ptr<TLumoApp> App = LoadScene(o.scene);
     if (!App) return kExitFile;
 
-    if (o.stats) return WriteWhole("-", StatsJson(MeasureBundle(*App, rp))) ? kExitOk : kExitFile;
+    if (o.stats)
+        return WriteWhole("-", StatsJson(MeasureBundle(*App, rp, o.threads))) ? kExitOk : kExitFile;
 
     return WriteOutputs(*App, rp, o) ? kExitOk : kExitFile;
 }
