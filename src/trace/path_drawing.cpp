@@ -11,12 +11,10 @@ void DrawPath(TLumoApp& App, const RayPath& path) {
             // The component draws the same segment from its own frame: its start goes there
             // and back, which may round differently.
             if (h.component >= 0 && h.component < App.GetCount()) {
-                const auto* c = dynamic_cast<const TGroup*>(App.GetEl(h.component));
+                const TGroup* c = App.Component(h.component);
                 HReal lx, ly;
-                if (c) {
-                    c->GetVirtualCoord(fromX, fromY, lx, ly);
-                    c->GetRealCoord(lx, ly, fromX, fromY);
-                }
+                c->GetVirtualCoord(fromX, fromY, lx, ly);
+                c->GetRealCoord(lx, ly, fromX, fromY);
             }
         }
         App.H_Line(fromX, fromY, h.x, h.y, color, style_Ray, thik_Ray);
