@@ -20,6 +20,7 @@
 
 #include "foundation/records.h"
 #include "render/picture_writer.h"
+#include "trace/kept_bundle.h"
 #include "ui/canvas.h"
 #include "ui/ruler_tool.h"
 #include "ui/scene_steps.h"
@@ -101,6 +102,8 @@ public:
     void WriteRay();
     // True while a bundle is being traced.
     bool Tracing() const { return tracing_; }
+    // The paths of the last launch, as far as it went.
+    const KeptBundle& LastBundle() const { return lastBundle_; }
 
     // Elements. `at` is the placement point of a new plate.
     void CreatNewElem();
@@ -230,6 +233,7 @@ private:
     int Xbuf = 0, Ybuf = 0;
     int NumMove = 0;
     bool tracing_ = false;
+    KeptBundle lastBundle_;
 
     QAction* gridAction_ = nullptr;
     bool panning_ = false;

@@ -22,15 +22,21 @@ const QString kRayPattern = QStringLiteral("*.RAY");
 // The canvas is shown at least this often while a bundle is traced.
 constexpr qint64 kShowEveryMs = 30;
 
-// Shows the rays as they come, tells `report` how many are done whenever it shows them, and
-// lets Escape stop the bundle.
+// Shows the rays as they come, tells `report` how many are done whenever it shows them, keeps
+// their paths and lets Escape stop the bundle.
 class WindowProgress : public BundleObserver {
 public:
     WindowProgress(LumoCanvas& canvas, TraceGuard& guard, int delayMs,
-                   std::function<void(int)> report)
-        : canvas_(canvas), guard_(guard), delayMs_(delayMs), report_(std::move(report)) {
+                   std::function<void(int)> report, KeptBundle& kept)
+        : canvas_(canvas),
+          guard_(guard),
+          delayMs_(delayMs),
+          report_(std::move(report)),
+          kept_(kept) {
         shown_.start();
     }
+
+    void PathTraced(RayPath& path) override { kept_.Add(path); }
 
     bool KeepGoing() override {
         ++done_;
@@ -49,6 +55,7 @@ private:
     TraceGuard& guard_;
     int delayMs_;
     std::function<void(int)> report_;
+    KeptBundle& kept_;
     int done_ = 0;
     QElapsedTimer shown_;
 };
@@ -66,12 +73,16 @@ void TWin::StartRay() {
     status_->TraceBegan(BundleRayCount(RP));
     {
         TraceGuard guard;
-        WindowProgress progress(*canvas_, guard, RP.DelayRay, [this, &guard](int done) {
-            status_->TraceProgress(done, guard.CloseRequested(this));
-        });
-        // One hold for the whole bundle: every segment draws on the same open canvas.
+        lastBundle_.Clear();
+        WindowProgress progress(
+            *canvas_, guard, RP.DelayRay,
+            [this, &guard](int done) { status_->TraceProgress(done, guard.CloseRequested(this)); },
+            lastBundle_);
+        // One hold for the whole bundle: every segment draws on the same open canvas. With a
+        // delay the rays are traced one at a time, each shown before the next is traced;
+        // otherwise on every core, shown in the same order.
         canvas_->H_GetDC();
-        ::StartRay(*App, RP, &progress);
+        ::StartRay(*App, RP, &progress, RP.DelayRay > 0 ? 1 : 0);
         canvas_->H_ReleaseDC();
         closeAsked = guard.CloseRequested(this);
     }

@@ -10,6 +10,9 @@
 #include <vector>
 
 #include "random_scene.h"
+#include "recording_surface.h"
+#include "trace/kept_bundle.h"
+#include "trace/ray_bundle.h"
 #include "scene/lens.h"
 #include "scene/scene_root.h"
 #include "scene_builders.h"
@@ -165,6 +168,59 @@ TEST(HitRecordTest, ThroughALens) {
     EXPECT_EQ(p.hits[0].outV, p.hits[1].inV);
     EXPECT_EQ(p.hits[0].outU, p.hits[1].inU);
     EXPECT_EQ(p.passes, 1);
+}
+
+// The kept paths of a launch, drawn again, make the launch's ray calls exactly; what a path
+// gives back of them is its start, points and end.
+TEST(KeptBundleTest, DrawsAgainAsTheLaunchDrew) {
+    RecordingSurface launch;
+    const auto root = random_scene::Scene(&launch, 7);
+    struct Keeper : BundleObserver {
+        KeptBundle kept;
+        std::vector<RayPath> paths;
+        void PathTraced(RayPath& path) override {
+            kept.Add(path);
+            paths.push_back(path);
+        }
+    } keeper;
+    ASSERT_TRUE(StartRay(*root, random_scene::Bundle(), &keeper, 4));
+    ASSERT_EQ(keeper.kept.RayCount(), keeper.paths.size());
+    const std::size_t sceneCalls = [&] {
+        RecordingSurface scene;
+        root->WinMain = &scene;
+        root->Draw();
+        return scene.primitives.size();
+    }();
+    RecordingSurface again;
+    root->WinMain = &again;
+    keeper.kept.Draw(*root);
+    ASSERT_EQ(again.primitives.size() + sceneCalls, launch.primitives.size());
+    for (std::size_t i = 0; i < again.primitives.size(); ++i) {
+        const RecordedPrimitive &a = again.primitives[i], &b = launch.primitives[sceneCalls + i];
+        ASSERT_EQ(a.kind, b.kind) << i;
+        ASSERT_EQ(a.pen.Color, b.pen.Color) << i;
+        for (int k = 0; k < 4; ++k) ASSERT_TRUE(Same(a.c[k], b.c[k])) << i;
+    }
+    std::size_t hits = 0;
+    for (std::size_t i = 0; i < keeper.paths.size(); ++i) {
+        const RayPath p = keeper.kept.Path(i), &q = keeper.paths[i];
+        ASSERT_EQ(p.index, q.index);
+        ASSERT_EQ(p.color, q.color);
+        ASSERT_EQ(p.end, q.end);
+        ASSERT_EQ(p.hits.size(), q.hits.size());
+        for (std::size_t k = 0; k < p.hits.size(); ++k) {
+            ASSERT_TRUE(Same(p.hits[k].x, q.hits[k].x) && Same(p.hits[k].y, q.hits[k].y));
+            ASSERT_TRUE(Same(p.hits[k].leaveX, q.hits[k].leaveX));
+            ASSERT_EQ(p.hits[k].component, q.hits[k].component);
+            ASSERT_EQ(p.hits[k].surface, q.hits[k].surface);
+            ASSERT_EQ(p.hits[k].event, q.hits[k].event);
+        }
+        hits += q.hits.size();
+    }
+    EXPECT_EQ(keeper.kept.HitCount(), hits);
+    keeper.kept.Clear();
+    EXPECT_EQ(keeper.kept.RayCount(), 0u);
+    EXPECT_EQ(keeper.kept.Bytes(), 0u);
 }
 
 }  // namespace

@@ -40,6 +40,7 @@ private slots:
     void screenShowsWhatIsDrawn();
     void withADelayEveryRayIsShownBeforeTheNext();
     void escapeStopsTheBundle();
+    void keepsTheLastBundle();
     void noOtherInputDuringATrace();
     void rayDialog_data();
     void rayDialog();
@@ -177,6 +178,26 @@ void RayCommandsTest::escapeStopsTheBundle() {
     const QImage& image = win_->Canvas().Image();
     QVERIFY(RedOnRow(image, 40) > 0);            // the first ray was traced
     QCOMPARE(RedOnRow(image, 40 + 38 * 10), 0);  // the last one was not
+}
+
+// The paths of the last launch stay with the window, as far as the launch went.
+void RayCommandsTest::keepsTheLastBundle() {
+    AddLens(win_->Scene(), PCoord{300, 150, 0});
+    RP = Ladder(9, 0);
+    for (int j = 1; j <= 7; ++j) RP.ColMas[j] = 1;
+    Trigger(*win_, cm_Ray);
+    QCOMPARE(win_->LastBundle().RayCount(), std::size_t(9 * 7));
+    QVERIFY(win_->LastBundle().HitCount() > 0);
+    const RayPath first = win_->LastBundle().Path(0);
+    QCOMPARE(first.index, -4);
+    QCOMPARE(first.color, 1);
+
+    RP = Ladder(39, 5);
+    QCoreApplication::postEvent(&win_->Canvas(),
+                                new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
+    Trigger(*win_, cm_Ray);
+    QVERIFY(win_->LastBundle().RayCount() >= 1);
+    QVERIFY(win_->LastBundle().RayCount() < 39);
 }
 
 // Clicks, drags, a right click (the component choice) and closing the window, all asked for
