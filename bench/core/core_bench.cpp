@@ -54,6 +54,24 @@ void BM_ReferenceScene(benchmark::State& state) {
 }
 BENCHMARK(BM_ReferenceScene)->Unit(benchmark::kMillisecond);
 
+// The reference bundle on 1, 2, 4, 8 threads and on every core (0); scripts/bench prints each
+// as a multiple of the one-thread figure, next to the number of threads.
+void BM_ReferenceThreads(benchmark::State& state) {
+    CountingSurface surface;
+    auto root = ReferenceScene(&surface);
+    const int threads = static_cast<int>(state.range(0));
+    Trace(state, *root, surface, ReferenceBundle(), threads);
+    state.counters["threads"] = TraceThreads(threads);
+}
+BENCHMARK(BM_ReferenceThreads)
+    ->Arg(1)
+    ->Arg(2)
+    ->Arg(4)
+    ->Arg(8)
+    ->Arg(0)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
 void BM_RowOfComponents(benchmark::State& state) {
     CountingSurface surface;
     auto root = RowScene(&surface, static_cast<int>(state.range(0)));

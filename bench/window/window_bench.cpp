@@ -8,7 +8,10 @@
 #include <QAction>
 #include <QApplication>
 #include <QMouseEvent>
+#include <algorithm>
 #include <memory>
+
+#include <sys/resource.h>
 
 #include "scene/lens.h"
 #include "scene/plate.h"
@@ -61,16 +64,17 @@ std::unique_ptr<TWin> OpenWindow() {
     return win;
 }
 
+// The same bundle on the same cores as the window, drawn onto nothing.
 void BM_HeadlessTrace(benchmark::State& state) {
     SilentSurface surface;
     TLumoApp root(&surface);
     FillReferenceScene(root);
     const PRayParm rp = ReferenceBundle();
-    for (auto _ : state) StartRay(root, rp);
+    for (auto _ : state) StartRay(root, rp, nullptr, 0);
     state.counters["rays/s"] = benchmark::Counter(kRays * static_cast<double>(state.iterations()),
                                                   benchmark::Counter::kIsRate);
 }
-BENCHMARK(BM_HeadlessTrace)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_HeadlessTrace)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 
 // The menu command in the real window: the canvas redrawn, every segment painted, the canvas
 // shown every 30 ms.
@@ -85,9 +89,17 @@ void BM_WindowLaunch(benchmark::State& state) {
     }
     state.counters["rays/s"] = benchmark::Counter(kRays * static_cast<double>(state.iterations()),
                                                   benchmark::Counter::kIsRate);
+    // What keeping the last bundle's paths costs, and the peak of the whole process.
+    const KeptBundle& kept = win->LastBundle();
+    state.counters["kept MB"] = static_cast<double>(kept.Bytes()) / 1e6;
+    state.counters["kept B/hit"] =
+        static_cast<double>(kept.Bytes()) / static_cast<double>(std::max<std::size_t>(kept.HitCount(), 1));
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    state.counters["peak MB"] = static_cast<double>(usage.ru_maxrss) / 1e3;
     RP = StartRayParm();
 }
-BENCHMARK(BM_WindowLaunch)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_WindowLaunch)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 
 void SendMouse(QWidget* canvas, QEvent::Type type, QPoint at, Qt::MouseButton button,
                Qt::MouseButtons held) {
