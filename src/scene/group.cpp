@@ -44,7 +44,8 @@ bool TGroup::PartsCurrent() const {
 
 void TGroup::Settle() {
     if (!PartsCurrent()) SlavesChanged();
-    if (turn_.A != Coord.A) turn_ = Turn{Coord.A, H_Cos(TurnAngle(Coord.A)), H_Sin(TurnAngle(Coord.A))};
+    if (turn_.A != Coord.A)
+        turn_ = Turn{Coord.A, H_Cos(TurnAngle(Coord.A)), H_Sin(TurnAngle(Coord.A))};
     for (const Part& p : parts_)
         if (p.group) p.group->Settle();
     if (!bound_.known) ComputeBound();
