@@ -68,27 +68,20 @@ void TGroup::H_Circle(HReal R, HReal cX, HReal cY, HReal A1, HReal A2, ColorType
                      Thik);
 }
 
-void TGroup::ComputeBound() {
-    bound_ = Bound{};
-    bound_.known = true;
+bool TGroup::LocalBound(BoundBox& local) const {
+    if (!PartsCurrent()) return false;
     BoxBuilder all;
     for (const Part& p : parts_) {
         BoundBox box;
         // Nested groups, and surfaces beyond the doubles: no bound, every ray is asked.
-        if (!p.surface || !p.surface->Bound(box)) return;
+        if (!p.surface || !p.surface->Bound(box)) return false;
         all.TakeBox(box);
     }
-    bound_.valid = all.Widened(bound_.local);
+    return all.Widened(local);
 }
 
-void TGroup::PlaceBound() {
-    if (!bound_.valid) return;
-    if (bound_.placed && bound_.placedAt.X == Coord.X && bound_.placedAt.Y == Coord.Y &&
-        bound_.placedAt.A == Coord.A)
-        return;
-    bound_.placed = false;
+bool TGroup::PlacedBound(const BoundBox& l, BoundBox& inMaster) const {
     // The local box's corners, placed; widened again for the rounding of the turn.
-    const BoundBox& l = bound_.local;
     BoxBuilder placed;
     for (const HReal x : {HReal(l.minX), HReal(l.maxX)})
         for (const HReal y : {HReal(l.minY), HReal(l.maxY)}) {
@@ -96,9 +89,22 @@ void TGroup::PlaceBound() {
             GetRealCoord(x, y, px, py);
             placed.TakePoint(px, py);
         }
-    if (!placed.Widened(bound_.inMaster)) return;
+    return placed.Widened(inMaster);
+}
+
+void TGroup::ComputeBound() {
+    bound_ = Bound{};
+    bound_.known = true;
+    bound_.valid = LocalBound(bound_.local);
+}
+
+void TGroup::PlaceBound() {
+    if (!bound_.valid) return;
+    if (bound_.placed && bound_.placedAt.X == Coord.X && bound_.placedAt.Y == Coord.Y &&
+        bound_.placedAt.A == Coord.A)
+        return;
+    bound_.placed = PlacedBound(bound_.local, bound_.inMaster);
     bound_.placedAt = Coord;
-    bound_.placed = true;
 }
 
 bool TGroup::SurelyMissed(const PVec& Vec) const {
@@ -107,12 +113,18 @@ bool TGroup::SurelyMissed(const PVec& Vec) const {
     return !SlabReach(SlabRay(Vec), bound_.local, t);
 }
 
-bool TGroup::BoundInMaster(BoundBox& box) const {
+bool TGroup::SettledBoundInMaster(BoundBox& box) const {
     if (!bound_.known || !bound_.valid || !bound_.placed || bound_.placedAt.X != Coord.X ||
         bound_.placedAt.Y != Coord.Y || bound_.placedAt.A != Coord.A)
         return false;
     box = bound_.inMaster;
     return true;
+}
+
+bool TGroup::BoundInMaster(BoundBox& box) const {
+    if (SettledBoundInMaster(box)) return true;
+    BoundBox local;
+    return LocalBound(local) && PlacedBound(local, box);
 }
 
 namespace {
@@ -141,7 +153,7 @@ bool TGroup::NearestAmongBounded(const PVec& Vec, bool& hit, Found& found, Trace
     for (int i = 0; i < count; ++i) {
         const TGroup* slave = parts_[static_cast<std::size_t>(i)].group;
         BoundBox box;
-        if (!slave || !slave->BoundInMaster(box)) return false;
+        if (!slave || !slave->SettledBoundInMaster(box)) return false;
         double t = 0;
         if (!SlabReach(ray, box, t)) continue;
         // From units of the direction to distances, with room for rounding.

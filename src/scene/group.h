@@ -82,7 +82,7 @@ public:
     void Settle();
 
     // A box in the master's frame that holds every surface of the group; false when the group
-    // has none or its box is not up to date.
+    // has none.
     bool BoundInMaster(BoundBox& box) const;
 
     PIndOfRef Ind = 1;
@@ -122,8 +122,13 @@ private:
         PCoord placedAt;
         BoundBox inMaster;
     };
+    bool LocalBound(BoundBox& local) const;
+    bool PlacedBound(const BoundBox& local, BoundBox& inMaster) const;
     void ComputeBound();
     void PlaceBound();
+    // The kept box in the master's frame, only if it is that of the current placement: what a
+    // trace may use without working anything out.
+    bool SettledBoundInMaster(BoundBox& box) const;
     // True only when the bound shows that a ray in the local frame meets no surface.
     bool SurelyMissed(const PVec& Vec) const;
     // The nearest hit among slaves that are all bounded groups: they are asked in the order of
