@@ -3,9 +3,11 @@
 #include <QFontMetrics>
 #include <QPainter>
 #include <QPainterPath>
+#include <algorithm>
 #include <cmath>
 
 #include "foundation/geometry.h"
+#include "render/painter_surface.h"
 
 namespace {
 
@@ -15,6 +17,8 @@ const QColor kTextColor(20, 40, 80);
 // The reading stands this far from the pointer, in pixels; the arc of the angle has this radius.
 constexpr int kLabelOffset = 14;
 constexpr double kArcRadius = 30;
+// How far beyond the canvas, in pixels, the lines are still drawn.
+constexpr double kReach = 64;
 
 QString Degrees(HReal angle) {
     return QString::number(static_cast<double>(angle), 'f', 1) + QStringLiteral("°");
@@ -80,14 +84,24 @@ QString RulerTool::Reading(int decimals) const {
 void RulerTool::Paint(QPainter& p, const std::function<QPointF(RulerPoint)>& toPixel,
                       int decimals) const {
     if (!current_) return;
+    const QRect canvas = p.window();
+    // A segment measured far out and looked at far in may lie millions of pixels away: only
+    // what can show is handed to Qt, in ordinary numbers.
+    const QRectF reach = QRectF(canvas).adjusted(-kReach, -kReach, kReach, kReach);
+    const auto line = [&](QPointF a, QPointF b) {
+        HReal x1 = a.x(), y1 = a.y(), x2 = b.x(), y2 = b.y();
+        if (ClipSegment(x1, y1, x2, y2, reach.left(), reach.top(), reach.right(), reach.bottom()))
+            p.drawLine(QPointF(static_cast<double>(x1), static_cast<double>(y1)),
+                       QPointF(static_cast<double>(x2), static_cast<double>(y2)));
+    };
     p.save();
     p.setRenderHint(QPainter::Antialiasing, true);
     p.setBrush(Qt::NoBrush);
     const QPointF from = toPixel(current_->from), to = toPixel(current_->to);
     if (base_) {
         p.setPen(QPen(kBaseColor, 1, Qt::DashLine));
-        p.drawLine(toPixel(base_->from), toPixel(base_->to));
-        if (const std::optional<HReal> angle = AngleBetween()) {
+        line(toPixel(base_->from), toPixel(base_->to));
+        if (AngleBetween() && reach.contains(from)) {
             // Qt counts arcs counter-clockwise with y up: the other way round from GetAngle.
             const HReal start = base_->Direction();
             const HReal turn = Turn(start, current_->Direction());
@@ -101,16 +115,20 @@ void RulerTool::Paint(QPainter& p, const std::function<QPointF(RulerPoint)>& toP
         }
     }
     p.setPen(QPen(kRulerColor, 1));
-    p.drawLine(from, to);
-    for (const QPointF end : {from, to}) p.drawEllipse(end, 2.5, 2.5);
+    line(from, to);
+    for (const QPointF end : {from, to})
+        if (reach.contains(end)) p.drawEllipse(end, 2.5, 2.5);
+    // The reading stands beside the segment's end, or at the canvas's edge nearest to it.
+    const QPoint anchor(
+        static_cast<int>(std::clamp<double>(to.x(), canvas.left(), canvas.right())),
+        static_cast<int>(std::clamp<double>(to.y(), canvas.top(), canvas.bottom())));
     const QString text = Reading(decimals);
     const QFontMetrics metrics(p.font());
     QRect box(QPoint(0, 0), QSize(metrics.horizontalAdvance(text) + 10, metrics.height() + 4));
-    box.moveTopLeft(to.toPoint() + QPoint(kLabelOffset, kLabelOffset));
+    box.moveTopLeft(anchor + QPoint(kLabelOffset, kLabelOffset));
     // Kept inside the canvas when the pointer is near its right or bottom edge.
-    const QRect canvas = p.window();
-    if (box.right() > canvas.right()) box.moveRight(to.toPoint().x() - kLabelOffset);
-    if (box.bottom() > canvas.bottom()) box.moveBottom(to.toPoint().y() - kLabelOffset);
+    if (box.right() > canvas.right()) box.moveRight(anchor.x() - kLabelOffset);
+    if (box.bottom() > canvas.bottom()) box.moveBottom(anchor.y() - kLabelOffset);
     p.setRenderHint(QPainter::Antialiasing, false);
     p.fillRect(box, QColor(255, 255, 255, 230));
     p.setPen(kTextColor);

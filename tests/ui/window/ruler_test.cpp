@@ -64,6 +64,7 @@ private slots:
     void dragMeasuresInsteadOfItsUsualMeaning();
     void clickClearsAndOffGivesTheButtonBack();
     void readingBesideTheCursor();
+    void measuredFarOutShownFarIn();
 
 private:
     std::unique_ptr<TWin> win_;
@@ -250,6 +251,24 @@ void RulerTest::readingBesideTheCursor() {
     QVERIFY(marked > 30);
     // The segment itself: its middle is marked.
     QVERIFY((shown.pixel(300, 250) & 0xFFFFFF) != (white & 0xFFFFFF));
+}
+
+// Measured at the smallest zoom and looked at with the largest, the segment runs hundreds of
+// billions of pixels across: it is still shown, its reading unchanged, its label on the canvas.
+void RulerTest::measuredFarOutShownFarIn() {
+    RulerItem(*win_)->trigger();
+    win_->ZoomStep(-200);
+    QCOMPARE(double(win_->Canvas().View().Zoom()), double(ViewTransform::kMinZoom));
+    Drag(&win_->Canvas(), QPoint(50, 300), QPoint(950, 300));
+    const HReal length = win_->Ruler().Current()->Length();
+    QVERIFY(length > 9e8L);
+    win_->ZoomStep(200);
+    QCOMPARE(double(win_->Canvas().View().Zoom()), double(ViewTransform::kMaxZoom));
+    win_->Canvas().repaint();
+    const QImage shown = ShownCanvas(*win_);
+    QCOMPARE(double(win_->Ruler().Current()->Length()), double(length));
+    // The segment's colour is somewhere on the canvas or the label is: not all white.
+    QVERIFY(CountPixels(shown, qRgb(255, 255, 255)) < shown.width() * shown.height());
 }
 
 QTEST_MAIN(RulerTest)
