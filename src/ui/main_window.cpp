@@ -125,6 +125,8 @@ void TWin::ReplaceScene(std::unique_ptr<TLumoApp> root) {
 void TWin::Paint() {
     canvas_->Clear();
     if (!App) return;  // a resize while the window is still being built
+    // A repaint shows the scene elements only.
+    raysShown_ = false;
     PaintContent(*canvas_);
 }
 
@@ -140,6 +142,7 @@ void TWin::PaintContent(PainterSurface& surface) {
     App->WinMain = &surface;
     surface.H_GetDC();
     App->Draw();
+    if (raysShown_) lastBundle_.Draw(*App);
     surface.H_ReleaseDC();
     App->WinMain = own;
 }

@@ -83,9 +83,12 @@ public:
     // The picture printed on one page of `printer`, fitted with a scale bar; a PDF file goes
     // through the safe save. False with `error` set.
     bool PrintCanvas(QPrinter& printer, std::string& error);
-    // What a repaint draws after clearing, drawn on `surface` (the canvas, or a picture at
-    // the canvas's view): the grid when shown and the scene through the root.
+    // What the canvas shows, drawn on `surface` (the canvas after clearing, or a picture at
+    // the canvas's view): the grid when shown, the scene through the root, and the last
+    // bundle's kept paths while the canvas shows them.
     void PaintContent(PainterSurface& surface);
+    // The canvas shows the last bundle's rays: from its launch until the next repaint.
+    bool KeptRaysShown() const { return raysShown_; }
 
     // "Вид" → "Линейка": while on, a left drag on the canvas measures instead of its usual
     // meaning.
@@ -234,6 +237,7 @@ private:
     int NumMove = 0;
     bool tracing_ = false;
     KeptBundle lastBundle_;
+    bool raysShown_ = false;
 
     QAction* gridAction_ = nullptr;
     bool panning_ = false;

@@ -86,6 +86,7 @@ void TWin::StartRay() {
         canvas_->H_ReleaseDC();
         closeAsked = guard.CloseRequested(this);
     }
+    raysShown_ = true;
     tracing_ = false;
     status_->TraceEnded();
     // A close asked for during the trace is made now, with its save question, once the

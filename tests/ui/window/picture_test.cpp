@@ -62,6 +62,9 @@ private slots:
     }
 
     void commandsFollowTheSystemItems();
+    void pngIsTheToolsPicture_data();
+    void pngIsTheToolsPicture();
+    void redrawTakesTheRaysOffThePicture();
     void pictureIsTheCanvasAtItsView_data();
     void pictureIsTheCanvasAtItsView();
     void savedThroughTheDialog_data();
@@ -93,6 +96,60 @@ void PictureTest::commandsFollowTheSystemItems() {
     for (QAction* a : system->actions()) items << a->text();
     QCOMPARE(items, (QStringList{"Новая схема", "Записать файл", "Считать файл", "",
                                  "Сохранить рисунок…", "Печать…"}));
+}
+
+void PictureTest::pngIsTheToolsPicture_data() {
+    QTest::addColumn<QString>("scene");
+    QTest::addColumn<QSize>("window");
+    QTest::newRow("lens focus") << "lens_focus" << QSize(1000, 700);
+    QTest::newRow("prism dispersion") << "prism_dispersion" << QSize(900, 640);
+    QTest::newRow("telescope") << "telescope" << QSize(1200, 760);
+    QTest::newRow("mirror focus") << "mirror_focus" << QSize(800, 600);
+}
+
+void PictureTest::pngIsTheToolsPicture() {
+    QFETCH(QString, scene);
+    QFETCH(QSize, window);
+    Open(scene + ".lum", window.width(), window.height());
+    QVERIFY(LoadRayFile(Example(scene + ".RAY").toStdString(), RP));
+    win_->StartRay();
+    const QString ours = dir_->filePath(scene + "-window.png");
+    std::string error;
+    QVERIFY2(win_->WriteCanvasPicture(ours, PictureFormat::Png, error), error.c_str());
+
+    const QSize canvas = win_->Canvas().Image().size();
+    const QString theirs = dir_->filePath(scene + "-tool.png");
+    QProcess tool;
+    tool.start(QStringLiteral(LUMO_TRACE_EXE),
+               {Example(scene + ".lum"), "--rays", Example(scene + ".RAY"), "--png", theirs,
+                "--size", QStringLiteral("%1x%2").arg(canvas.width()).arg(canvas.height())});
+    QVERIFY(tool.waitForFinished(60000));
+    QCOMPARE(tool.exitCode(), 0);
+
+    const QImage a = QImage(ours).convertToFormat(QImage::Format_RGB32);
+    const QImage b = QImage(theirs).convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(a.size(), canvas);
+    QVERIFY(CountRayPixels(a) > 0);
+    QVERIFY(a == b);
+    // And it is what the window shows.
+    QVERIFY(a == win_->Canvas().Image().convertToFormat(QImage::Format_RGB32));
+}
+
+// "Перерисовка" shows the elements only: so does the picture made after it.
+void PictureTest::redrawTakesTheRaysOffThePicture() {
+    Open("lens_focus.lum");
+    QVERIFY(LoadRayFile(Example("lens_focus.RAY").toStdString(), RP));
+    win_->StartRay();
+    QVERIFY(win_->KeptRaysShown());
+    Trigger(*win_, cm_Red);
+    QVERIFY(!win_->KeptRaysShown());
+    const QString png = dir_->filePath("redrawn.png");
+    std::string error;
+    QVERIFY2(win_->WriteCanvasPicture(png, PictureFormat::Png, error), error.c_str());
+    const QImage picture = QImage(png).convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(CountRayPixels(picture), 0);
+    QVERIFY(CountPixels(picture, qRgb(0, 0, 0)) > 100);
+    QVERIFY(picture == win_->Canvas().Image().convertToFormat(QImage::Format_RGB32));
 }
 
 void PictureTest::pictureIsTheCanvasAtItsView_data() {
