@@ -42,6 +42,9 @@ namespace {
 // out to lie on it: ten million times the long double rounding of a coordinate.
 constexpr HReal kRoundingReach = 1e-12L;
 
+// Inline, unlike fmax; a NaN makes the size NaN, and then no start counts as on the circle.
+HReal Larger(HReal a, HReal b) { return a > b || a != a ? a : b; }
+
 }  // namespace
 
 bool TCircle::Intersection(const PVec& Vec, HReal& cX, HReal& cY, TraceContext& ctx) {
@@ -64,8 +67,8 @@ bool TCircle::Intersection(const PVec& Vec, HReal& cX, HReal& cY, TraceContext& 
     // A ray that has just left the arc starts on its circle up to rounding, and one root (the
     // nearer to 0) is then that start itself, put off it by whatever the rounding makes of it:
     // the more, the more nearly the ray runs along the arc. That root is no hit.
-    const HReal size = std::fmax(std::fmax(std::fabs(Vec.X), std::fabs(Vec.Y)),
-                                 std::fmax(std::fmax(std::fabs(Xc), std::fabs(Yc)), Radius));
+    const HReal size = Larger(Larger(std::fabs(Vec.X), std::fabs(Vec.Y)),
+                              Larger(Larger(std::fabs(Xc), std::fabs(Yc)), Radius));
     const bool startsOnCircle = std::fabs(c) / Radius <= 2 * (size * kRoundingReach);
     const bool start1 = startsOnCircle && std::fabs(t1) <= std::fabs(t2);
     const bool start2 = startsOnCircle && !start1;

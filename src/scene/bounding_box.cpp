@@ -46,26 +46,44 @@ SlabRay::SlabRay(const PVec& r)
       alongY(r.V == 0),
       alongX(r.U == 0) {}
 
-bool SlabReach(const SlabRay& ray, const BoundBox& bound, double& tNear) {
-    // A hit found from afar carries a rounding error that grows with the distance (an arc met
-    // almost at a tangent most of all, about 2e-10 of it): the box grows with the distance too.
-    const double far = std::fabs(ray.X - (bound.minX + bound.maxX) / 2) +
-                       std::fabs(ray.Y - (bound.minY + bound.maxY) / 2);
-    const double grow = far * 1e-7;
-    const BoundBox box{bound.minX - grow, bound.minY - grow, bound.maxX + grow, bound.maxY + grow};
-    double tmin = -INFINITY, tmax = INFINITY;
+namespace {
+
+// The slab test of a box grown by `grow` on every side. The range of t starts at 0: the part
+// of the ray behind its start never counts.
+bool SlabReachGrown(const SlabRay& ray, const BoundBox& b, double grow, double& tNear) {
+    double tmin = 0, tmax = INFINITY;
+    // Written out so that a NaN leaves the range as it was, the conservative way.
     const auto slab = [&](double p, bool still, double inv, double lo, double hi) {
         if (still) return !(p < lo || p > hi);
         double t1 = (lo - p) * inv, t2 = (hi - p) * inv;
         if (t1 > t2) std::swap(t1, t2);
-        // Written out so that a NaN leaves the range as it was, the conservative way.
         tmin = t1 > tmin ? t1 : tmin;
         tmax = t2 < tmax ? t2 : tmax;
         return true;
     };
-    if (!slab(ray.X, ray.alongY, ray.invV, box.minX, box.maxX)) return false;
-    if (!slab(ray.Y, ray.alongX, ray.invU, box.minY, box.maxY)) return false;
-    if (tmax < tmin || tmax < 0) return false;  // passes beside or lies behind
-    tNear = tmin > 0 ? tmin : 0;
+    if (!slab(ray.X, ray.alongY, ray.invV, b.minX - grow, b.maxX + grow)) return false;
+    if (!slab(ray.Y, ray.alongX, ray.invU, b.minY - grow, b.maxY + grow)) return false;
+    if (tmax < tmin) return false;  // passes beside or lies behind
+    tNear = tmin;
     return true;
+}
+
+// Distance (in x plus y) from the ray's start to the middle of the box.
+double FarFrom(const SlabRay& ray, const BoundBox& b) {
+    return std::fabs(ray.X - (b.minX + b.maxX) / 2) + std::fabs(ray.Y - (b.minY + b.maxY) / 2);
+}
+
+}  // namespace
+
+bool SlabReach(const SlabRay& ray, const BoundBox& bound, double& tNear) {
+    // A hit found from afar carries a rounding error that grows with the distance (an arc met
+    // almost at a tangent most of all, about 2e-10 of it): the box grows with the distance too.
+    return SlabReachGrown(ray, bound, FarFrom(ray, bound) * 1e-7, tNear);
+}
+
+bool SlabReachHolder(const SlabRay& ray, const BoundBox& bound, double& tNear) {
+    // No box inside is farther from the start than the middle plus half the sides, so none is
+    // grown more than this.
+    const double half = (bound.maxX - bound.minX) / 2 + (bound.maxY - bound.minY) / 2;
+    return SlabReachGrown(ray, bound, (FarFrom(ray, bound) + half) * 1e-7, tNear);
 }

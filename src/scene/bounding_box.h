@@ -35,3 +35,5 @@ struct SlabRay {
 
 // Whether the ray P + t·D, t ≥ 0, can meet the box, and the least such t (in units of D).
 bool SlabReach(const SlabRay& ray, const BoundBox& box, double& tNear);
+// The same for a box that holds other boxes: it reaches the ray whenever one of them does.
+bool SlabReachHolder(const SlabRay& ray, const BoundBox& box, double& tNear);

@@ -31,6 +31,9 @@ void TGroup::SlavesChanged() {
     }
     bound_.known = false;
     bound_.placed = false;
+    indexed_ = false;
+    surfacesOnly_ = true;
+    for (const Part& p : parts_) surfacesOnly_ = surfacesOnly_ && p.surface;
 }
 
 bool TGroup::PartsCurrent() const {
@@ -50,6 +53,7 @@ void TGroup::Settle() {
         if (p.group) p.group->Settle();
     if (!bound_.known) ComputeBound();
     PlaceBound();
+    IndexSlaves();
 }
 
 void TGroup::H_Line(HReal X1, HReal Y1, HReal X2, HReal Y2, ColorType Color, StyleType Style,
@@ -64,8 +68,7 @@ void TGroup::H_Circle(HReal R, HReal cX, HReal cY, HReal A1, HReal A2, ColorType
                       StyleType Style, ThikType Thik) {
     HReal x, y;
     GetRealCoord(cX, cY, x, y);
-    Master->H_Circle(R, x, y, A1 + TurnAngle(Coord.A), A2 + TurnAngle(Coord.A), Color, Style,
-                     Thik);
+    Master->H_Circle(R, x, y, A1 + TurnAngle(Coord.A), A2 + TurnAngle(Coord.A), Color, Style, Thik);
 }
 
 bool TGroup::LocalBound(BoundBox& local) const {
@@ -132,6 +135,10 @@ namespace {
 // Below this many slaves asking each one is as fast as ordering them.
 constexpr int kOrderFrom = 4;
 
+bool SameBox(const BoundBox& a, const BoundBox& b) {
+    return a.minX == b.minX && a.minY == b.minY && a.maxX == b.maxX && a.maxY == b.maxY;
+}
+
 }  // namespace
 
 bool TGroup::SlaveIntersection(int i, const PVec& Vec, HReal& x, HReal& y, Found& inner,
@@ -143,43 +150,46 @@ bool TGroup::SlaveIntersection(int i, const PVec& Vec, HReal& x, HReal& y, Found
     return Slave[static_cast<std::size_t>(i)]->Intersection(Vec, x, y, ignored);
 }
 
-bool TGroup::NearestAmongBounded(const PVec& Vec, bool& hit, Found& found, TraceContext& ctx) {
-    const HReal len = Leng(Vec);
-    if (!(len > 0)) return false;
-    std::vector<TraceContext::Candidate>& candidates = ctx.Candidates(ctx.searchDepth);
-    candidates.clear();
-    const SlabRay ray(Vec);
-    const int count = GetCount();
-    for (int i = 0; i < count; ++i) {
-        const TGroup* slave = parts_[static_cast<std::size_t>(i)].group;
-        BoundBox box;
-        if (!slave || !slave->SettledBoundInMaster(box)) return false;
-        double t = 0;
-        if (!SlabReach(ray, box, t)) continue;
-        // From units of the direction to distances, with room for rounding.
-        const double d = t * static_cast<double>(len);
-        candidates.push_back({d - (d + 1) * 1e-7, i});
+void TGroup::IndexSlaves() {
+    if (GetCount() < kOrderFrom) {
+        indexed_ = false;
+        return;
     }
-    std::sort(candidates.begin(), candidates.end(),
-              [](const TraceContext::Candidate& a, const TraceContext::Candidate& b) {
-                  return a.nearest < b.nearest;
-              });
-    ++ctx.searchDepth;  // a slave's own search uses the next list
-    HReal best = 1e200L;
-    int winner = -1;
-    for (const TraceContext::Candidate& c : candidates) {
-        if (c.nearest > best) break;
-        HReal x = 0, y = 0;
-        Found inner;
-        if (!SlaveIntersection(c.index, Vec, x, y, inner, ctx)) continue;
-        const HReal dist = GetLen(x, y, Vec.X, Vec.Y);
-        if (dist < best || (dist == best && c.index < winner)) {
-            best = dist;
-            winner = c.index;
-            found = Found{x, y, winner, inner.x, inner.y, inner.index};
+    std::vector<BoundBox> boxes(parts_.size());
+    bool same = indexed_ && index_.Count() == GetCount();
+    for (std::size_t i = 0; i < parts_.size(); ++i) {
+        if (!parts_[i].group || !parts_[i].group->SettledBoundInMaster(boxes[i])) {
+            indexed_ = false;
+            return;
         }
+        same = same && SameBox(boxes[i], index_.Box(static_cast<int>(i)));
     }
-    --ctx.searchDepth;
+    if (same) return;  // nothing inserted, deleted or moved since it was built
+    index_.Build(std::move(boxes));
+    indexed_ = true;
+}
+
+bool TGroup::NearestAmongBounded(const PVec& Vec, bool& hit, Found& found, TraceContext& ctx) {
+    if (!indexed_ || index_.Count() != GetCount()) return false;
+    bool current = true;
+    HReal x = 0, y = 0;
+    Found inner;
+    const int winner = index_.Nearest(
+        Vec,
+        [&](int i, HReal& dist) {
+            // A slave moved since the index was built (and not settled since) is not to be
+            // trusted: the search is then left to the plain scan.
+            BoundBox box;
+            const TGroup* slave = parts_[static_cast<std::size_t>(i)].group;
+            if (!slave->SettledBoundInMaster(box) || !SameBox(box, index_.Box(i))) current = false;
+            if (!current) return false;
+            inner = Found{};
+            if (!SlaveIntersection(i, Vec, x, y, inner, ctx)) return false;
+            dist = GetLen(x, y, Vec.X, Vec.Y);
+            return true;
+        },
+        [&](int i) { found = Found{x, y, i, inner.x, inner.y, inner.index}; });
+    if (!current) return false;
     hit = winner >= 0;
     return true;
 }
@@ -188,7 +198,16 @@ bool TGroup::NearestAmongAll(const PVec& Vec, Found& found, TraceContext& ctx) {
     const int count = GetCount();
     HReal best = 1e200L;
     int winner = -1;
+    // A surface whose box the ray cannot reach has no hit to offer (see SurelyMissed).
+    const bool boxed = ctx.shortcuts && !(Vec.V == 0 && Vec.U == 0);
+    const SlabRay ray(Vec);
     for (int i = 0; i < count; ++i) {
+        if (boxed) {
+            const TElement* surface = parts_[static_cast<std::size_t>(i)].surface;
+            BoundBox box;
+            double t = 0;
+            if (surface && surface->Bound(box) && !SlabReach(ray, box, t)) continue;
+        }
         HReal x = 0, y = 0;
         Found inner;
         if (!SlaveIntersection(i, Vec, x, y, inner, ctx)) continue;
@@ -204,6 +223,18 @@ bool TGroup::NearestAmongAll(const PVec& Vec, Found& found, TraceContext& ctx) {
 
 bool TGroup::IntersectionSelf(const PVec& Vec, Found& found, TraceContext& ctx) {
     if (parts_.size() != Slave.size()) return false;  // a slave list changed behind its back
+    if (ctx.shortcuts && surfacesOnly_) {
+        TraceContext::LastSearch& last = ctx.lastSearch;
+        if (last.group == this && last.probing == ctx.Probing() && last.X == Vec.X &&
+            last.Y == Vec.Y && last.V == Vec.V && last.U == Vec.U) {
+            if (last.hit) found = Found{last.x, last.y, last.index};
+            return last.hit;
+        }
+        const bool hit = NearestAmongAll(Vec, found, ctx);
+        last = {this,  ctx.Probing(), Vec.X,   Vec.Y,   Vec.V,
+                Vec.U, hit,           found.x, found.y, found.index};
+        return hit;
+    }
     bool hit = false;
     if (ctx.shortcuts && GetCount() >= kOrderFrom && NearestAmongBounded(Vec, hit, found, ctx))
         return hit;
@@ -219,12 +250,14 @@ bool TGroup::Intersection(const PVec& Vec, HReal& cX, HReal& cY, Found& own, Tra
     return true;
 }
 
-ResultType TGroup::SlaveResult(const Found& found, const PVec& R, PVec& VecOut,
-                               std::int16_t Ind1, std::int16_t Ind2, TraceContext& ctx) {
+ResultType TGroup::SlaveResult(const Found& found, const PVec& R, PVec& VecOut, std::int16_t Ind1,
+                               std::int16_t Ind2, TraceContext& ctx) {
     const Part& p = parts_[static_cast<std::size_t>(found.index)];
     // The root's slaves are the components of the scene, theirs are surfaces.
-    if (Master == this) ctx.component = found.index;
-    else ctx.surface = found.index;
+    if (Master == this)
+        ctx.component = found.index;
+    else
+        ctx.surface = found.index;
     if (p.surface) return p.surface->ResultAt(R, VecOut, Ind1, Ind2, found.x, found.y, ctx);
     if (p.group) {
         const Found inner = found.Inner();
@@ -240,8 +273,10 @@ ResultType TGroup::Result(const PVec& VecInp, PVec& VecOut, std::int16_t Ind1, s
     const std::int16_t outer = Ind1;
     const std::int16_t own = Ind;
     Found found;
-    if (known) found = *known;
-    else if (!IntersectionSelf(R, found, ctx)) return res_No;
+    if (known)
+        found = *known;
+    else if (!IntersectionSelf(R, found, ctx))
+        return res_No;
     if (ctx.drawing) H_Line(R.X, R.Y, found.x, found.y, R.Color, style_Ray, thik_Ray);
     // The first hit enters the body; every later one leaves it.
     const bool component = Master != this;

@@ -7,6 +7,7 @@
 
 #include "foundation/geometry.h"
 #include "scene/bounding_box.h"
+#include "scene/component_index.h"
 #include "scene/scene_object.h"
 #include "scene/trace_context.h"
 
@@ -131,11 +132,14 @@ private:
     bool SettledBoundInMaster(BoundBox& box) const;
     // True only when the bound shows that a ray in the local frame meets no surface.
     bool SurelyMissed(const PVec& Vec) const;
-    // The nearest hit among slaves that are all bounded groups: they are asked in the order of
-    // the nearest point of their bound, and the scan stops where no later one can be nearer.
-    // Same answer as asking every slave, ties included. False when it does not apply (a slave
-    // is a surface or has no bound); otherwise `hit` is the answer.
+    // The nearest hit among slaves that are all bounded groups: they are asked nearest bound
+    // first through the index of their boxes, and the search stops where no later one can be
+    // nearer. Same answer as asking every slave, ties included. False when it does not apply
+    // (a slave is a surface or has no bound, or the index is not up to date); otherwise `hit`
+    // is the answer.
     bool NearestAmongBounded(const PVec& Vec, bool& hit, Found& found, TraceContext& ctx);
+    // Builds the index of the slaves' boxes anew when a slave was inserted, deleted or moved.
+    void IndexSlaves();
     bool NearestAmongAll(const PVec& Vec, Found& found, TraceContext& ctx);
     // Asks slave i about a ray in this group's frame.
     bool SlaveIntersection(int i, const PVec& Vec, HReal& x, HReal& y, Found& inner,
@@ -144,6 +148,9 @@ private:
                            std::int16_t Ind2, TraceContext& ctx);
 
     std::vector<Part> parts_;
+    bool surfacesOnly_ = true;  // every part is a surface
+    ComponentIndex index_;
+    bool indexed_ = false;  // index_ holds the slaves' boxes as they were last settled
     Turn turn_;
     Bound bound_;
 };

@@ -1,12 +1,10 @@
 #pragma once
 // Everything one trace changes, owned by whoever traces and handed down every call: the pass
 // counter, the recorder of hits, the inside-test depth, the count of surface tests and the
-// scratch space of the searches. The scene itself is only read while traced, so two traces of
+// scratch space of the surfaces. The scene itself is only read while traced, so two traces of
 // one scene on two threads, each with its own context, cannot disturb each other.
 
 #include <cstdint>
-#include <deque>
-#include <vector>
 
 #include "foundation/records.h"
 
@@ -16,8 +14,8 @@ class TraceContext;
 // What happened at a hit.
 enum class HitEvent : std::uint8_t {
     Refracted,
-    Reflected,          // by a reflecting surface
-    TotallyReflected,   // a refracting surface turned the ray back into its glass
+    Reflected,         // by a reflecting surface
+    TotallyReflected,  // a refracting surface turned the ray back into its glass
     Absorbed,
 };
 
@@ -59,8 +57,8 @@ public:
     bool drawing = false;
 
     // Where the trace is: the component of the root and the surface of that component.
-    int component = -1;  // index in the scene root
-    int surface = -1;    // index in that component
+    int component = -1;     // index in the scene root
+    int surface = -1;       // index in that component
     bool entering = false;  // the first hit of a visit to the component
 
     // While an inside test runs, every surface answers its probes whatever its type.
@@ -75,16 +73,18 @@ public:
         bool known = false;
     } scaled;
 
-    // Scratch lists of the ordered search, one for each level of nesting that runs it.
-    struct Candidate {
-        double nearest = 0;
-        int index = 0;
-    };
-    std::vector<Candidate>& Candidates(int level) {
-        while (static_cast<int>(candidates_.size()) <= level) candidates_.emplace_back();
-        return candidates_[static_cast<std::size_t>(level)];
-    }
-    int searchDepth = 0;
+    // A ray is asked about twice in a row by the same group of surfaces alone: when it leaves
+    // the group (nothing more is met) and when the parent asks the group about the same ray
+    // next. Such a group's answer depends only on the ray in its own frame, so its last one
+    // is kept. Only with the shortcuts.
+    struct LastSearch {
+        const void* group = nullptr;
+        bool probing = false;
+        HReal X = 0, Y = 0, V = 0, U = 0;
+        bool hit = false;
+        HReal x = 0, y = 0;
+        int index = -1;
+    } lastSearch;
 
     // A new ray: the counter and the place start again; statistics and scratch space stay.
     void NewRay() {
@@ -97,7 +97,6 @@ public:
 private:
     friend class InsideTestScope;
     int insideDepth_ = 0;
-    std::deque<std::vector<Candidate>> candidates_;
 };
 
 // Marks an inside test for its lifetime.

@@ -1,0 +1,115 @@
+#pragma once
+// The boxes of a group's components in one contiguous array, and a bounding volume hierarchy
+// over them that is walked nearest box first. It knows nothing of optics: it only tells which
+// components a ray may meet, in an order that lets the search stop early, and the search keeps
+// the plain rules, bit for bit: the nearest hit wins, and a tie goes to the lower index. Built
+// from a list of boxes that does not change afterwards; the owner builds it again when a
+// component is inserted, deleted or moved.
+
+#include <utility>
+#include <vector>
+
+#include "foundation/records.h"
+#include "scene/bounding_box.h"
+#include "scene/scene_object.h"
+
+class ComponentIndex {
+public:
+    // Box i belongs to component i.
+    void Build(std::vector<BoundBox> boxes);
+    int Count() const { return static_cast<int>(boxes_.size()); }
+    const BoundBox& Box(int i) const { return boxes_[static_cast<std::size_t>(i)]; }
+
+    // The component whose hit lies nearest to the ray's start, or -1 for none. For the
+    // components the ray may meet, ask(i, dist) says whether component i is hit and puts the
+    // distance of its hit in dist; keep(i) is called whenever component i becomes the winner.
+    // A component whose box lies farther than the best hit so far is not asked.
+    template <class Ask, class Keep>
+    int Nearest(const PVec& ray, Ask&& ask, Keep&& keep) const;
+
+private:
+    // A leaf holds up to kLeafSize components; an inner node has its two children at `first`
+    // and first + 1.
+    struct Node {
+        BoundBox box;
+        int first = 0;
+        int count = 0;  // components of a leaf; 0 for an inner node
+    };
+    static constexpr int kLeafSize = 4;
+    void BuildNode(int node, int begin, int end);
+    // A lower bound of the distance at which the ray can meet a hit in the box, or false when
+    // it cannot reach the box at all.
+    static bool NearestIn(const SlabRay& ray, double len, const BoundBox& box, bool holder,
+                          double& nearest);
+
+    std::vector<BoundBox> boxes_;  // by component index
+    std::vector<int> order_;       // component indices, leaf by leaf
+    std::vector<Node> nodes_;      // nodes_[0] is the root
+};
+
+template <class Ask, class Keep>
+int ComponentIndex::Nearest(const PVec& ray, Ask&& ask, Keep&& keep) const {
+    const HReal len = Lumo::Leng(ray);
+    if (nodes_.empty() || !(len > 0)) return -1;
+    const SlabRay slab(ray);
+    const double dlen = static_cast<double>(len);
+    HReal best = 1e200L;
+    int winner = -1;
+    // Depth first, the nearer child first; the tree is balanced, so its depth is at most about
+    // log2 of 65,536 components.
+    struct Pending {
+        double nearest;
+        int node;  // a node, or in a leaf a component
+    };
+    Pending stack[64];
+    int top = 0;
+    double rootNearest = 0;
+    if (!NearestIn(slab, dlen, nodes_[0].box, true, rootNearest)) return -1;
+    stack[top++] = {rootNearest, 0};
+    while (top > 0) {
+        const Pending p = stack[--top];
+        if (p.nearest > best) continue;
+        const Node& n = nodes_[static_cast<std::size_t>(p.node)];
+        if (n.count > 0) {
+            // The few components of a leaf, nearest box first.
+            Pending items[kLeafSize];
+            int reached = 0;
+            for (int k = n.first; k < n.first + n.count; ++k) {
+                const int i = order_[static_cast<std::size_t>(k)];
+                double nearest = 0;
+                if (!NearestIn(slab, dlen, boxes_[static_cast<std::size_t>(i)], false, nearest))
+                    continue;
+                int at = reached++;
+                for (; at > 0 && items[at - 1].nearest > nearest; --at) items[at] = items[at - 1];
+                items[at] = {nearest, i};
+            }
+            for (int k = 0; k < reached && !(items[k].nearest > best); ++k) {
+                const int i = items[k].node;
+                HReal dist = 0;
+                if (!ask(i, dist)) continue;
+                if (dist < best || (dist == best && i < winner)) {
+                    best = dist;
+                    winner = i;
+                    keep(i);
+                }
+            }
+            continue;
+        }
+        Pending near{0, n.first}, far{0, n.first + 1};
+        const bool reachA = NearestIn(slab, dlen, nodes_[static_cast<std::size_t>(near.node)].box,
+                                      true, near.nearest);
+        const bool reachB = NearestIn(slab, dlen, nodes_[static_cast<std::size_t>(far.node)].box,
+                                      true, far.nearest);
+        if (reachA && reachB && far.nearest < near.nearest) std::swap(near, far);
+        // The farther goes below the nearer, so the nearer is walked first.
+        if (reachA && reachB) {
+            stack[top++] = far;
+            stack[top++] = near;
+        } else if (reachA) {
+            stack[top++] = near;
+        } else if (reachB) {
+            stack[top++] = far;
+        }
+    }
+    return winner;
+}
