@@ -96,6 +96,7 @@ void TWin::LeftUp(int x, int y) {
 }
 
 void TWin::RightDown() {
-    WMRButtonDown();
+    // During a measurement the right button does nothing, as during a ray drag.
+    if (!ruler_.Dragging()) WMRButtonDown();
     status_->Refresh();
 }

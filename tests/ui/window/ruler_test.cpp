@@ -63,6 +63,8 @@ private slots:
     void dragMeasuresInsteadOfItsUsualMeaning_data();
     void dragMeasuresInsteadOfItsUsualMeaning();
     void clickClearsAndOffGivesTheButtonBack();
+    void rightButton_data();
+    void rightButton();
     void readingBesideTheCursor();
     void measuredFarOutShownFarIn();
 
@@ -228,6 +230,30 @@ void RulerTest::clickClearsAndOffGivesTheButtonBack() {
     QCOMPARE(double(RP.AlRay), 0.0);
     QVERIFY(CountRayPixels(win_->Canvas().Image()) > 0);
     QVERIFY(!win_->Status().Hint().startsWith(QStringLiteral("Линейка")));
+}
+
+void RulerTest::rightButton_data() {
+    QTest::addColumn<bool>("measuring");
+    QTest::newRow("during a measurement: nothing") << true;
+    QTest::newRow("between measurements: the component choice") << false;
+}
+
+void RulerTest::rightButton() {
+    QFETCH(bool, measuring);
+    RulerItem(*win_)->trigger();
+    QWidget* canvas = &win_->Canvas();
+    if (measuring) {
+        QTest::mousePress(canvas, Qt::LeftButton, {}, QPoint(200, 200));
+        QTest::mouseMove(canvas, QPoint(260, 240));
+    }
+    ModalSequence steps({CancelDialog()});
+    QTest::mousePress(canvas, Qt::RightButton, {}, QPoint(260, 240));
+    QTest::mouseRelease(canvas, Qt::RightButton, {}, QPoint(260, 240));
+    QCOMPARE(steps.ran(), measuring ? 0 : 1);
+    if (!measuring) return;
+    QVERIFY(win_->Ruler().Dragging());
+    QTest::mouseRelease(canvas, Qt::LeftButton, {}, QPoint(300, 200));
+    QVERIFY(std::fabs(double(win_->Ruler().Current()->Length()) - 100.0) < 1e-9);
 }
 
 // The reading is painted on the screen beside the pointer, over the canvas image and never
