@@ -1,7 +1,8 @@
 // "Вид" → "Линейка": while the item is checked, a left drag on the canvas measures (its usual
 // meanings, moving an element or launching the bundle, wait until it is unchecked); the
-// reading stands beside the pointer and in the status bar. The view's gestures, the right
-// button and the menus keep their meanings. Measuring changes neither the scene nor its file.
+// reading stands beside the pointer and in the status bar. The view's gestures, the menus and
+// the right button keep their meanings (during a measurement the right button does nothing,
+// as during a ray drag). Measuring changes neither the scene nor its file.
 
 #include <QAction>
 #include <QMenu>
