@@ -4,6 +4,7 @@
 #include <QLibraryInfo>
 #include <QTimer>
 #include <QTranslator>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 
@@ -27,6 +28,9 @@ int PrintVersion() {
 int main(int argc, char* argv[]) {
     // Answered before the window system is reached: it needs no display.
     if (argc == 2 && std::strcmp(argv[1], "--version") == 0) return PrintVersion();
+    // A file size limit then fails the save, which is told and keeps the old file and the
+    // scheme on screen, instead of ending the program.
+    std::signal(SIGXFSZ, SIG_IGN);
 
     // The tables, the pass limit, the ray pen, the bundle, the file state and the element
     // buffers have their start values before main runs.
