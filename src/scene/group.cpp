@@ -395,12 +395,3 @@ bool TGroup::MouseInt(HReal cX, HReal cY, int&) {
     }
     return true;
 }
-
-void ToWorldPoint(const Lumo* frame, HReal& x, HReal& y) {
-    // Every master is a group; the root is its own master.
-    while (const auto* g = dynamic_cast<const TGroup*>(frame)) {
-        g->GetRealCoord(x, y, x, y);
-        if (g->Master == g) break;
-        frame = g->Master;
-    }
-}

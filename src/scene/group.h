@@ -155,9 +155,6 @@ private:
     Bound bound_;
 };
 
-// Converts a point of the frame of `frame` (a group) into world coordinates.
-void ToWorldPoint(const Lumo* frame, HReal& x, HReal& y);
-
 inline void TGroup::GetVirtualCoord(HReal X1, HReal Y1, HReal& X2, HReal& Y2) const {
     const HReal dx = X1 - Coord.X;
     const HReal dy = Y1 - Coord.Y;
