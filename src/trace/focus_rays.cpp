@@ -1,31 +1,28 @@
 #include "trace/focus_rays.h"
 
-#include <utility>
+#include "foundation/geometry.h"
+#include "trace/bundle_trace.h"
 
-namespace {
+FocusRay FocusRayOf(const RayPath& path) {
+    return FocusRay{path.index, path.color, path.end, path.start, path.last};
+}
 
-class FocusRecorder : public BundleObserver {
-public:
+FocusRay FocusRayOf(const RayPath& path, const PRayParm& launched) {
+    FocusRay r = FocusRayOf(path);
+    // The same arithmetic as the launch, so that a parallel bundle stays parallel to the bit.
+    const HReal a = launched.AlRay + path.index * launched.StepAl;
+    r.start.V = 10 * H_Cos(a);
+    r.start.U = 10 * H_Sin(a);
+    return r;
+}
+
+std::vector<FocusRay> TraceFocusRays(TLumoApp& App, const PRayParm& rp, int threads) {
     std::vector<FocusRay> rays;
-
-    void RayStarted(int index, int color, const PVec& ray) override {
-        FocusRay r;
-        r.index = index;
-        r.color = color;
-        r.start = ray;
-        rays.push_back(r);
-    }
-
-    void RayFinished(RayEnd end, const PVec& last) override {
-        rays.back().end = end;
-        rays.back().last = last;
-    }
-};
-
-}  // namespace
-
-std::vector<FocusRay> TraceFocusRays(TLumoApp& App, const PRayParm& rp) {
-    FocusRecorder recorder;
-    StartRay(App, rp, &recorder);
-    return std::move(recorder.rays);
+    BundleTraceOptions options;
+    options.threads = threads;
+    TraceBundle(App, rp, options, [&rays](RayPath& path) {
+        rays.push_back(FocusRayOf(path));
+        return true;
+    });
+    return rays;
 }

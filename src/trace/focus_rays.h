@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "foundation/records.h"
-#include "trace/ray_bundle.h"
+#include "trace/ray_path.h"
 
 class TLumoApp;
 
@@ -19,6 +19,12 @@ struct FocusRay {
     PVec last;
 };
 
-// Traces the bundle as "Запуск луча" does (drawing through the root's surface if it has one)
-// and keeps what the focus analysis needs of every ray, in drawing order.
-std::vector<FocusRay> TraceFocusRays(TLumoApp& App, const PRayParm& rp);
+// Of a path as traced.
+FocusRay FocusRayOf(const RayPath& path);
+// Of a kept path, which carries no start direction: it is worked out again from the bundle
+// that was launched, as the launch worked it out.
+FocusRay FocusRayOf(const RayPath& path, const PRayParm& launched);
+
+// Traces the bundle on `threads` threads (0: every core) without drawing, and keeps what the
+// focus analysis needs of every ray, in drawing order.
+std::vector<FocusRay> TraceFocusRays(TLumoApp& App, const PRayParm& rp, int threads = 1);

@@ -83,7 +83,7 @@ bool WriteOutputs(TLumoApp& App, const PRayParm& rp, const TraceOptions& o) {
     for (const Output& out : outputs) {
         if (!out.picture) {
             if (o.focus) {
-                out.file->Put(FocusJson(AnalyseFocus(TraceFocusRays(App, rp))));
+                out.file->Put(FocusJson(AnalyseFocus(TraceFocusRays(App, rp, o.threads))));
             } else {
                 ReportOptions report;
                 report.threads = o.threads;
