@@ -1,7 +1,9 @@
 #pragma once
-// The paths of a finished bundle, kept to be drawn again: what the drawing needs of every hit
-// (its point, its component and surface, what happened) in a compact form, every real to the
-// last bit so that drawing them again makes exactly the launch's calls.
+// The paths of a finished bundle, kept to be drawn again and to be read: what the drawing needs
+// of every hit (its point, its component and surface, what happened) in a compact form, every
+// real to the last bit so that drawing them again makes exactly the launch's calls; beside it
+// what the ray inspector reads (the directions, the normal and the indices), in doubles, which
+// are more than enough for angles in degrees.
 
 #include <cstddef>
 #include <cstdint>
@@ -21,8 +23,8 @@ public:
     // Memory held by the kept paths, in bytes.
     std::size_t Bytes() const;
 
-    // Ray i as a path: its start, hits and end; the directions, normals and indices of its
-    // hits are not kept (a ray traced again gives them).
+    // Ray i as a path: its start, hits and end, with every hit's directions, normal and
+    // indices as doubles.
     RayPath Path(std::size_t i) const;
     // Draws every kept ray as the launch drew it, in the launch's order.
     void Draw(TLumoApp& App) const;
@@ -41,6 +43,10 @@ private:
         HitEvent event;
         std::uint8_t flags;  // kEntering, kLeavesElsewhere
     };
+    // What the inspector reads of a hit.
+    struct Reading {
+        double inV, inU, outV, outU, normalV, normalU, n1, n2;
+    };
     // Where the ray leaves a hit when that is not the hit itself (a total reflection).
     struct Leave {
         std::uint32_t hit;
@@ -58,5 +64,6 @@ private:
 
     std::vector<Ray> rays_;
     std::vector<Hit> hits_;
+    std::vector<Reading> readings_;  // one for every hit, in the same order
     std::vector<Leave> leaves_;
 };

@@ -15,6 +15,7 @@
 #include "ui/element_list_dock.h"
 #include "ui/main_menu.h"
 #include "ui/message_boxes.h"
+#include "ui/ray_inspector_dock.h"
 #include "ui/view_grid.h"
 
 namespace {
@@ -59,6 +60,7 @@ void TWin::CreateMenu() {
     }
     CreateEditMenu();
     CreateViewMenu();
+    CreateInspector();
     CreateRuler();
     CreatePictureCommands();
 }
@@ -127,6 +129,7 @@ void TWin::Paint() {
     if (!App) return;  // a resize while the window is still being built
     // A repaint shows the scene elements only.
     raysShown_ = false;
+    if (rayInspector_) rayInspector_->Forget();
     PaintContent(*canvas_);
 }
 

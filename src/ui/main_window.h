@@ -26,6 +26,7 @@
 #include "ui/scene_steps.h"
 
 class ElementListDock;
+class RayInspectorDock;
 class QAction;
 class QMenu;
 class QPainter;
@@ -97,6 +98,10 @@ public:
     const RulerTool& Ruler() const { return ruler_; }
     // The status bar's text while the ruler is on.
     QString RulerHint() const;
+
+    // "Вид" → "Инспектор луча": while its dock is open, a click on a drawn kept ray chooses
+    // that ray for the dock (a click elsewhere means what it always does).
+    RayInspectorDock& RayInspector() const { return *rayInspector_; }
 
     // Rays.
     void StartRay();
@@ -177,6 +182,10 @@ private:
     void CreateViewMenu();
     void CreatePictureCommands();
     void CreateRuler();
+    void CreateInspector();
+    // A press at (x, y) chose a kept ray for the open inspector; false when it means what it
+    // always does.
+    bool InspectAt(int x, int y);
     // The element mark and the ruler, painted over the canvas; none when neither shows.
     void ShowOverlays();
     void PaintOverlays(QPainter& p);
@@ -258,5 +267,6 @@ private:
 
     StatusLine* status_ = nullptr;
     ElementListDock* elementList_ = nullptr;
+    RayInspectorDock* rayInspector_ = nullptr;
     int highlighted_ = -1;
 };

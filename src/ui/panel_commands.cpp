@@ -74,7 +74,7 @@ void TWin::OpenElementPanel(int row) {
 void TWin::LeftDown(int x, int y) {
     if (RulerOn())
         RulerPress(x, y);
-    else
+    else if (!InspectAt(x, y))
         WMLButtonDown(x, y);
     status_->PointerAt({x, y});
 }

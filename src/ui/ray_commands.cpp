@@ -12,6 +12,7 @@
 #include "ui/dialogs/lumo_dialogs.h"
 #include "ui/file_dialogs.h"
 #include "ui/main_window.h"
+#include "ui/ray_inspector_dock.h"
 #include "ui/status_line.h"
 #include "ui/trace_guard.h"
 
@@ -73,6 +74,8 @@ void TWin::StartRay() {
     status_->TraceBegan(BundleRayCount(RP));
     {
         TraceGuard guard;
+        // The inspected ray goes with the bundle it belonged to.
+        rayInspector_->Forget();
         lastBundle_.Clear();
         WindowProgress progress(
             *canvas_, guard, RP.DelayRay,

@@ -11,6 +11,7 @@
 #include <cmath>
 
 #include "ui/main_window.h"
+#include "ui/ray_inspector_dock.h"
 #include "ui/status_line.h"
 
 namespace {
@@ -82,13 +83,14 @@ void TWin::RulerRelease(int x, int y) {
 }
 
 void TWin::ShowOverlays() {
-    if (highlighted_ < 0 && !ruler_.Current())
+    if (highlighted_ < 0 && !ruler_.Current() && !rayInspector_->Inspected())
         canvas_->SetOverlay(nullptr);
     else
         canvas_->SetOverlay([this](QPainter& p) { PaintOverlays(p); });
 }
 
 void TWin::PaintOverlays(QPainter& p) {
+    rayInspector_->PaintMark(p, canvas_->rect(), [this](QPointF scene) { return PixelPoint(scene); });
     PaintHighlight(p);
     ruler_.Paint(
         p,

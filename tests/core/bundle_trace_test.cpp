@@ -171,7 +171,8 @@ TEST(HitRecordTest, ThroughALens) {
 }
 
 // The kept paths of a launch, drawn again, make the launch's ray calls exactly; what a path
-// gives back of them is its start, points and end.
+// gives back of them is its start, points and end, and every hit's directions, normal and
+// indices.
 TEST(KeptBundleTest, DrawsAgainAsTheLaunchDrew) {
     RecordingSurface launch;
     const auto root = random_scene::Scene(&launch, 7);
@@ -214,6 +215,12 @@ TEST(KeptBundleTest, DrawsAgainAsTheLaunchDrew) {
             ASSERT_EQ(p.hits[k].component, q.hits[k].component);
             ASSERT_EQ(p.hits[k].surface, q.hits[k].surface);
             ASSERT_EQ(p.hits[k].event, q.hits[k].event);
+            // What the inspector reads, as doubles.
+            const auto d = [](HReal r) { return static_cast<double>(r); };
+            const HitRecord &g = p.hits[k], &h = q.hits[k];
+            ASSERT_TRUE(d(g.inV) == d(h.inV) && d(g.inU) == d(h.inU) && d(g.outV) == d(h.outV) &&
+                        d(g.outU) == d(h.outU) && d(g.normalV) == d(h.normalV) &&
+                        d(g.normalU) == d(h.normalU) && d(g.n1) == d(h.n1) && d(g.n2) == d(h.n2));
         }
         hits += q.hits.size();
     }

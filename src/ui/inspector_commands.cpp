@@ -1,0 +1,39 @@
+// "Вид" → "Инспектор луча": the dock and what joins it to the canvas. While the dock is open a
+// left press near a drawn kept ray chooses that ray (the press goes no further: neither a drag
+// of the element under it nor a launch begins); any other press means what it always does.
+
+#include <QAction>
+#include <QMenu>
+
+#include "trace/ray_pick.h"
+#include "ui/main_window.h"
+#include "ui/ray_inspector_dock.h"
+
+void TWin::CreateInspector() {
+    rayInspector_ = new RayInspectorDock(*this);
+    addDockWidget(Qt::RightDockWidgetArea, rayInspector_);
+    rayInspector_->hide();
+    QAction* show = rayInspector_->toggleViewAction();
+    show->setText(QStringLiteral("Инспектор луча"));
+    ViewMenu()->addAction(show);
+    connect(show, &QAction::toggled, this, [this](bool open) {
+        // Closed, it marks nothing; opened again, it waits for a new click.
+        if (!open && rayInspector_->Inspected()) {
+            rayInspector_->Forget();
+            ShowOverlays();
+        }
+    });
+    // The component names of the list follow the scheme (a deletion renumbers them).
+    connect(this, &TWin::SceneChanged, rayInspector_, [this] { rayInspector_->Follow(); });
+}
+
+bool TWin::InspectAt(int x, int y) {
+    if (!rayInspector_->toggleViewAction()->isChecked() || !raysShown_ || tracing_ || ButtonDown)
+        return false;
+    const std::optional<std::size_t> ray =
+        PickRay(lastBundle_, canvas_->View(), App->MashtabX, App->MashtabY, x, y);
+    if (!ray) return false;
+    rayInspector_->Inspect(*ray);
+    ShowOverlays();
+    return true;
+}

@@ -1,0 +1,151 @@
+#include "ui/ray_inspector_dock.h"
+
+#include <QHeaderView>
+#include <QLabel>
+#include <QTableWidget>
+#include <QVBoxLayout>
+#include <cmath>
+
+#include "scene/arc_surface.h"
+#include "scene/line_surface.h"
+#include "scene/scene_root.h"
+#include "trace/hit_angles.h"
+#include "ui/element_titles.h"
+#include "ui/main_window.h"
+#include "ui/ray_mark.h"
+
+namespace {
+
+const QString kNone = QStringLiteral("—");
+const QString kChoose = QStringLiteral("Щёлкните по лучу на холсте");
+
+QString ColorTitle(int color) {
+    static const char* const names[] = {"красный", "оранжевый", "жёлтый",    "зелёный",
+                                        "голубой", "синий",     "фиолетовый"};
+    if (color < 1 || color > 7) return kNone;
+    return QString::fromUtf8(names[color - 1]);
+}
+
+QString EventTitle(HitEvent event) {
+    switch (event) {
+        case HitEvent::Refracted:
+            return QStringLiteral("преломление");
+        case HitEvent::Reflected:
+            return QStringLiteral("отражение");
+        case HitEvent::TotallyReflected:
+            return QStringLiteral("полное внутреннее отражение");
+        case HitEvent::Absorbed:
+            return QStringLiteral("поглощение");
+    }
+    return kNone;
+}
+
+QString Decimal(double v, int decimals) {
+    if (!std::isfinite(v)) return kNone;
+    // No "-0,00": a value that rounds to zero is shown as zero.
+    const double shown = std::round(v * std::pow(10.0, decimals)) == 0 ? 0.0 : v;
+    return QString::number(shown, 'f', decimals);
+}
+
+QString Degrees(const std::optional<double>& angle) {
+    return angle ? Decimal(*angle, 2) : kNone;
+}
+
+// The surface by its kind and its number in the component, counted from 1.
+QString SurfaceTitle(const TLumoApp& root, const HitRecord& hit) {
+    if (hit.surface < 0) return kNone;
+    const QString number = QString::number(hit.surface + 1);
+    if (hit.component < 0 || hit.component >= root.GetCount()) return QStringLiteral("№ ") + number;
+    const TGroup* c = root.Component(hit.component);
+    if (hit.surface >= c->GetCount()) return QStringLiteral("№ ") + number;
+    const Lumo* s = c->GetEl(hit.surface);
+    if (dynamic_cast<const TCircle*>(s)) return QStringLiteral("сфера № ") + number;
+    if (dynamic_cast<const TLine*>(s)) return QStringLiteral("грань № ") + number;
+    return QStringLiteral("№ ") + number;
+}
+
+QString ElementText(const TLumoApp& root, const HitRecord& hit) {
+    if (hit.component < 0) return kNone;
+    if (hit.component >= root.GetCount())
+        return QStringLiteral("Элемент № %1").arg(hit.component + 1);
+    return ElementTitle(*root.Component(hit.component), hit.component);
+}
+
+}  // namespace
+
+RayInspectorDock::RayInspectorDock(TWin& win)
+    : QDockWidget(QStringLiteral("Инспектор луча"), &win),
+      win_(win),
+      title_(new QLabel(kChoose)),
+      table_(new QTableWidget(0, ColumnCount)) {
+    setObjectName(QStringLiteral("rayInspector"));
+    table_->setHorizontalHeaderLabels(
+        {QStringLiteral("№"), QStringLiteral("X"), QStringLiteral("Y"),
+         QStringLiteral("Элемент"), QStringLiteral("Поверхность"), QStringLiteral("Событие"),
+         QStringLiteral("Угол падения, °"), QStringLiteral("Угол выхода, °"),
+         QStringLiteral("n₁"), QStringLiteral("n₂"), QStringLiteral("Предельный угол, °")});
+    table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table_->verticalHeader()->hide();
+    table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    auto* body = new QWidget(this);
+    auto* layout = new QVBoxLayout(body);
+    layout->setContentsMargins(4, 4, 4, 4);
+    layout->addWidget(title_);
+    layout->addWidget(table_);
+    setWidget(body);
+}
+
+void RayInspectorDock::Inspect(std::size_t ray) {
+    const KeptBundle& bundle = win_.LastBundle();
+    if (ray >= bundle.RayCount()) {
+        Forget();
+        return;
+    }
+    inspected_ = ray;
+    path_ = bundle.Path(ray);
+    Fill();
+}
+
+void RayInspectorDock::Forget() {
+    inspected_.reset();
+    path_ = RayPath();
+    Fill();
+}
+
+void RayInspectorDock::Fill() {
+    table_->setRowCount(0);
+    if (!inspected_) {
+        title_->setText(kChoose);
+        return;
+    }
+    title_->setText(QStringLiteral("Луч %1, %2: точек на пути — %3")
+                        .arg(path_.index)
+                        .arg(ColorTitle(path_.color))
+                        .arg(path_.hits.size()));
+    const TLumoApp& root = win_.Scene();
+    table_->setRowCount(static_cast<int>(path_.hits.size()));
+    for (int row = 0; row < table_->rowCount(); ++row) {
+        const HitRecord& hit = path_.hits[static_cast<std::size_t>(row)];
+        const HitAngles angles = AnglesOf(hit);
+        const QString cells[ColumnCount] = {
+            QString::number(row + 1),
+            Decimal(static_cast<double>(hit.x), 2),
+            Decimal(static_cast<double>(hit.y), 2),
+            ElementText(root, hit),
+            SurfaceTitle(root, hit),
+            EventTitle(hit.event),
+            Degrees(angles.incidence),
+            Degrees(angles.outgoing),
+            Decimal(static_cast<double>(hit.n1), 4),
+            Decimal(static_cast<double>(hit.n2), 4),
+            Degrees(angles.critical)};
+        for (int c = 0; c < ColumnCount; ++c) table_->setItem(row, c, new QTableWidgetItem(cells[c]));
+    }
+}
+
+void RayInspectorDock::PaintMark(QPainter& p, QRect canvas,
+                                 const std::function<QPointF(QPointF)>& toPixel) const {
+    if (!inspected_) return;
+    PaintRayMark(p, path_, win_.Scene().MashtabX, win_.Scene().MashtabY, canvas, toPixel);
+}
