@@ -266,6 +266,13 @@ ResultType TGroup::SlaveResult(const Found& found, const PVec& R, PVec& VecOut, 
     return Slave[static_cast<std::size_t>(found.index)]->Result(R, VecOut, Ind1, Ind2);
 }
 
+bool TGroup::Crosses(const Found& found, const PVec& in, const PVec& out) const {
+    PVec N;
+    Slave[static_cast<std::size_t>(found.index)]->Normal(N, found.x, found.y);
+    const HReal before = in.V * N.V + in.U * N.U, after = out.V * N.V + out.U * N.U;
+    return (before > 0 && after > 0) || (before < 0 && after < 0);
+}
+
 ResultType TGroup::Result(const PVec& VecInp, PVec& VecOut, std::int16_t Ind1, std::int16_t,
                           const Found* known, TraceContext& ctx) {
     PVec R;
@@ -278,10 +285,12 @@ ResultType TGroup::Result(const PVec& VecInp, PVec& VecOut, std::int16_t Ind1, s
     else if (!IntersectionSelf(R, found, ctx))
         return res_No;
     if (ctx.drawing) H_Line(R.X, R.Y, found.x, found.y, R.Color, style_Ray, thik_Ray);
-    // The first hit enters the body; every later one leaves it.
+    // The first hit enters the body; every later one leaves it. A body that follows the
+    // ray's crossings is left only by a hit from inside: each crossing changes the side.
     const bool component = Master != this;
     if (component) ctx.entering = true;
     ResultType res = SlaveResult(found, R, VecOut, outer, own, ctx);
+    bool inside = !followsCrossings || (res == res_Ok && Crosses(found, R, VecOut));
     while (res == res_Ok) {
         R = VecOut;
         if (!IntersectionSelf(R, found, ctx)) break;
@@ -292,7 +301,9 @@ ResultType TGroup::Result(const PVec& VecInp, PVec& VecOut, std::int16_t Ind1, s
         }
         if (ctx.drawing) H_Line(R.X, R.Y, found.x, found.y, R.Color, style_Ray, thik_Ray);
         if (component) ctx.entering = false;
-        res = SlaveResult(found, R, VecOut, own, outer, ctx);
+        res = inside ? SlaveResult(found, R, VecOut, own, outer, ctx)
+                     : SlaveResult(found, R, VecOut, outer, own, ctx);
+        if (followsCrossings && res == res_Ok && Crosses(found, R, VecOut)) inside = !inside;
     }
     GetRealVec(VecOut, VecOut);
     return res;

@@ -92,6 +92,9 @@ public:
 protected:
     // To be called whenever the slave list changes.
     void SlavesChanged();
+    // Whether the ray is inside follows its crossings of the surfaces (a body that is not
+    // convex); otherwise the first hit enters and every later one leaves.
+    bool followsCrossings = false;
 
 private:
     // The slaves by their real type: exactly one of the two is set.
@@ -144,6 +147,8 @@ private:
     // Asks slave i about a ray in this group's frame.
     bool SlaveIntersection(int i, const PVec& Vec, HReal& x, HReal& y, Found& inner,
                            TraceContext& ctx);
+    // The ray passed through the surface of `found` (it did not turn back from it).
+    bool Crosses(const Found& found, const PVec& in, const PVec& out) const;
     ResultType SlaveResult(const Found& found, const PVec& R, PVec& VecOut, std::int16_t Ind1,
                            std::int16_t Ind2, TraceContext& ctx);
 

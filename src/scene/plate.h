@@ -3,6 +3,11 @@
 
 #include "scene/group.h"
 
+// How the four corners, in their order, bound a plate: a convex outline, one that is concave at
+// a corner, or one whose sides cross.
+enum class PlateShape { Convex, Concave, SelfCrossing };
+PlateShape ShapeOf(const P4Angle& d);
+
 class TPlate : public TGroup {
 public:
     TPlate(PLumo M, const P4Angle& cD, const PCoord& cCoord);
