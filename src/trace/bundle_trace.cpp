@@ -48,7 +48,9 @@ public:
     ParallelTrace(TLumoApp& App, const BundleRays& rays, const BundleTraceOptions& options,
                   int threads)
         : app_(App), rays_(rays), options_(options) {
-        run_ = std::clamp<std::int64_t>(rays.Count() / (std::int64_t(threads) * 16), 1, 64);
+        // Runs long enough that waking a worker costs little beside its work, even on a busy
+        // machine, and short enough that every worker gets several.
+        run_ = std::clamp<std::int64_t>(rays.Count() / (std::int64_t(threads) * 8), 1, 1024);
         runs_ = (rays.Count() + run_ - 1) / run_;
         ring_.resize(static_cast<std::size_t>(threads) * 4);
         try {
@@ -82,7 +84,7 @@ public:
                 s.ready = false;
                 emptied_ = r + 1;
             }
-            free_.notify_all();
+            free_.notify_one();  // one slot is free: one worker can take it
         }
         return true;
     }
