@@ -10,6 +10,7 @@
 
 #include "foundation/geometry.h"
 #include "foundation/glass_table.h"
+#include "scene/plate.h"
 #include "ui/dialogs/field_dialog.h"
 #include "ui_component_choice.h"
 #include "ui_element_panel.h"
@@ -118,41 +119,6 @@ int EditRecord(QWidget* owner, Record& S, const QString& acceptText, Bind bind) 
     return 1;
 }
 
-// How the four corners, in their order, bound the plate: a convex outline, one that is
-// concave at a corner, or one whose sides cross.
-enum class Outline { Convex, Concave, SelfCrossing };
-
-// The turn at corner b on the way a -> b -> c: its sign says left or right.
-HReal Turn(HReal ax, HReal ay, HReal bx, HReal by, HReal cx, HReal cy) {
-    return (bx - ax) * (cy - by) - (by - ay) * (cx - bx);
-}
-
-// Sides p1p2 and p3p4 cross at a point inside both.
-bool SidesCross(const HReal* p1, const HReal* p2, const HReal* p3, const HReal* p4) {
-    const HReal d1 = Turn(p3[0], p3[1], p4[0], p4[1], p1[0], p1[1]);
-    const HReal d2 = Turn(p3[0], p3[1], p4[0], p4[1], p2[0], p2[1]);
-    const HReal d3 = Turn(p1[0], p1[1], p2[0], p2[1], p3[0], p3[1]);
-    const HReal d4 = Turn(p1[0], p1[1], p2[0], p2[1], p4[0], p4[1]);
-    return ((d1 > 0 && d2 < 0) || (d1 < 0 && d2 > 0)) && ((d3 > 0 && d4 < 0) || (d3 < 0 && d4 > 0));
-}
-
-Outline OutlineOf(const P4Angle& d) {
-    const HReal p[4][2] = {{d.X1, d.Y1}, {d.X2, d.Y2}, {d.X3, d.Y3}, {d.X4, d.Y4}};
-    // Opposite sides: 1-2 with 3-4, and 2-3 with 4-1.
-    if (SidesCross(p[0], p[1], p[2], p[3]) || SidesCross(p[1], p[2], p[3], p[0]))
-        return Outline::SelfCrossing;
-    bool left = false, right = false;
-    for (int k = 0; k < 4; ++k) {
-        const HReal* a = p[k];
-        const HReal* b = p[(k + 1) % 4];
-        const HReal* c = p[(k + 2) % 4];
-        const HReal t = Turn(a[0], a[1], b[0], b[1], c[0], c[1]);
-        left = left || t > 0;
-        right = right || t < 0;
-    }
-    return left && right ? Outline::Concave : Outline::Convex;
-}
-
 struct Corner {
     HReal* x;
     HReal* y;
@@ -202,12 +168,12 @@ int Get4Angle(QWidget* A, P4Angle& S) {
             });
             // Such a plate is traced as drawn, but a ray may leave its glass and enter it again.
             dialog.AddRecordWarning([&work]() -> QString {
-                switch (OutlineOf(work)) {
-                    case Outline::Concave:
+                switch (ShapeOf(work)) {
+                    case PlateShape::Concave:
                         return QStringLiteral("Четырёхугольник не выпуклый.");
-                    case Outline::SelfCrossing:
+                    case PlateShape::SelfCrossing:
                         return QStringLiteral("Стороны четырёхугольника пересекаются.");
-                    case Outline::Convex:
+                    case PlateShape::Convex:
                         break;
                 }
                 return {};
