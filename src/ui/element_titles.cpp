@@ -19,3 +19,10 @@ QString GlassTitle(const Lumo& component) {
         return QStringLiteral("—");
     return QString::fromStdString(ColIndOfRef[static_cast<std::size_t>(group->Ind)].Name).trimmed();
 }
+
+QString RayColorTitle(int color) {
+    static const char* const names[] = {"Красный", "Оранжевый", "Жёлтый",    "Зелёный",
+                                        "Голубой", "Синий",     "Фиолетовый"};
+    if (color < 1 || color > 7) return QStringLiteral("—");
+    return QString::fromUtf8(names[color - 1]);
+}

@@ -16,3 +16,7 @@ QString ElementTitle(const Lumo& component, int index);
 // The glass of a lens or a plate by its table name ("Стекло 2"); a dash for a mirror, which
 // only reflects.
 QString GlassTitle(const Lumo& component);
+
+// A ray's colour by its number, 1 to 7, as "Параметры запускаемого пучка лучей" names it
+// ("Красный" … "Фиолетовый"); a dash for any other number.
+QString RayColorTitle(int color);

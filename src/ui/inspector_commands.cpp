@@ -6,6 +6,7 @@
 #include <QMenu>
 
 #include "trace/ray_pick.h"
+#include "ui/floating_dock.h"
 #include "ui/main_window.h"
 #include "ui/ray_inspector_dock.h"
 
@@ -13,6 +14,7 @@ void TWin::CreateInspector() {
     rayInspector_ = new RayInspectorDock(*this);
     addDockWidget(Qt::RightDockWidgetArea, rayInspector_);
     rayInspector_->hide();
+    FloatOverRightEdge(*rayInspector_, *this, 720, 260);
     QAction* show = rayInspector_->toggleViewAction();
     show->setText(QStringLiteral("Инспектор луча"));
     ViewMenu()->addAction(show);

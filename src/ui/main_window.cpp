@@ -13,6 +13,7 @@
 #include "trace/ray_bundle.h"
 #include "ui/commands.h"
 #include "ui/element_list_dock.h"
+#include "ui/focus_dock.h"
 #include "ui/main_menu.h"
 #include "ui/message_boxes.h"
 #include "ui/ray_inspector_dock.h"
@@ -61,6 +62,7 @@ void TWin::CreateMenu() {
     CreateEditMenu();
     CreateViewMenu();
     CreateInspector();
+    CreateFocusReadout();
     CreateRuler();
     CreatePictureCommands();
 }
@@ -130,6 +132,7 @@ void TWin::Paint() {
     // A repaint shows the scene elements only.
     raysShown_ = false;
     if (rayInspector_) rayInspector_->Forget();
+    if (focusDock_) focusDock_->Forget();
     PaintContent(*canvas_);
 }
 

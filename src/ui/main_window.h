@@ -26,6 +26,7 @@
 #include "ui/scene_steps.h"
 
 class ElementListDock;
+class FocusDock;
 class RayInspectorDock;
 class QAction;
 class QMenu;
@@ -102,6 +103,8 @@ public:
     // "Вид" → "Инспектор луча": while its dock is open, a click on a drawn kept ray chooses
     // that ray for the dock (a click elsewhere means what it always does).
     RayInspectorDock& RayInspector() const { return *rayInspector_; }
+    // "Вид" → "Фокус пучка": the focus readout of the kept rays while the canvas shows them.
+    FocusDock& FocusReadout() const { return *focusDock_; }
 
     // Rays.
     void StartRay();
@@ -183,6 +186,9 @@ private:
     void CreatePictureCommands();
     void CreateRuler();
     void CreateInspector();
+    void CreateFocusReadout();
+    // The focus dock reads the kept rays out when it is open and they are on the canvas.
+    void ReadFocus();
     // A press at (x, y) chose a kept ray for the open inspector; false when it means what it
     // always does.
     bool InspectAt(int x, int y);
@@ -268,5 +274,7 @@ private:
     StatusLine* status_ = nullptr;
     ElementListDock* elementList_ = nullptr;
     RayInspectorDock* rayInspector_ = nullptr;
+    FocusDock* focusDock_ = nullptr;
+    PRayParm launched_;  // the bundle of the last launch, as it was launched
     int highlighted_ = -1;
 };

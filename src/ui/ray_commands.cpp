@@ -11,6 +11,7 @@
 #include "trace/ray_bundle.h"
 #include "ui/dialogs/lumo_dialogs.h"
 #include "ui/file_dialogs.h"
+#include "ui/focus_dock.h"
 #include "ui/main_window.h"
 #include "ui/ray_inspector_dock.h"
 #include "ui/status_line.h"
@@ -76,7 +77,9 @@ void TWin::StartRay() {
         TraceGuard guard;
         // The inspected ray goes with the bundle it belonged to.
         rayInspector_->Forget();
+        focusDock_->Forget();
         lastBundle_.Clear();
+        launched_ = RP;
         WindowProgress progress(
             *canvas_, guard, RP.DelayRay,
             [this, &guard](int done) { status_->TraceProgress(done, guard.CloseRequested(this)); },
@@ -91,6 +94,7 @@ void TWin::StartRay() {
     }
     raysShown_ = true;
     tracing_ = false;
+    ReadFocus();
     status_->TraceEnded();
     // A close asked for during the trace is made now, with its save question, once the
     // command that traced is over.

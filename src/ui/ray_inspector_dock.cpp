@@ -19,13 +19,6 @@ namespace {
 const QString kNone = QStringLiteral("—");
 const QString kChoose = QStringLiteral("Щёлкните по лучу на холсте");
 
-QString ColorTitle(int color) {
-    static const char* const names[] = {"красный", "оранжевый", "жёлтый",    "зелёный",
-                                        "голубой", "синий",     "фиолетовый"};
-    if (color < 1 || color > 7) return kNone;
-    return QString::fromUtf8(names[color - 1]);
-}
-
 QString EventTitle(HitEvent event) {
     switch (event) {
         case HitEvent::Refracted:
@@ -121,7 +114,7 @@ void RayInspectorDock::Fill() {
     }
     title_->setText(QStringLiteral("Луч %1, %2: точек на пути — %3")
                         .arg(path_.index)
-                        .arg(ColorTitle(path_.color))
+                        .arg(RayColorTitle(path_.color).toLower())
                         .arg(path_.hits.size()));
     const TLumoApp& root = win_.Scene();
     table_->setRowCount(static_cast<int>(path_.hits.size()));

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "ui/focus_dock.h"
 #include "ui/main_window.h"
 #include "ui/ray_inspector_dock.h"
 #include "ui/status_line.h"
@@ -83,14 +84,17 @@ void TWin::RulerRelease(int x, int y) {
 }
 
 void TWin::ShowOverlays() {
-    if (highlighted_ < 0 && !ruler_.Current() && !rayInspector_->Inspected())
+    if (highlighted_ < 0 && !ruler_.Current() && !rayInspector_->Inspected() &&
+        !focusDock_->Readout())
         canvas_->SetOverlay(nullptr);
     else
         canvas_->SetOverlay([this](QPainter& p) { PaintOverlays(p); });
 }
 
 void TWin::PaintOverlays(QPainter& p) {
-    rayInspector_->PaintMark(p, canvas_->rect(), [this](QPointF scene) { return PixelPoint(scene); });
+    const auto toPixel = [this](QPointF scene) { return PixelPoint(scene); };
+    rayInspector_->PaintMark(p, canvas_->rect(), toPixel);
+    focusDock_->PaintMarks(p, canvas_->rect(), toPixel);
     PaintHighlight(p);
     ruler_.Paint(
         p,

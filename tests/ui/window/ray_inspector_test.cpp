@@ -65,14 +65,17 @@ private slots:
 private:
     // The example and its bundle, traced at `notches` of zoom from 1:1, the inspector open
     // when `inspect`.
-    void Launch(const QString& scene, int notches, bool inspect = true) {
+    // The inspector opened after the launch when `openAfter`: the rays stay on the canvas.
+    void Launch(const QString& scene, int notches, bool inspect = true, bool openAfter = false) {
         FileName = Example(scene + ".lum").toStdString();
         win_ = OpenWindow();
         QVERIFY(win_);
         QVERIFY(LoadRayFile(Example(scene + ".RAY").toStdString(), RP));
         if (notches != 0) win_->ZoomStep(notches);
-        if (inspect) ViewItem(*win_, QStringLiteral("Инспектор луча"))->trigger();
+        QAction* item = ViewItem(*win_, QStringLiteral("Инспектор луча"));
+        if (inspect && !openAfter) item->trigger();
         win_->StartRay();
+        if (inspect && openAfter) item->trigger();
         QVERIFY(win_->KeptRaysShown());
     }
     // A pixel on the drawn segment `segment` of kept ray `ray` (0: from the start to the first
@@ -112,12 +115,13 @@ void RayInspectorTest::clickOnARayInspectsIt_data() {
     QTest::addColumn<int>("notches");
     QTest::addColumn<int>("ray");      // kept ray whose drawn line is clicked
     QTest::addColumn<int>("segment");  // and which of its segments
-    QTest::newRow("prism, inside the glass, 1:1") << "prism_dispersion" << 0 << 3 << 1;
-    QTest::newRow("prism, inside the glass, zoomed in") << "prism_dispersion" << 4 << 3 << 1;
-    QTest::newRow("prism, inside the glass, zoomed out") << "prism_dispersion" << -3 << 3 << 1;
-    QTest::newRow("lens, before it") << "lens_focus" << 0 << 0 << 0;
-    QTest::newRow("mirror, before it") << "mirror_focus" << 2 << 1 << 0;
-    QTest::newRow("right-angle prism") << "right_angle_prism" << 0 << 2 << 1;
+    QTest::addColumn<bool>("openAfter");
+    QTest::newRow("prism, inside the glass, 1:1") << "prism_dispersion" << 0 << 3 << 1 << false;
+    QTest::newRow("prism, inside the glass, zoomed in") << "prism_dispersion" << 4 << 3 << 1 << false;
+    QTest::newRow("prism, inside the glass, zoomed out") << "prism_dispersion" << -3 << 3 << 1 << false;
+    QTest::newRow("lens, before it, opened after") << "lens_focus" << 0 << 0 << 0 << true;
+    QTest::newRow("mirror, before it") << "mirror_focus" << 2 << 1 << 0 << false;
+    QTest::newRow("right-angle prism, opened after") << "right_angle_prism" << 0 << 2 << 1 << true;
 }
 
 void RayInspectorTest::clickOnARayInspectsIt() {
@@ -125,7 +129,8 @@ void RayInspectorTest::clickOnARayInspectsIt() {
     QFETCH(int, notches);
     QFETCH(int, ray);
     QFETCH(int, segment);
-    Launch(scene, notches);
+    QFETCH(bool, openAfter);
+    Launch(scene, notches, true, openAfter);
     const std::size_t count = win_->LastBundle().RayCount();
     QVERIFY(static_cast<std::size_t>(ray) < count);
     QVERIFY(static_cast<std::size_t>(segment) < win_->LastBundle().Path(ray).hits.size());

@@ -1,0 +1,144 @@
+#include "ui/focus_dock.h"
+
+#include <QHeaderView>
+#include <QPainter>
+#include <QTreeWidget>
+#include <cmath>
+
+#include "foundation/glass_table.h"
+#include "trace/focus_rays.h"
+#include "ui/element_titles.h"
+#include "ui/main_window.h"
+
+namespace {
+
+const QString kNone = QStringLiteral("—");
+constexpr double kMarkHalf = 5;  // pixels from the centre of a focus mark to its arm's end
+
+QString StatusText(FocusStatus status) {
+    switch (status) {
+        case FocusStatus::Found:
+            return QString();
+        case FocusStatus::NoFreeRays:
+            return QStringLiteral("ни один луч не вышел за последний элемент");
+        case FocusStatus::NoAxis:
+            return QStringLiteral("нет центрального луча");
+        case FocusStatus::TooFewRays:
+            return QStringLiteral("нет двух соседних лучей");
+        case FocusStatus::NoCrossing:
+            return QStringLiteral("соседние лучи не пересекаются");
+    }
+    return kNone;
+}
+
+QString Length(const std::optional<HReal>& v) {
+    if (!v || !std::isfinite(static_cast<double>(*v))) return kNone;
+    const double shown = std::round(static_cast<double>(*v) * 100) == 0 ? 0.0 : static_cast<double>(*v);
+    return QString::number(shown, 'f', 2);
+}
+
+QString PointText(const FocusPoint& p) {
+    QString text = QStringLiteral("X %1, Y %2").arg(Length(p.X)).arg(Length(p.Y));
+    if (!p.real) text += QStringLiteral(" (мнимый)");
+    return text;
+}
+
+QColor RayColor(int color) {
+    const std::int32_t c = GetHColor(static_cast<std::int16_t>(color));
+    return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
+}
+
+void Row(QTreeWidgetItem* parent, const QString& name, const QString& value) {
+    new QTreeWidgetItem(parent, {name, value});
+}
+
+}  // namespace
+
+FocusDock::FocusDock(TWin& win)
+    : QDockWidget(QStringLiteral("Фокус пучка"), &win), win_(win), tree_(new QTreeWidget(this)) {
+    setObjectName(QStringLiteral("bundleFocus"));
+    tree_->setColumnCount(2);
+    tree_->setHeaderLabels({QStringLiteral("Величина"), QStringLiteral("Значение")});
+    tree_->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    tree_->setRootIsDecorated(true);
+    setWidget(tree_);
+    Fill();
+}
+
+void FocusDock::Read(const PRayParm& launched) {
+    const KeptBundle& bundle = win_.LastBundle();
+    std::vector<FocusRay> rays;
+    rays.reserve(bundle.RayCount());
+    for (std::size_t i = 0; i < bundle.RayCount(); ++i)
+        rays.push_back(FocusRayOf(bundle.Path(i), launched));
+    readout_ = AnalyseFocus(rays);
+    Fill();
+}
+
+void FocusDock::Forget() {
+    if (!readout_) return;
+    readout_.reset();
+    Fill();
+}
+
+void FocusDock::Fill() {
+    tree_->clear();
+    if (!readout_) {
+        new QTreeWidgetItem(tree_, {QStringLiteral("Запустите пучок лучей"), QString()});
+        return;
+    }
+    for (const ColorFocus& c : readout_->colors) {
+        auto* top = new QTreeWidgetItem(tree_, {RayColorTitle(c.color), StatusText(c.status)});
+        Row(top, QStringLiteral("Лучей вышло"),
+            QStringLiteral("%1 из %2").arg(c.freeRays).arg(c.rays));
+        Row(top, QStringLiteral("Параксиальный фокус"),
+            c.paraxial ? PointText(*c.paraxial) : kNone);
+        Row(top, QStringLiteral("Расстояние по оси"),
+            c.paraxial ? Length(c.paraxial->along) : kNone);
+        Row(top, QStringLiteral("Продольная сферическая аберрация"), Length(c.sphericalAberration));
+        Row(top, QStringLiteral("Крайние лучи на оси, от фокуса"), Length(c.marginalAberration));
+        Row(top, QStringLiteral("Главная плоскость, по оси"),
+            c.principalPlane ? Length(c.principalPlane->along) : kNone);
+        Row(top, QStringLiteral("Фокусное расстояние"), Length(c.focalLength));
+        top->setExpanded(true);
+    }
+    const QString chromatic = QStringLiteral("Хроматическая разность фокусов");
+    if (readout_->chromatic) {
+        const ChromaticFocus& ch = *readout_->chromatic;
+        new QTreeWidgetItem(tree_, {chromatic, QStringLiteral("%1 − %2: %3")
+                                                   .arg(RayColorTitle(ch.toColor).toLower())
+                                                   .arg(RayColorTitle(ch.fromColor).toLower())
+                                                   .arg(Length(ch.difference))});
+    } else {
+        new QTreeWidgetItem(tree_, {chromatic, kNone});
+    }
+}
+
+void FocusDock::PaintMarks(QPainter& p, QRect canvas,
+                           const std::function<QPointF(QPointF)>& toPixel) const {
+    if (!readout_) return;
+    const QRectF area = QRectF(canvas).adjusted(-kMarkHalf, -kMarkHalf, kMarkHalf, kMarkHalf);
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    for (const ColorFocus& c : readout_->colors) {
+        if (!c.paraxial) continue;
+        const QPointF at = toPixel(
+            QPointF(static_cast<double>(c.paraxial->X), static_cast<double>(c.paraxial->Y)));
+        if (!area.contains(at)) continue;
+        // A cross in the ray's colour over a dark one a little wider: seen on any background
+        // and on the rays themselves. A virtual focus gets a dashed ring around it.
+        const QPointF h(kMarkHalf, 0), v(0, kMarkHalf);
+        p.setPen(QPen(QColor(0, 0, 0), 3.5, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(at - h, at + h);
+        p.drawLine(at - v, at + v);
+        p.setPen(QPen(RayColor(c.color), 1.5, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(at - h, at + h);
+        p.drawLine(at - v, at + v);
+        if (!c.paraxial->real) {
+            p.setPen(QPen(RayColor(c.color), 1, Qt::DashLine));
+            p.setBrush(Qt::NoBrush);
+            p.drawEllipse(at, kMarkHalf + 3, kMarkHalf + 3);
+        }
+    }
+    p.restore();
+}
