@@ -12,8 +12,9 @@ double PathDistance(const RayPath& path, const ViewTransform& view, HReal mashta
     double best = std::numeric_limits<double>::infinity();
     const auto segment = [&](HReal x1, HReal y1, HReal x2, HReal y2) {
         HReal ax, ay, bx, by;
-        view.ToPixels(x1, y1, ax, ay);
-        view.ToPixels(x2, y2, bx, by);
+        // As the root draws it: its scales first, then the view.
+        view.ToPixels(x1 * mashtabX, y1 * mashtabY, ax, ay);
+        view.ToPixels(x2 * mashtabX, y2 * mashtabY, bx, by);
         const double d =
             SegmentDistance(px, py, static_cast<double>(ax), static_cast<double>(ay),
                             static_cast<double>(bx), static_cast<double>(by));

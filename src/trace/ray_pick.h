@@ -15,7 +15,8 @@ inline constexpr double kPickPixels = 4;
 
 // The index in `bundle` of the ray drawn nearest the pixel (px, py), if one comes within
 // `pixels`; on a tie the one drawn last, which lies on top. `mashtabX` and `mashtabY` are the
-// root's scales, which the final segment of a free or missed ray is drawn with.
+// root's scales, which it draws every point with (and the final segment of a free or missed
+// ray is divided by).
 std::optional<std::size_t> PickRay(const KeptBundle& bundle, const ViewTransform& view,
                                    HReal mashtabX, HReal mashtabY, double px, double py,
                                    double pixels = kPickPixels);

@@ -6,6 +6,9 @@
 class QDockWidget;
 class QMainWindow;
 
-// `dock` floats; the first time it shows it takes `width` × `height` pixels at the top right
-// of `window`, inside it.
-void FloatOverRightEdge(QDockWidget& dock, QMainWindow& window, int width, int height);
+enum class DockCorner { TopRight, BottomRight };
+
+// `dock` floats; the first time it shows it takes `width` × `height` pixels at `corner` of
+// `window`, inside it (two docks at two corners do not cover each other).
+void FloatOverRightEdge(QDockWidget& dock, QMainWindow& window, DockCorner corner, int width,
+                        int height);

@@ -12,7 +12,7 @@ void TWin::CreateFocusReadout() {
     focusDock_ = new FocusDock(*this);
     addDockWidget(Qt::RightDockWidgetArea, focusDock_);
     focusDock_->hide();
-    FloatOverRightEdge(*focusDock_, *this, 420, 420);
+    FloatOverRightEdge(*focusDock_, *this, DockCorner::TopRight, 440, 420);
     QAction* show = focusDock_->toggleViewAction();
     show->setText(QStringLiteral("Фокус пучка"));
     ViewMenu()->addAction(show);

@@ -14,7 +14,7 @@ void TWin::CreateInspector() {
     rayInspector_ = new RayInspectorDock(*this);
     addDockWidget(Qt::RightDockWidgetArea, rayInspector_);
     rayInspector_->hide();
-    FloatOverRightEdge(*rayInspector_, *this, 720, 260);
+    FloatOverRightEdge(*rayInspector_, *this, DockCorner::BottomRight, 1000, 260);
     QAction* show = rayInspector_->toggleViewAction();
     show->setText(QStringLiteral("Инспектор луча"));
     ViewMenu()->addAction(show);

@@ -44,8 +44,9 @@ bool Clip(QLineF& line, const QRectF& area) {
 
 void PaintRayMark(QPainter& p, const RayPath& path, HReal mashtabX, HReal mashtabY,
                   QRect canvas, const std::function<QPointF(QPointF)>& toPixel) {
-    const auto at = [&toPixel](HReal x, HReal y) {
-        return toPixel(QPointF(static_cast<double>(x), static_cast<double>(y)));
+    // As the root draws it: its scales first, then the view.
+    const auto at = [&](HReal x, HReal y) {
+        return toPixel(QPointF(static_cast<double>(x * mashtabX), static_cast<double>(y * mashtabY)));
     };
     const QRectF area = QRectF(canvas).adjusted(-kMargin, -kMargin, kMargin, kMargin);
     std::vector<QLineF> lines;

@@ -74,7 +74,7 @@ INSTANTIATE_TEST_SUITE_P(
                           PickCase{"on the stopped ray", 250, 300, 0, -3, 1},
                           PickCase{"past where the stopped ray ended", 300, 300, 6, 0, -1})));
 
-TEST(RayPickTest, TheNearerOfTwoAndNoneInAnEmptyBundle) {
+TEST(RayPickTest, TheNearerOfTwoAtTheRootsScales) {
     KeptBundle kept;
     for (int i = 0; i < 2; ++i) {
         RayPath p;
@@ -89,6 +89,10 @@ TEST(RayPickTest, TheNearerOfTwoAndNoneInAnEmptyBundle) {
     EXPECT_EQ(PickRay(kept, view, 1, 1, 50, 11), std::optional<std::size_t>(0));
     EXPECT_EQ(PickRay(kept, view, 1, 1, 50, 13), std::optional<std::size_t>(1));
     EXPECT_FALSE(PickRay(KeptBundle(), view, 1, 1, 50, 11));
+    // The root's scales come before the view, as it draws: the rays lie at 20 and 28 pixels.
+    EXPECT_EQ(PickRay(kept, view, 2, 2, 100, 21), std::optional<std::size_t>(0));
+    EXPECT_EQ(PickRay(kept, view, 2, 2, 100, 27), std::optional<std::size_t>(1));
+    EXPECT_FALSE(PickRay(kept, view, 2, 2, 100, 12));
 }
 
 TEST(RayPickTest, SegmentDistance) {
