@@ -4,7 +4,8 @@
 // (construction, menu, repaint, closing), file_commands.cpp, ray_commands.cpp,
 // element_commands.cpp, mouse_editing.cpp, history_commands.cpp (the menu "Правка" and the
 // steps of user actions), panel_commands.cpp (the status bar and the element list),
-// picture_commands.cpp (pictures and printing) and ruler_commands.cpp (the ruler). Every
+// picture_commands.cpp (pictures and printing), ruler_commands.cpp (the ruler),
+// inspector_commands.cpp (the ray inspector) and focus_commands.cpp (the focus readout). Every
 // change of the scheme or the bundle goes through the document as a step of the history.
 
 #include <QByteArray>
@@ -192,7 +193,8 @@ private:
     // A press at (x, y) chose a kept ray for the open inspector; false when it means what it
     // always does.
     bool InspectAt(int x, int y);
-    // The element mark and the ruler, painted over the canvas; none when neither shows.
+    // The element mark, the ruler, the inspected ray and the foci, painted over the canvas;
+    // none when nothing of them shows.
     void ShowOverlays();
     void PaintOverlays(QPainter& p);
     void RulerPress(int x, int y);
