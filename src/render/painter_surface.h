@@ -55,9 +55,6 @@ protected:
     // Told of every area drawn on (already within the device), as soon as it is drawn.
     virtual void Drawn(const QRect& area) { (void)area; }
 
-    // The painter open on the device while the context is held; none otherwise.
-    QPainter* Painter() const { return painter_.get(); }
-
 private:
     void OpenPainter();
     void ClosePainter();

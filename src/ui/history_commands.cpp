@@ -63,7 +63,9 @@ void TWin::Replay(bool undo) {
         history_->undo();
     else
         history_->redo();
-    if (replayRepaint_) ReDrawMenu();
+    // Back to the optics the last bundle went through, its rays are there again.
+    if (replayRepaint_ || launch_.Shown()) RepaintKeepingRays();
+    if (!RaysCurrent()) ScheduleLiveTrace();
 }
 
 void TWin::Told(const SceneChange& change) {
@@ -92,10 +94,12 @@ void TWin::EndAction() {
     actionBefore_.clear();
     FlagSave = !doc_->Unsaved();
     // A click that changed nothing, or a new element cancelled, leaves no step behind.
-    if (changed && action->childCount() > 0)
+    if (changed && action->childCount() > 0) {
         history_->push(action);  // its changes are made: the first redo is none
-    else
+        ScheduleLiveTrace();
+    } else {
         delete action;
+    }
 }
 
 void TWin::ChangeBundle(const PRayParm& parameters, const QString& text) {

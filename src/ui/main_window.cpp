@@ -87,6 +87,8 @@ void TWin::Dispatch(int command) {
             FileOpen();
             break;
         case cm_Red:
+            // The command's meaning: the scene alone, the kept rays cleared.
+            launch_.Clear();
             ReDrawMenu();
             break;
         case cm_Ray:
@@ -123,25 +125,32 @@ void TWin::ReplaceScene(std::unique_ptr<TLumoApp> root) {
     doc_->ReplaceScene(std::move(root));
     App = &doc_->Root();
     FlagSave = true;
+    launch_.Clear();
     emit SceneChanged();
 }
 
 void TWin::Paint() {
     canvas_->Clear();
     if (!App) return;  // a resize while the window is still being built
-    // A repaint shows the scene elements only.
-    raysShown_ = false;
-    if (rayInspector_) rayInspector_->Forget();
-    if (focusDock_) focusDock_->Forget();
+    // A repaint shows the last bundle's rays where only the view changed since they were
+    // traced; the repaint of the specified commands shows the scene elements only.
+    raysShown_ = !plainRepaint_ && RaysCurrent();
+    // What is read from the rays goes with them.
+    if (!raysShown_ && rayInspector_) rayInspector_->Forget();
+    if (!raysShown_ && focusDock_) focusDock_->Forget();
     PaintContent(*canvas_);
 }
 
+void TWin::PaintGridOn(PainterSurface& surface) {
+    if (!GridShown()) return;
+    surface.PaintOver([&surface](QPainter& p) {
+        const QPaintDevice& device = *surface.Device();
+        PaintGrid(p, surface.View(), QSize(device.width(), device.height()));
+    });
+}
+
 void TWin::PaintContent(PainterSurface& surface) {
-    if (GridShown())
-        surface.PaintOver([&surface](QPainter& p) {
-            const QPaintDevice& device = *surface.Device();
-            PaintGrid(p, surface.View(), QSize(device.width(), device.height()));
-        });
+    PaintGridOn(surface);
     // The root draws through the surface for as long as this lasts (the canvas draws through
     // itself).
     TLumoWin* const own = App->WinMain;
@@ -153,7 +162,11 @@ void TWin::PaintContent(PainterSurface& surface) {
     App->WinMain = own;
 }
 
-void TWin::ReDrawMenu() { canvas_->Repaint(); }
+void TWin::ReDrawMenu() {
+    plainRepaint_ = true;
+    canvas_->Repaint();
+    plainRepaint_ = false;
+}
 
 void TWin::closeEvent(QCloseEvent* event) {
     // An element moved by a drag that is still open counts as a change to be asked about.

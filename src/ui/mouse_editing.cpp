@@ -49,6 +49,7 @@ void TWin::WMMouseMove(int x, int y) {
     } else {
         doc_->DragBy(NumMove, dX, dY);
         emit SceneChanged();
+        LiveDragFrame();
     }
     canvas_->ShowDirty();
     Xbuf = x;
@@ -74,7 +75,11 @@ void TWin::WMLButtonUp(int x, int y) {
         return;
     }
     doc_->DragBy(NumMove, dX, dY);
-    ReDrawMenu();
+    // Live, the rays of the last frame stay on while the panel is open or the next trace runs.
+    if (LiveTracing())
+        RepaintKeepingRays();
+    else
+        ReDrawMenu();
     EndElementDrag();
     if (x == XBeg || y == YBeg) ElementSetup(NumMove);
 }
@@ -108,6 +113,7 @@ void TWin::WMRButtonDown() {
         if (Regim == PRegim::MouseMove) {
             doc_->TurnBy(NumMove, 15);
             emit SceneChanged();
+            LiveDragFrame();
             canvas_->ShowDirty();
         }
         return;

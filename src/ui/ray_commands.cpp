@@ -94,6 +94,9 @@ void TWin::StartRay() {
     }
     raysShown_ = true;
     tracing_ = false;
+    // What the kept paths went through, so that they are drawn again while it stays so.
+    launch_.Launched(*App, RP);
+    liveCut_ = false;
     ReadFocus();
     status_->TraceEnded();
     // A close asked for during the trace is made now, with its save question, once the

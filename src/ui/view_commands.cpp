@@ -6,6 +6,7 @@
 #include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
+#include <cmath>
 
 #include "scene/bounding_box.h"
 #include "scene/scene_root.h"
@@ -35,7 +36,13 @@ void TWin::CreateViewMenu() {
     menu->addSeparator();
     gridAction_ = menu->addAction(QStringLiteral("Сетка"));
     gridAction_->setCheckable(true);
-    connect(gridAction_, &QAction::toggled, this, [this] { ReDrawMenu(); });
+    connect(gridAction_, &QAction::toggled, this, &TWin::RepaintKeepingRays);
+    // Off at the start: the launch and the drag behave as specified until it is asked for.
+    liveAction_ = menu->addAction(QStringLiteral("Трассировать при перемещении"));
+    liveAction_->setCheckable(true);
+    connect(liveAction_, &QAction::toggled, this, [this](bool on) {
+        if (on && !RaysCurrent()) ScheduleLiveTrace();
+    });
 }
 
 bool TWin::ViewMayChange() const { return !ButtonDown && !tracing_; }
@@ -73,9 +80,26 @@ void TWin::ZoomOne() {
 
 void TWin::ShowAll() {
     BoxBuilder extent;
+    // The components' boxes are kept up to date with their places by settling.
+    App->Settle();
     for (int i = 0; i < App->GetCount(); ++i) {
         BoundBox box;
         if (App->Component(i)->BoundInMaster(box)) extent.TakeBox(box);
+    }
+    // The rays on the canvas: every point they pass, the ends of the free segments too.
+    if (RaysCurrent()) {
+        // A point beyond the doubles of the boxes would leave no box at all: it is left out.
+        const auto take = [&extent](HReal x, HReal y) {
+            if (std::isfinite(static_cast<double>(x)) && std::isfinite(static_cast<double>(y)))
+                extent.TakePoint(x, y);
+        };
+        for (std::size_t i = 0; i < lastBundle_.RayCount(); ++i) {
+            const RayPath path = lastBundle_.Path(i);
+            take(path.start.X, path.start.Y);
+            for (const HitRecord& h : path.hits) take(h.x, h.y);
+            if (path.end == RayEnd::Free || path.end == RayEnd::Missed)
+                take(path.last.X + path.last.V, path.last.Y + path.last.U);
+        }
     }
     BoundBox all;
     // Nothing to show: the view at the start.

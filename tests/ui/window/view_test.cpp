@@ -15,12 +15,6 @@ using namespace lumo::test;
 
 namespace {
 
-QAction* ViewItem(TWin& win, const QString& text) {
-    for (QAction* a : win.ViewMenu()->actions())
-        if (a->text() == text) return a;
-    return nullptr;
-}
-
 QPointF ScenePoint(TWin& win, QPoint pixel) {
     HReal x, y;
     win.Canvas().View().ToScene(pixel.x(), pixel.y(), x, y);
@@ -211,7 +205,7 @@ void ViewTest::backAtOneEveryPixelAsBefore() {
     RP.XBegRay = 20, RP.YBegRay = 310, RP.AlRay = 0;
     win_->StartRay();
     const QImage traced = win_->Canvas().Image().copy();
-    win_->ReDrawMenu();
+    Trigger(*win_, cm_Red);
     const QImage drawn = win_->Canvas().Image().copy();
     win_->ZoomStep(3);
     QVERIFY(win_->Canvas().Image() != drawn);

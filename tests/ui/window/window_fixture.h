@@ -6,6 +6,7 @@
 #include <QFileDialog>
 #include <QImage>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
@@ -237,6 +238,13 @@ inline void TurnWheel(QWidget* canvas, QPoint at, int notches,
     QWheelEvent event(at, canvas->mapToGlobal(at), QPoint(), QPoint(0, 120 * notches), held,
                       Qt::NoModifier, Qt::NoScrollPhase, false);
     QApplication::sendEvent(canvas, &event);
+}
+
+// The item of the menu "Вид" with this text.
+inline QAction* ViewItem(TWin& win, const QString& text) {
+    for (QAction* a : win.ViewMenu()->actions())
+        if (a->text() == text) return a;
+    return nullptr;
 }
 
 inline void Trigger(TWin& win, int command) {

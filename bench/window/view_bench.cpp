@@ -1,0 +1,194 @@
+// Speed of the view and of live tracing in the real window, offscreen:
+// - one frame of dragging the lens of a ten-component scene with "Трассировать при
+//   перемещении" on and a bundle of 10,001 rays: the drag step, the trace on every core and
+//   the drawing of every ray;
+// - a zoom step with the largest kept bundle (65,535 rays in seven colours through the
+//   reference scene), next to drawing the same paths once they are traced.
+// The figures are for reading (scripts/bench prints them), never asserts.
+
+#include <benchmark/benchmark.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QMouseEvent>
+#include <memory>
+#include <vector>
+
+#include "scene/lens.h"
+#include "scene/plate.h"
+#include "scene/scene_root.h"
+#include "trace/bundle_trace.h"
+#include "trace/path_drawing.h"
+#include "trace/ray_bundle.h"
+#include "ui/commands.h"
+#include "ui/element_buffers.h"
+#include "ui/main_window.h"
+
+namespace {
+
+std::unique_ptr<TWin> OpenWindow() {
+    auto win = std::make_unique<TWin>();
+    win->resize(1280, 860);
+    win->show();
+    QCoreApplication::processEvents();
+    return win;
+}
+
+void SendMouse(QWidget* canvas, QEvent::Type type, QPoint at, Qt::MouseButton button,
+               Qt::MouseButtons held) {
+    QMouseEvent event(type, at, canvas->mapToGlobal(at), button, held, Qt::NoModifier);
+    QCoreApplication::sendEvent(canvas, &event);
+}
+
+QAction* ViewItem(TWin& win, const QString& text) {
+    for (QAction* a : win.ViewMenu()->actions())
+        if (a->text() == text) return a;
+    return nullptr;
+}
+
+// Ten components along the axis y = 400: the lens to be dragged first, then plates and lenses
+// taking turns, each a little off the axis so the rays cross all of them.
+void FillTenComponents(TLumoApp& root) {
+    P4Angle plate = StartBufPlate();
+    plate.X2 = plate.X3 = 30;
+    plate.Y3 = plate.Y4 = 240;
+    for (int k = 9; k >= 1; --k) {
+        const HReal x = 220 + 95.0L * k;
+        if (k % 2)
+            root.Insert(std::make_unique<TPlate>(&root, plate, PCoord{x, 280 + 3.0L * k, 4.0L * k}));
+        else
+            root.Insert(std::make_unique<TLens>(&root, StartBufLens(), PCoord{x, 400 + 2.0L * k, 0}));
+    }
+    root.Insert(std::make_unique<TLens>(&root, StartBufLens(), PCoord{200, 400, 0}));
+}
+
+// 10,001 parallel red rays over y 400 ± 60, heading +x.
+PRayParm TenThousandRays() {
+    PRayParm rp = StartRayParm();
+    rp.KolvoRays = 10000;
+    rp.XBegRay = 20;
+    rp.YBegRay = 400;
+    rp.AlRay = 0;
+    rp.StepY = 120.0L / 10000;
+    return rp;
+}
+
+void BM_LiveDragFrame(benchmark::State& state) {
+    auto win = OpenWindow();
+    FillTenComponents(win->Scene());
+    RP = TenThousandRays();
+    win->Command(cm_Ray)->trigger();
+    ViewItem(*win, QStringLiteral("Трассировать при перемещении"))->setChecked(true);
+    QCoreApplication::processEvents();
+    QWidget* canvas = &win->Canvas();
+    // A pixel near the lens's origin that picks it.
+    QPoint at(-1, -1);
+    for (int dx = -60; dx <= 60 && at.x() < 0; dx += 2) {
+        int picked = -1;
+        if (win->Scene().MouseInt(200 + dx, 400, picked) && picked == 0) at = QPoint(200 + dx, 400);
+    }
+    if (at.x() < 0) {
+        state.SkipWithError("no pixel picks the lens");
+        return;
+    }
+    SendMouse(canvas, QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
+    int step = 1, whole = 0;
+    for (auto _ : state) {
+        at.ry() += step;
+        step = -step;
+        SendMouse(canvas, QEvent::MouseMove, at, Qt::NoButton, Qt::LeftButton);
+        QCoreApplication::processEvents();
+        // A frame that ran out of its time shows only part of the bundle.
+        whole += win->RaysCurrent();
+    }
+    SendMouse(canvas, QEvent::MouseButtonRelease, at + QPoint(5, 5), Qt::LeftButton, Qt::NoButton);
+    state.counters["frames/s"] = benchmark::Counter(static_cast<double>(state.iterations()),
+                                                    benchmark::Counter::kIsRate);
+    state.counters["rays"] = 10001;
+    state.counters["whole"] = static_cast<double>(whole) / static_cast<double>(state.iterations());
+    RP = StartRayParm();
+}
+BENCHMARK(BM_LiveDragFrame)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
+
+// A plate of glass 2 with corners (0, -100), (50, -100), (50, 100), (0, 100) at (200, 400)
+// and the start-value lens 165 units to its right, as in the window's launch benchmark.
+void FillReferenceScene(TLumoApp& root) {
+    P4Angle plate;
+    plate.X1 = 0, plate.Y1 = -100, plate.X2 = 50, plate.Y2 = -100;
+    plate.X3 = 50, plate.Y3 = 100, plate.X4 = 0, plate.Y4 = 100;
+    plate.T1 = plate.T2 = plate.T3 = plate.T4 = type_Refraction;
+    plate.Ind = 2;
+    root.Insert(std::make_unique<TPlate>(&root, plate, PCoord{200, 400, 0}));
+    root.Insert(std::make_unique<TLens>(&root, StartBufLens(), PCoord{365, 400, 0}));
+}
+
+// The largest bundle: 65,535 parallel rays in all seven colours over y 400 ± 90.
+PRayParm LargestBundle() {
+    PRayParm rp = StartRayParm();
+    rp.KolvoRays = 65534;
+    rp.XBegRay = 100;
+    rp.YBegRay = 400;
+    rp.AlRay = 0;
+    rp.StepY = 180.0L / 65534;
+    for (int c = 1; c <= 7; ++c) rp.ColMas[c] = 1;
+    return rp;
+}
+
+// A zoom step in and out by turns, about the canvas's centre: the canvas cleared, the scene
+// and every kept ray drawn again, and shown.
+void BM_ZoomStepKeptBundle(benchmark::State& state) {
+    auto win = OpenWindow();
+    FillReferenceScene(win->Scene());
+    RP = LargestBundle();
+    win->Command(cm_Ray)->trigger();
+    QCoreApplication::processEvents();
+    int notches = 1;
+    for (auto _ : state) {
+        win->ZoomStep(notches);
+        notches = -notches;
+        QCoreApplication::processEvents();
+    }
+    state.counters["rays"] = 65535.0 * 7;
+    RP = StartRayParm();
+}
+BENCHMARK(BM_ZoomStepKeptBundle)->Unit(benchmark::kMillisecond)->Iterations(6)->UseRealTime();
+
+// The same paths drawn on the canvas right after they are traced: the scene drawn, then
+// every path, as a launch draws them; the tracing itself is left out of the time.
+void BM_DrawTracedBundle(benchmark::State& state) {
+    auto win = OpenWindow();
+    TLumoApp& root = win->Scene();
+    FillReferenceScene(root);
+    std::vector<RayPath> paths;
+    BundleTraceOptions options;
+    options.threads = 0;
+    TraceBundle(root, LargestBundle(), options, [&](RayPath& p) {
+        paths.push_back(std::move(p));
+        return true;
+    });
+    LumoCanvas& canvas = win->Canvas();
+    for (auto _ : state) {
+        canvas.Clear();
+        canvas.H_GetDC();
+        root.Draw();
+        for (const RayPath& p : paths) DrawPath(root, p);
+        canvas.H_ReleaseDC();
+        canvas.ShowDirty();
+        QCoreApplication::processEvents();
+    }
+    state.counters["rays"] = static_cast<double>(paths.size());
+}
+BENCHMARK(BM_DrawTracedBundle)->Unit(benchmark::kMillisecond)->Iterations(6)->UseRealTime();
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

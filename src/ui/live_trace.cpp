@@ -1,0 +1,87 @@
+// Rays that stay and rays that follow: the last bundle's kept paths drawn again when only the
+// view changed, and, with "Вид → Трассировать при перемещении", the last bundle traced again
+// on every core while a component is dragged or turned and after every edit or undo.
+
+#include <QAction>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QTimer>
+
+#include "scene/scene_root.h"
+#include "trace/bundle_trace.h"
+#include "trace/path_drawing.h"
+#include "trace/ray_bundle.h"
+#include "ui/main_window.h"
+
+namespace {
+
+// A frame of a drag traces for at most this long; the rest of a bundle too large for it is
+// traced, with its progress and Escape, once the button is released.
+constexpr qint64 kDragFrameBudgetMs = 500;
+// How soon a trace asked for while the window is busy (a dialog open, a drag) is tried again.
+constexpr int kRetryMs = 50;
+
+}  // namespace
+
+bool TWin::LiveTracing() const {
+    return liveAction_ && liveAction_->isChecked() && launch_.Shown();
+}
+
+bool TWin::RaysCurrent() const { return !tracing_ && !liveCut_ && launch_.Current(*App, RP); }
+
+void TWin::RepaintKeepingRays() { canvas_->Repaint(); }
+
+void TWin::LiveDragFrame() {
+    if (!LiveTracing() || !ButtonDown || Regim != PRegim::MouseMove) return;
+    canvas_->Clear();
+    PaintGridOn(*canvas_);
+    canvas_->H_GetDC();
+    // The scene as a repaint draws it, the dragged component dashed as a drag shows it.
+    for (int i = 0; i < App->GetCount(); ++i)
+        if (i != NumMove) App->Component(i)->Draw();
+    App->Component(NumMove)->Draw_Punktir();
+    lastBundle_.Clear();
+    QElapsedTimer spent;
+    spent.start();
+    BundleTraceOptions options;
+    options.threads = 0;
+    const bool whole = TraceBundle(*App, RP, options, [&](RayPath& path) {
+        DrawPath(*App, path);
+        lastBundle_.Add(path);
+        return spent.elapsed() < kDragFrameBudgetMs;
+    });
+    canvas_->H_ReleaseDC();
+    canvas_->ShowDirty();
+    raysShown_ = true;
+    if (whole)
+        launch_.Launched(*App, RP);
+    else
+        liveCut_ = true;
+}
+
+void TWin::ScheduleLiveTrace() {
+    if (livePending_ || !LiveTracing()) return;
+    livePending_ = true;
+    QTimer::singleShot(0, this, &TWin::LiveTrace);
+}
+
+void TWin::LiveTrace() {
+    livePending_ = false;
+    if (!LiveTracing()) return;
+    // Traced after the command that changed the scene has ended, never inside it.
+    if (tracing_ || ButtonDown || action_ || QApplication::activeModalWidget() ||
+        QApplication::activePopupWidget()) {
+        livePending_ = true;
+        QTimer::singleShot(kRetryMs, this, &TWin::LiveTrace);
+        return;
+    }
+    if (RaysCurrent()) {
+        // Traced in the last frame of the drag: they only need showing again.
+        RepaintKeepingRays();
+        return;
+    }
+    liveCut_ = false;
+    // The rays of the scene as it was go; the launch draws the scene and the new ones.
+    ReDrawMenu();
+    StartRay();
+}
