@@ -18,12 +18,6 @@ namespace {
 
 QString Example(const QString& name) { return QStringLiteral(LUMO_EXAMPLES_DIR "/") + name; }
 
-QAction* ViewItem(TWin& win, const QString& text) {
-    for (QAction* a : win.ViewMenu()->actions())
-        if (a->text() == text) return a;
-    return nullptr;
-}
-
 // The value of the row `name` under the colour item `top`, as a number (NaN for "—").
 double Value(const QTreeWidgetItem& top, const QString& name) {
     for (int i = 0; i < top.childCount(); ++i)

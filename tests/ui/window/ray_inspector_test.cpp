@@ -23,12 +23,6 @@ namespace {
 
 QString Example(const QString& name) { return QStringLiteral(LUMO_EXAMPLES_DIR "/") + name; }
 
-QAction* ViewItem(TWin& win, const QString& text) {
-    for (QAction* a : win.ViewMenu()->actions())
-        if (a->text() == text) return a;
-    return nullptr;
-}
-
 void Click(QWidget* canvas, QPoint at) {
     QTest::mousePress(canvas, Qt::LeftButton, {}, at);
     QTest::mouseRelease(canvas, Qt::LeftButton, {}, at);
