@@ -65,6 +65,8 @@ private slots:
     void pngIsTheToolsPicture_data();
     void pngIsTheToolsPicture();
     void redrawTakesTheRaysOffThePicture();
+    void keptRaysAtAnyView_data();
+    void keptRaysAtAnyView();
     void pictureIsTheCanvasAtItsView_data();
     void pictureIsTheCanvasAtItsView();
     void savedThroughTheDialog_data();
@@ -149,6 +151,28 @@ void PictureTest::redrawTakesTheRaysOffThePicture() {
     const QImage picture = QImage(png).convertToFormat(QImage::Format_RGB32);
     QCOMPARE(CountRayPixels(picture), 0);
     QVERIFY(CountPixels(picture, qRgb(0, 0, 0)) > 100);
+    QVERIFY(picture == win_->Canvas().Image().convertToFormat(QImage::Format_RGB32));
+}
+
+void PictureTest::keptRaysAtAnyView_data() {
+    QTest::addColumn<int>("notches");
+    QTest::newRow("zoomed in on the focus") << 4;
+    QTest::newRow("zoomed out") << -3;
+}
+
+// The rays stay on the canvas when the view changes, and so in its picture, at that view.
+void PictureTest::keptRaysAtAnyView() {
+    QFETCH(int, notches);
+    Open("lens_focus.lum");
+    QVERIFY(LoadRayFile(Example("lens_focus.RAY").toStdString(), RP));
+    win_->StartRay();
+    win_->ZoomStep(notches);
+    QVERIFY(win_->KeptRaysShown());
+    const QString png = dir_->filePath("zoomed.png");
+    std::string error;
+    QVERIFY2(win_->WriteCanvasPicture(png, PictureFormat::Png, error), error.c_str());
+    const QImage picture = QImage(png).convertToFormat(QImage::Format_RGB32);
+    QVERIFY(CountRayPixels(picture) > 0);
     QVERIFY(picture == win_->Canvas().Image().convertToFormat(QImage::Format_RGB32));
 }
 
