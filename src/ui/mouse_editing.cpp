@@ -68,9 +68,12 @@ void TWin::WMLButtonUp(int x, int y) {
         HReal begX, begY, endX, endY;
         canvas_->View().ToScene(XBeg, YBeg, begX, begY);
         canvas_->View().ToScene(x, y, endX, endY);
-        RP.XBegRay = begX;
-        RP.YBegRay = begY;
-        RP.AlRay = GetAngle(begX, begY, endX, endY);
+        // A step like any other change of the bundle, so that it can be taken back.
+        PRayParm work = RP;
+        work.XBegRay = begX;
+        work.YBegRay = begY;
+        work.AlRay = GetAngle(begX, begY, endX, endY);
+        ChangeBundle(work, QStringLiteral("изменение параметров пучка"));
         StartRay();
         return;
     }

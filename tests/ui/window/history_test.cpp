@@ -113,6 +113,11 @@ void HistoryTest::Act(const QString& action) {
         ModalSequence user({FillAndPress({{"id104", "5"}, {"id106", "12.5"}}, 1)});
         Trigger(*win_, cm_RayDial);
         QVERIFY(user.finished());
+    } else if (action == "ray drag") {
+        const QPoint from(8, 6), to(120, 60);  // empty space, away from both elements
+        QTest::mousePress(canvas, Qt::LeftButton, {}, from);
+        QTest::mouseMove(canvas, to);
+        QTest::mouseRelease(canvas, Qt::LeftButton, {}, to);
     } else if (action == "ray file") {
         PRayParm p = StartRayParm();
         p.KolvoRays = 7;
@@ -157,6 +162,8 @@ void HistoryTest::everyChangeIsOneStep_data() {
                             << "удаление элемента" << true;
     QTest::newRow("bundle dialog") << "bundle dialog"
                                    << "изменение параметров пучка" << false;
+    QTest::newRow("ray drag") << "ray drag"
+                              << "изменение параметров пучка" << false;
     QTest::newRow("ray file") << "ray file"
                               << "чтение файла лучей" << false;
 }
