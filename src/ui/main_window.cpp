@@ -16,7 +16,7 @@
 #include "ui/focus_dock.h"
 #include "ui/main_menu.h"
 #include "ui/message_boxes.h"
-#include "ui/ray_inspector_dock.h"
+#include "ui/ray_hits_dock.h"
 #include "ui/view_grid.h"
 
 namespace {

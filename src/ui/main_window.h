@@ -5,7 +5,7 @@
 // element_commands.cpp, mouse_editing.cpp, history_commands.cpp (the menu "Правка" and the
 // steps of user actions), panel_commands.cpp (the status bar and the element list),
 // picture_commands.cpp (pictures and printing), ruler_commands.cpp (the ruler),
-// inspector_commands.cpp (the ray inspector) and focus_commands.cpp (the focus readout). Every
+// ray_hits_commands.cpp (the ray inspector) and focus_commands.cpp (the focus readout). Every
 // change of the scheme or the bundle goes through the document as a step of the history.
 
 #include <QByteArray>

@@ -13,7 +13,7 @@
 #include "ui/file_dialogs.h"
 #include "ui/focus_dock.h"
 #include "ui/main_window.h"
-#include "ui/ray_inspector_dock.h"
+#include "ui/ray_hits_dock.h"
 #include "ui/status_line.h"
 #include "ui/trace_guard.h"
 

@@ -12,7 +12,7 @@
 
 #include "ui/focus_dock.h"
 #include "ui/main_window.h"
-#include "ui/ray_inspector_dock.h"
+#include "ui/ray_hits_dock.h"
 #include "ui/status_line.h"
 
 namespace {

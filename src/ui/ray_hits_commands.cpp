@@ -8,7 +8,7 @@
 #include "trace/ray_pick.h"
 #include "ui/floating_dock.h"
 #include "ui/main_window.h"
-#include "ui/ray_inspector_dock.h"
+#include "ui/ray_hits_dock.h"
 
 void TWin::CreateInspector() {
     rayInspector_ = new RayInspectorDock(*this);

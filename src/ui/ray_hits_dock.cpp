@@ -1,4 +1,4 @@
-#include "ui/ray_inspector_dock.h"
+#include "ui/ray_hits_dock.h"
 
 #include <QHeaderView>
 #include <QLabel>

@@ -14,7 +14,7 @@
 #include "persistence/ray_file.h"
 #include "trace/hit_angles.h"
 #include "trace/ray_pick.h"
-#include "ui/ray_inspector_dock.h"
+#include "ui/ray_hits_dock.h"
 #include "window_fixture.h"
 
 using namespace lumo::test;
@@ -288,4 +288,4 @@ void RayInspectorTest::markGoesWithTheRays() {
 }
 
 QTEST_MAIN(RayInspectorTest)
-#include "ray_inspector_test.moc"
+#include "ray_hits_test.moc"
