@@ -24,6 +24,7 @@
 #include "ui/commands.h"
 #include "ui/element_buffers.h"
 #include "ui/main_window.h"
+#include "reference_scene.h"
 
 namespace {
 
@@ -111,36 +112,12 @@ void BM_LiveDragFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_LiveDragFrame)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
 
-// A plate of glass 2 with corners (0, -100), (50, -100), (50, 100), (0, 100) at (200, 400)
-// and the start-value lens 165 units to its right, as in the window's launch benchmark.
-void FillReferenceScene(TLumoApp& root) {
-    P4Angle plate;
-    plate.X1 = 0, plate.Y1 = -100, plate.X2 = 50, plate.Y2 = -100;
-    plate.X3 = 50, plate.Y3 = 100, plate.X4 = 0, plate.Y4 = 100;
-    plate.T1 = plate.T2 = plate.T3 = plate.T4 = type_Refraction;
-    plate.Ind = 2;
-    root.Insert(std::make_unique<TPlate>(&root, plate, PCoord{200, 400, 0}));
-    root.Insert(std::make_unique<TLens>(&root, StartBufLens(), PCoord{365, 400, 0}));
-}
-
-// The largest bundle: 65,535 parallel rays in all seven colours over y 400 ± 90.
-PRayParm LargestBundle() {
-    PRayParm rp = StartRayParm();
-    rp.KolvoRays = 65534;
-    rp.XBegRay = 100;
-    rp.YBegRay = 400;
-    rp.AlRay = 0;
-    rp.StepY = 180.0L / 65534;
-    for (int c = 1; c <= 7; ++c) rp.ColMas[c] = 1;
-    return rp;
-}
-
 // A zoom step in and out by turns, about the canvas's centre: the canvas cleared, the scene
 // and every kept ray drawn again, and shown.
 void BM_ZoomStepKeptBundle(benchmark::State& state) {
     auto win = OpenWindow();
     FillReferenceScene(win->Scene());
-    RP = LargestBundle();
+    RP = ReferenceBundle();
     win->Command(cm_Ray)->trigger();
     QCoreApplication::processEvents();
     int notches = 1;
@@ -163,7 +140,7 @@ void BM_DrawTracedBundle(benchmark::State& state) {
     std::vector<RayPath> paths;
     BundleTraceOptions options;
     options.threads = 0;
-    TraceBundle(root, LargestBundle(), options, [&](RayPath& p) {
+    TraceBundle(root, ReferenceBundle(), options, [&](RayPath& p) {
         paths.push_back(std::move(p));
         return true;
     });
