@@ -22,7 +22,6 @@ void KeptBundle::Clear() {
     // Given back, not only emptied: a bundle may have held a great deal.
     std::vector<Ray>().swap(rays_);
     std::vector<Hit>().swap(hits_);
-    std::vector<Reading>().swap(readings_);
     std::vector<Leave>().swap(leaves_);
 }
 
@@ -51,10 +50,6 @@ void KeptBundle::Add(const RayPath& path) {
                          static_cast<std::int16_t>(h.surface), h.event,
                          static_cast<std::uint8_t>((h.entering ? kEntering : 0) |
                                                    (elsewhere ? kLeavesElsewhere : 0))});
-        readings_.push_back({static_cast<double>(h.inV), static_cast<double>(h.inU),
-                             static_cast<double>(h.outV), static_cast<double>(h.outU),
-                             static_cast<double>(h.normalV), static_cast<double>(h.normalU),
-                             static_cast<double>(h.n1), static_cast<double>(h.n2)});
         if (elsewhere)
             leaves_.push_back(
                 {static_cast<std::uint32_t>(k), Real10::Of(h.leaveX), Real10::Of(h.leaveY)});
@@ -65,7 +60,7 @@ void KeptBundle::Add(const RayPath& path) {
 
 std::size_t KeptBundle::Bytes() const {
     return rays_.capacity() * sizeof(Ray) + hits_.capacity() * sizeof(Hit) +
-           leaves_.capacity() * sizeof(Leave) + readings_.capacity() * sizeof(Reading);
+           leaves_.capacity() * sizeof(Leave);
 }
 
 RayPath KeptBundle::Path(std::size_t i) const {
@@ -102,11 +97,6 @@ RayPath KeptBundle::Path(std::size_t i) const {
         out.surface = h.surface;
         out.event = h.event;
         out.entering = (h.flags & kEntering) != 0;
-        const Reading& read = readings_[r.firstHit + k];
-        out.inV = read.inV, out.inU = read.inU;
-        out.outV = read.outV, out.outU = read.outU;
-        out.normalV = read.normalV, out.normalU = read.normalU;
-        out.n1 = read.n1, out.n2 = read.n2;
     }
     return p;
 }

@@ -1,9 +1,10 @@
 #pragma once
 // The paths of a finished bundle, kept to be drawn again and to be read: what the drawing needs
 // of every hit (its point, its component and surface, what happened) in a compact form, every
-// real to the last bit so that drawing them again makes exactly the launch's calls; beside it
-// what the ray inspector reads (the directions, the normal and the indices), in doubles, which
-// are more than enough for angles in degrees.
+// real to the last bit so that drawing them again makes exactly the launch's calls. The
+// directions, normals and indices of the hits are not kept: the ray the inspector reads is
+// traced again (kept_ray_trace.h), one ray's trace for a click instead of their memory for
+// every hit of every ray.
 
 #include <cstddef>
 #include <cstdint>
@@ -23,8 +24,8 @@ public:
     // Memory held by the kept paths, in bytes.
     std::size_t Bytes() const;
 
-    // Ray i as a path: its start, hits and end, with every hit's directions, normal and
-    // indices as doubles.
+    // Ray i as a path: its start, hits and end; the hits' directions, normals and indices are
+    // left at zero.
     RayPath Path(std::size_t i) const;
     // Draws every kept ray as the launch drew it, in the launch's order.
     void Draw(TLumoApp& App) const;
@@ -43,10 +44,6 @@ private:
         HitEvent event;
         std::uint8_t flags;  // kEntering, kLeavesElsewhere
     };
-    // What the inspector reads of a hit.
-    struct Reading {
-        double inV, inU, outV, outU, normalV, normalU, n1, n2;
-    };
     // Where the ray leaves a hit when that is not the hit itself (a total reflection).
     struct Leave {
         std::uint32_t hit;
@@ -64,6 +61,5 @@ private:
 
     std::vector<Ray> rays_;
     std::vector<Hit> hits_;
-    std::vector<Reading> readings_;  // one for every hit, in the same order
     std::vector<Leave> leaves_;
 };

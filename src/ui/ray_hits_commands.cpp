@@ -30,7 +30,10 @@ void TWin::CreateInspector() {
 }
 
 bool TWin::InspectAt(int x, int y) {
-    if (!rayInspector_->toggleViewAction()->isChecked() || !raysShown_ || tracing_ || ButtonDown)
+    // Only rays drawn through the optics as they stand: a ray of a frame cut short or of a
+    // scheme changed since is not one the inspector can trace again.
+    if (!rayInspector_->toggleViewAction()->isChecked() || !raysShown_ || tracing_ || ButtonDown ||
+        !RaysCurrent())
         return false;
     const std::optional<std::size_t> ray =
         PickRay(lastBundle_, canvas_->View(), App->MashtabX, App->MashtabY, x, y);

@@ -5,11 +5,14 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <cmath>
+#include <utility>
 
 #include "scene/arc_surface.h"
 #include "scene/line_surface.h"
 #include "scene/scene_root.h"
 #include "trace/hit_angles.h"
+#include "trace/kept_ray_trace.h"
+#include "trace/ray_bundle.h"
 #include "ui/element_titles.h"
 #include "ui/main_window.h"
 #include "ui/ray_mark.h"
@@ -90,13 +93,16 @@ RayInspectorDock::RayInspectorDock(TWin& win)
 }
 
 void RayInspectorDock::Inspect(std::size_t ray) {
-    const KeptBundle& bundle = win_.LastBundle();
-    if (ray >= bundle.RayCount()) {
+    // The kept rays are current: the scheme and the bundle are what they went through, so the
+    // ray traced again is the kept one, now with its directions, normals and indices.
+    std::optional<RayPath> path;
+    if (win_.RaysCurrent()) path = TraceKeptRay(win_.Scene(), RP, win_.LastBundle(), ray);
+    if (!path) {
         Forget();
         return;
     }
     inspected_ = ray;
-    path_ = bundle.Path(ray);
+    path_ = std::move(*path);
     Fill();
 }
 

@@ -2,8 +2,8 @@
 // "Инспектор луча": a dock beside the canvas that lists, for the kept ray chosen by a click on
 // the canvas, every hit of its path: the point, the component and its surface, what happened,
 // the angles against the normal, the indices on either side and, where the ray meets a less
-// dense glass, the critical angle. It reads the hit records the launch kept; nothing is traced
-// again. Hidden until asked for in the menu "Вид".
+// dense glass, the critical angle. The chosen ray is traced again through the optics it went
+// through (the kept bundle holds only its points). Hidden until asked for in the menu "Вид".
 
 #include <QDockWidget>
 #include <QPointF>

@@ -7,11 +7,13 @@
 
 #include <cmath>
 #include <cstring>
+#include <optional>
 #include <vector>
 
 #include "random_scene.h"
 #include "recording_surface.h"
 #include "trace/kept_bundle.h"
+#include "trace/kept_ray_trace.h"
 #include "trace/ray_bundle.h"
 #include "scene/lens.h"
 #include "scene/scene_root.h"
@@ -171,8 +173,8 @@ TEST(HitRecordTest, ThroughALens) {
 }
 
 // The kept paths of a launch, drawn again, make the launch's ray calls exactly; what a path
-// gives back of them is its start, points and end, and every hit's directions, normal and
-// indices.
+// gives back of them is its start, points and end, and a kept ray traced again through the
+// same optics gives every hit's directions, normal and indices.
 TEST(KeptBundleTest, DrawsAgainAsTheLaunchDrew) {
     RecordingSurface launch;
     const auto root = random_scene::Scene(&launch, 7);
@@ -215,12 +217,17 @@ TEST(KeptBundleTest, DrawsAgainAsTheLaunchDrew) {
             ASSERT_EQ(p.hits[k].component, q.hits[k].component);
             ASSERT_EQ(p.hits[k].surface, q.hits[k].surface);
             ASSERT_EQ(p.hits[k].event, q.hits[k].event);
-            // What the inspector reads, as doubles.
-            const auto d = [](HReal r) { return static_cast<double>(r); };
-            const HitRecord &g = p.hits[k], &h = q.hits[k];
-            ASSERT_TRUE(d(g.inV) == d(h.inV) && d(g.inU) == d(h.inU) && d(g.outV) == d(h.outV) &&
-                        d(g.outU) == d(h.outU) && d(g.normalV) == d(h.normalV) &&
-                        d(g.normalU) == d(h.normalU) && d(g.n1) == d(h.n1) && d(g.n2) == d(h.n2));
+        }
+        // What the inspector reads: the ray traced again, to the bit.
+        const std::optional<RayPath> again = TraceKeptRay(*root, random_scene::Bundle(), keeper.kept, i);
+        ASSERT_TRUE(again) << i;
+        ASSERT_TRUE(SamePoints(*again, p)) << i;
+        for (std::size_t k = 0; k < q.hits.size(); ++k) {
+            const HitRecord &g = again->hits[k], &h = q.hits[k];
+            ASSERT_TRUE(Same(g.inV, h.inV) && Same(g.inU, h.inU) && Same(g.outV, h.outV) &&
+                        Same(g.outU, h.outU) && Same(g.normalV, h.normalV) &&
+                        Same(g.normalU, h.normalU) && Same(g.n1, h.n1) && Same(g.n2, h.n2))
+                << i << " " << k;
         }
         hits += q.hits.size();
     }
