@@ -4,6 +4,7 @@
 
 LUMO_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 LUMO_PACKAGES=(cmake g++ make pkg-config qt6-base-dev qt6-svg-dev qt6-translations-l10n
+               qt6-tools-dev qt6-l10n-tools
                libgl-dev libgtest-dev libgmock-dev libbenchmark-dev)
 # What scripts/package and scripts/test-package need besides: CPack's dependency computation
 # (dpkg-shlibdeps, file) and the validators of what the package installs.

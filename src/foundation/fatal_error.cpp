@@ -1,5 +1,6 @@
 #include "foundation/fatal_error.h"
 
+#include <QtGlobal>
 #include <cstdio>
 #include <cstdlib>
 
@@ -27,9 +28,13 @@ std::string FatalErrorMessage(std::int16_t N) {
         case 10:
             return "You want эrelease DC but The buf of DC is Empty";
         case 12:
-            return "Номер цвета указаный в подпрограмме GetHColor выходит за граници диапазона";
+            return QT_TRANSLATE_NOOP(
+                "CoreText",
+                "Номер цвета указаный в подпрограмме GetHColor выходит за граници диапазона");
         case 13:
-            return "Номер стекла указаный в подпрограмме GetIndOfRef выходит за граници диапазона";
+            return QT_TRANSLATE_NOOP(
+                "CoreText",
+                "Номер стекла указаный в подпрограмме GetIndOfRef выходит за граници диапазона");
         default:
             return " Неизвестная ошибка. номером" + std::to_string(N);
     }

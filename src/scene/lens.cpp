@@ -1,5 +1,6 @@
 #include "scene/lens.h"
 
+#include <QtGlobal>
 #include <cmath>
 
 #include "foundation/geometry.h"
@@ -35,7 +36,7 @@ TLens::TLens(PLumo M) : TGroup(M) {}
 
 void TLens::InitSlave() {
     H_Reset();
-    Name = "Линза";
+    Name = QT_TRANSLATE_NOOP("CoreText", "Линза");
     Deter = det_Lens;
     HReal D1, Alb1, Ale1, D2, Alb2, Ale2;
     MakeAngle(Data.Rad1, Data.Dsvet, D1, Alb1, Ale1);
@@ -86,6 +87,6 @@ void TSferMirror::InitSlave() {
     Data.Typ2 = type_Reflection;
     Data.Ind = 1;
     TLens::InitSlave();
-    Name = "Сферическое Зеркало";
+    Name = QT_TRANSLATE_NOOP("CoreText", "Сферическое Зеркало");
     Deter = det_SferMir;
 }

@@ -1,5 +1,7 @@
 #include "scene/plate.h"
 
+#include <QtGlobal>
+
 #include "foundation/geometry.h"
 #include "scene/line_surface.h"
 
@@ -44,7 +46,7 @@ TPlate::TPlate(PLumo M) : TGroup(M) {}
 
 void TPlate::InitSlave() {
     H_Reset();
-    Name = "Четырёхугольник ";
+    Name = QT_TRANSLATE_NOOP("CoreText", "Четырёхугольник ");
     Deter = det_Plate;
     // A ray may leave a concave or self-crossing outline and enter it again.
     followsCrossings = ShapeOf(Da) != PlateShape::Convex;

@@ -40,9 +40,9 @@ SceneLoad OpenScene(const std::string& path, TLumoWin* surface) {
 std::string LoadMessage(const TLumoApp::LoadReportType& report) {
     switch (report.Outcome) {
         case TLumoApp::LoadOutcome::OpenFailed:
-            return "Ошибка при открытии файла";
+            return QT_TRANSLATE_NOOP("CoreText", "Ошибка при открытии файла");
         case TLumoApp::LoadOutcome::StoppedEarly:
-            return "Ошибка при чтении файла";
+            return QT_TRANSLATE_NOOP("CoreText", "Ошибка при чтении файла");
         case TLumoApp::LoadOutcome::Clean:
             break;
     }

@@ -57,7 +57,7 @@ void TWin::CreatNewElem() {
 }
 
 int TWin::MakeElement(std::unique_ptr<TGroup> element, int (*edit)(TWin&, int)) {
-    BeginAction(QStringLiteral("создание элемента"));
+    BeginAction(tr("создание элемента"));
     Make<InsertStep>(0, std::move(element));
     const int result = edit(*this, 0);
     if (result == 2) Make<RemoveStep>(0);
@@ -121,7 +121,7 @@ int TWin::EditSferMirror(int I) {
 }
 
 void TWin::EditElement(int N) {
-    const QString text = QStringLiteral("изменение параметров элемента");
+    const QString text = tr("изменение параметров элемента");
     BeginAction(text);
     // Also when the panel's placement came first in the same step.
     if (const KindEditor* editor = EditorOf(*App->Component(N));
@@ -132,7 +132,7 @@ void TWin::EditElement(int N) {
 }
 
 void TWin::ElementSetup(int Num) {
-    BeginAction(QStringLiteral("изменение положения элемента"));
+    BeginAction(tr("изменение положения элемента"));
     PCoord R = App->Component(Num)->Coord;
     switch (GetElemSetup(this, R)) {
         case 1:
@@ -144,7 +144,7 @@ void TWin::ElementSetup(int Num) {
             EditElement(Num);
             break;
         case id_Del:
-            SetActionText(QStringLiteral("удаление элемента"));
+            SetActionText(tr("удаление элемента"));
             DelElement(Num);
             break;
         default:
@@ -155,9 +155,8 @@ void TWin::ElementSetup(int Num) {
 }
 
 void TWin::DelElement(int Num) {
-    BeginAction(QStringLiteral("удаление элемента"));
-    if (AskYesNo(this, QStringLiteral("Внимание !"),
-                 QStringLiteral("Вы хотите уничтожить элемент !  Вы уверены ?"),
+    BeginAction(tr("удаление элемента"));
+    if (AskYesNo(this, tr("Внимание !"), tr("Вы хотите уничтожить элемент !  Вы уверены ?"),
                  QMessageBox::Critical))
         Make<RemoveStep>(Num);
     ReDrawMenu();

@@ -18,7 +18,7 @@ constexpr int kSlack = 8;  // pixels beyond the columns, for the dock's own marg
 }  // namespace
 
 ElementListDock::ElementListDock(TWin& win)
-    : QDockWidget(QStringLiteral("Список элементов"), &win),
+    : QDockWidget(tr("Список элементов"), &win),
       win_(win),
       model_(new ElementListModel(this)),
       view_(new QTableView(this)) {

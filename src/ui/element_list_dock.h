@@ -4,6 +4,7 @@
 // opens the component's panel "Параметры Элемента", so one lying off the canvas can still be
 // moved back or deleted. Hidden until asked for in the menu "Вид".
 
+#include <QCoreApplication>
 #include <QDockWidget>
 
 class QTableView;
@@ -12,6 +13,8 @@ class TWin;
 class ElementListModel;
 
 class ElementListDock : public QDockWidget {
+    Q_DECLARE_TR_FUNCTIONS(ElementListDock)
+
 public:
     explicit ElementListDock(TWin& win);
 

@@ -71,15 +71,15 @@ QVariant ElementListModel::headerData(int section, Qt::Orientation orientation, 
         case Number:
             return QStringLiteral("№");
         case Kind:
-            return QStringLiteral("Элемент");
+            return tr("Элемент");
         case Glass:
-            return QStringLiteral("Стекло");
+            return tr("Стекло");
         case X:
             return QStringLiteral("X");
         case Y:
             return QStringLiteral("Y");
         case Angle:
-            return QStringLiteral("Угол");
+            return tr("Угол");
         default:
             return {};
     }

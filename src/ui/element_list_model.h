@@ -4,11 +4,14 @@
 // as it is whenever it is drawn; Follow tells it that the scheme changed.
 
 #include <QAbstractTableModel>
+#include <QCoreApplication>
 
 class TGroup;
 class TLumoApp;
 
 class ElementListModel : public QAbstractTableModel {
+    Q_DECLARE_TR_FUNCTIONS(ElementListModel)
+
 public:
     enum Column { Number, Kind, Glass, X, Y, Angle, ColumnCount };
 

@@ -1,17 +1,28 @@
 #include "ui/fatal_error_box.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QMessageBox>
 #include <QWidget>
 
 #include "foundation/fatal_error.h"
+#include "ui/core_texts.h"
 #include "ui/trace_guard.h"
+
+namespace {
+
+// Where this file's texts are found among the translations.
+struct FatalErrorBox {
+    Q_DECLARE_TR_FUNCTIONS(FatalErrorBox)
+};
+
+}  // namespace
 
 void ShowFatalErrorBox(const std::string& message) {
     // The box must be answerable even when the error came in the middle of a trace or a drag.
     TraceGuard::LiftAll();
     if (QWidget* grabber = QWidget::mouseGrabber()) grabber->releaseMouse();
-    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Ошибка"), QString::fromStdString(message),
+    QMessageBox box(QMessageBox::NoIcon, FatalErrorBox::tr("Ошибка"), CoreText(message),
                     QMessageBox::Ok | QMessageBox::Cancel);
     box.exec();
 }

@@ -17,8 +17,7 @@ const QString kScenePattern = QStringLiteral("*.lum");
 
 bool TWin::ControlFile() {
     if (FlagSave) return true;
-    if (!AskYesNo(this, QStringLiteral("Внимание"), QStringLiteral("Файл не записан .Записать ? "),
-                  QMessageBox::NoIcon))
+    if (!AskYesNo(this, tr("Внимание"), tr("Файл не записан .Записать ? "), QMessageBox::NoIcon))
         return true;
     // Yes and then no file written: the scene must not be thrown away.
     return HFileSave();
@@ -26,9 +25,9 @@ bool TWin::ControlFile() {
 
 bool TWin::CanClose() {
     if (FlagSave) return true;
-    const QString text = QStringLiteral("Файл ") + QString::fromStdString(FileName) +
-                         QStringLiteral(" не записан . Записать ?");
-    if (!AskYesNo(this, QStringLiteral("Внимание !"), text, QMessageBox::Critical)) return true;
+    const QString text =
+        tr("Файл %1 не записан . Записать ?").arg(QString::fromStdString(FileName));
+    if (!AskYesNo(this, tr("Внимание !"), text, QMessageBox::Critical)) return true;
     return HFileSave();
 }
 
@@ -75,7 +74,7 @@ bool TWin::HFileSave() {
     OpFile();
     RewriteFile();
     if (FlagError) {
-        App->ErrorMessage("Ошибка при открытии файла");
+        App->ErrorMessage(tr("Ошибка при открытии файла").toStdString());
         IoError();
         FileName = previous;
         return false;
@@ -85,7 +84,7 @@ bool TWin::HFileSave() {
     WriteStr(previous);
     DiscardFile();
     if (FlagError) {
-        App->ErrorMessage("Ошибка при открытии файла");
+        App->ErrorMessage(tr("Ошибка при открытии файла").toStdString());
         IoError();
         return false;
     }
@@ -99,7 +98,7 @@ bool TWin::HFileSave() {
         doc_->MarkSaved();
     else if (!FlagSave)
         doc_->MarkUnsaved();
-    if (!written) App->ErrorMessage("Ошибка при Записи в файл");
+    if (!written) App->ErrorMessage(tr("Ошибка при Записи в файл").toStdString());
     ReDrawMenu();
     return written;
 }

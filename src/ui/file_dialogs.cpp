@@ -1,12 +1,18 @@
 #include "ui/file_dialogs.h"
 
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QFileInfo>
 
 namespace {
 
-const QString kPngFilter = QStringLiteral("Рисунок PNG (*.png)");
-const QString kSvgFilter = QStringLiteral("Рисунок SVG (*.svg)");
+// Where this file's texts are found among the translations.
+struct FileDialogs {
+    Q_DECLARE_TR_FUNCTIONS(FileDialogs)
+};
+
+QString PngFilter() { return FileDialogs::tr("Рисунок PNG (*.png)"); }
+QString SvgFilter() { return FileDialogs::tr("Рисунок SVG (*.svg)"); }
 
 QString Ask(QWidget* owner, QFileDialog::AcceptMode mode, const QString& pattern,
             const QString& initial) {
@@ -40,11 +46,11 @@ PictureChoice AskPicturePath(QWidget* owner) {
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setWindowTitle(QStringLiteral("Сохранить рисунок"));
-    dialog.setNameFilters({kPngFilter, kSvgFilter});
+    dialog.setWindowTitle(FileDialogs::tr("Сохранить рисунок"));
+    dialog.setNameFilters({PngFilter(), SvgFilter()});
     dialog.setDefaultSuffix(QStringLiteral("png"));
     QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog](const QString& f) {
-        dialog.setDefaultSuffix(f == kSvgFilter ? QStringLiteral("svg") : QStringLiteral("png"));
+        dialog.setDefaultSuffix(f == SvgFilter() ? QStringLiteral("svg") : QStringLiteral("png"));
     });
     if (dialog.exec() != QDialog::Accepted) return {};
     const QStringList chosen = dialog.selectedFiles();
@@ -54,7 +60,7 @@ PictureChoice AskPicturePath(QWidget* owner) {
     const QString suffix = QFileInfo(choice.path).suffix().toLower();
     if (suffix == QStringLiteral("svg"))
         choice.format = PictureFormat::Svg;
-    else if (suffix != QStringLiteral("png") && dialog.selectedNameFilter() == kSvgFilter)
+    else if (suffix != QStringLiteral("png") && dialog.selectedNameFilter() == SvgFilter())
         choice.format = PictureFormat::Svg;
     return choice;
 }

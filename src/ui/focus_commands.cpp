@@ -14,7 +14,7 @@ void TWin::CreateFocusReadout() {
     focusDock_->hide();
     FloatOverRightEdge(*focusDock_, *this, DockCorner::TopRight, 440, 420);
     QAction* show = focusDock_->toggleViewAction();
-    show->setText(QStringLiteral("Фокус пучка"));
+    show->setText(tr("Фокус пучка"));
     ViewMenu()->addAction(show);
     connect(show, &QAction::toggled, this, [this](bool open) {
         if (open)

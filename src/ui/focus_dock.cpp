@@ -20,13 +20,13 @@ QString StatusText(FocusStatus status) {
         case FocusStatus::Found:
             return QString();
         case FocusStatus::NoFreeRays:
-            return QStringLiteral("ни один луч не вышел за последний элемент");
+            return FocusDock::tr("ни один луч не вышел за последний элемент");
         case FocusStatus::NoAxis:
-            return QStringLiteral("нет центрального луча");
+            return FocusDock::tr("нет центрального луча");
         case FocusStatus::TooFewRays:
-            return QStringLiteral("нет двух соседних лучей");
+            return FocusDock::tr("нет двух соседних лучей");
         case FocusStatus::NoCrossing:
-            return QStringLiteral("соседние лучи не пересекаются");
+            return FocusDock::tr("соседние лучи не пересекаются");
     }
     return kNone;
 }
@@ -39,7 +39,7 @@ QString Length(const std::optional<HReal>& v) {
 
 QString PointText(const FocusPoint& p) {
     QString text = QStringLiteral("X %1, Y %2").arg(Length(p.X)).arg(Length(p.Y));
-    if (!p.real) text += QStringLiteral(" (мнимый)");
+    if (!p.real) text += FocusDock::tr(" (мнимый)");
     return text;
 }
 
@@ -55,10 +55,10 @@ void Row(QTreeWidgetItem* parent, const QString& name, const QString& value) {
 }  // namespace
 
 FocusDock::FocusDock(TWin& win)
-    : QDockWidget(QStringLiteral("Фокус пучка"), &win), win_(win), tree_(new QTreeWidget(this)) {
+    : QDockWidget(tr("Фокус пучка"), &win), win_(win), tree_(new QTreeWidget(this)) {
     setObjectName(QStringLiteral("bundleFocus"));
     tree_->setColumnCount(2);
-    tree_->setHeaderLabels({QStringLiteral("Величина"), QStringLiteral("Значение")});
+    tree_->setHeaderLabels({tr("Величина"), tr("Значение")});
     tree_->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     tree_->setRootIsDecorated(true);
     setWidget(tree_);
@@ -84,25 +84,22 @@ void FocusDock::Forget() {
 void FocusDock::Fill() {
     tree_->clear();
     if (!readout_) {
-        new QTreeWidgetItem(tree_, {QStringLiteral("Запустите пучок лучей"), QString()});
+        new QTreeWidgetItem(tree_, {tr("Запустите пучок лучей"), QString()});
         return;
     }
     for (const ColorFocus& c : readout_->colors) {
         auto* top = new QTreeWidgetItem(tree_, {RayColorTitle(c.color), StatusText(c.status)});
-        Row(top, QStringLiteral("Лучей вышло"),
-            QStringLiteral("%1 из %2").arg(c.freeRays).arg(c.rays));
-        Row(top, QStringLiteral("Параксиальный фокус"),
-            c.paraxial ? PointText(*c.paraxial) : kNone);
-        Row(top, QStringLiteral("Расстояние по оси"),
-            c.paraxial ? Length(c.paraxial->along) : kNone);
-        Row(top, QStringLiteral("Продольная сферическая аберрация"), Length(c.sphericalAberration));
-        Row(top, QStringLiteral("Крайние лучи на оси, от фокуса"), Length(c.marginalAberration));
-        Row(top, QStringLiteral("Главная плоскость, по оси"),
+        Row(top, tr("Лучей вышло"), tr("%1 из %2").arg(c.freeRays).arg(c.rays));
+        Row(top, tr("Параксиальный фокус"), c.paraxial ? PointText(*c.paraxial) : kNone);
+        Row(top, tr("Расстояние по оси"), c.paraxial ? Length(c.paraxial->along) : kNone);
+        Row(top, tr("Продольная сферическая аберрация"), Length(c.sphericalAberration));
+        Row(top, tr("Крайние лучи на оси, от фокуса"), Length(c.marginalAberration));
+        Row(top, tr("Главная плоскость, по оси"),
             c.principalPlane ? Length(c.principalPlane->along) : kNone);
-        Row(top, QStringLiteral("Фокусное расстояние"), Length(c.focalLength));
+        Row(top, tr("Фокусное расстояние"), Length(c.focalLength));
         top->setExpanded(true);
     }
-    const QString chromatic = QStringLiteral("Хроматическая разность фокусов");
+    const QString chromatic = tr("Хроматическая разность фокусов");
     if (readout_->chromatic) {
         const ChromaticFocus& ch = *readout_->chromatic;
         new QTreeWidgetItem(tree_, {chromatic, QStringLiteral("%1 − %2: %3")

@@ -6,6 +6,7 @@
 // reads the kept paths of the launch; nothing is traced again. Hidden until asked for in the
 // menu "Вид".
 
+#include <QCoreApplication>
 #include <QDockWidget>
 #include <QPointF>
 #include <QRect>
@@ -19,6 +20,8 @@ class QTreeWidget;
 class TWin;
 
 class FocusDock : public QDockWidget {
+    Q_DECLARE_TR_FUNCTIONS(FocusDock)
+
 public:
     explicit FocusDock(TWin& win);
 

@@ -14,11 +14,13 @@
 
 namespace {
 
-const QString kUndo = QStringLiteral("Отменить");
-const QString kRedo = QStringLiteral("Повторить");
+const char* const kUndo = QT_TRANSLATE_NOOP("TWin", "Отменить");
+const char* const kRedo = QT_TRANSLATE_NOOP("TWin", "Повторить");
 
-QString Named(const QString& command, const QString& step) {
-    return step.isEmpty() ? command : command + QStringLiteral(": ") + step;
+// "Отменить: перемещение элемента"; the step's own text is in the window's language already.
+QString Named(const char* command, const QString& step) {
+    const QString named = TWin::tr(command);
+    return step.isEmpty() ? named : named + QStringLiteral(": ") + step;
 }
 
 }  // namespace
@@ -26,14 +28,14 @@ QString Named(const QString& command, const QString& step) {
 void TWin::CreateEditMenu() {
     // Between "Система" and "Лучи".
     const QList<QAction*> bar = menuBar()->actions();
-    auto* menu = new QMenu(QStringLiteral("Правка"), this);
+    auto* menu = new QMenu(tr("Правка"), this);
     if (bar.size() > 1)
         menuBar()->insertMenu(bar[1], menu);
     else
         menuBar()->addMenu(menu);
-    undoAction_ = menu->addAction(kUndo);
+    undoAction_ = menu->addAction(tr(kUndo));
     undoAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
-    redoAction_ = menu->addAction(kRedo);
+    redoAction_ = menu->addAction(tr(kRedo));
     redoAction_->setShortcuts(
         {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
     connect(undoAction_, &QAction::triggered, this, &TWin::Undo);

@@ -1,6 +1,7 @@
 #include "ui/main_menu.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -10,8 +11,14 @@
 
 namespace {
 
+// The caption in the window's language; the resource holds the Russian one.
+QString Caption(const QJsonObject& entry) {
+    const QByteArray text = entry.value("text").toString().toUtf8();
+    return QCoreApplication::translate("MainMenu", text.constData());
+}
+
 QAction* AddCommand(QWidget* owner, const QJsonObject& item) {
-    auto* action = new QAction(item.value("text").toString(), owner);
+    auto* action = new QAction(Caption(item), owner);
     action->setProperty(kCommandProperty, item.value("command").toInt());
     owner->addAction(action);
     return action;
@@ -31,7 +38,7 @@ QList<QAction*> LoadMenu(QMenuBar* bar, const QString& path, const QString& name
             commands.append(AddCommand(bar, e));
             continue;
         }
-        QMenu* dropDown = bar->addMenu(e.value("text").toString());
+        QMenu* dropDown = bar->addMenu(Caption(e));
         for (const QJsonValue& item : e.value("items").toArray())
             commands.append(AddCommand(dropDown, item.toObject()));
     }

@@ -33,7 +33,7 @@ TWin::TWin(QWidget* parent)
           StepContext{*doc_, [this](const SceneChange& c) { Told(c); }})),
       App(&doc_->Root()),
       history_(new QUndoStack(this)) {
-    setWindowTitle(QStringLiteral(" Компьютерное моделирование оптических процессов"));
+    setWindowTitle(tr(" Компьютерное моделирование оптических процессов"));
     setCentralWidget(canvas_);
     CreateMenu();
     CreatePanels();

@@ -1,9 +1,17 @@
 #include "ui/message_boxes.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QKeyEvent>
 
+#include "ui/core_texts.h"
+
 namespace {
+
+// Where this file's texts are found among the translations.
+struct MessageBoxes {
+    Q_DECLARE_TR_FUNCTIONS(MessageBoxes)
+};
 
 // A question with no Cancel: Escape and the window's close button would answer No, and No
 // throws unsaved work away. Only a click (or the keyboard on a button) answers it.
@@ -31,7 +39,7 @@ bool AskYesNo(QWidget* owner, const QString& caption, const QString& text, QMess
 }
 
 void ShowFileError(QWidget* owner, const QString& text) {
-    QMessageBox box(QMessageBox::Critical, QStringLiteral("Внимание !"), text, QMessageBox::Ok,
-                    owner);
+    QMessageBox box(QMessageBox::Critical, MessageBoxes::tr("Внимание !"),
+                    CoreText(text.toStdString()), QMessageBox::Ok, owner);
     box.exec();
 }

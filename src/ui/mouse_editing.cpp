@@ -32,7 +32,7 @@ void TWin::WMLButtonDown(int x, int y) {
         Regim = PRegim::MouseMove;
         dragFrom_ = App->Component(NumMove)->Coord;
         // The whole drag, with its turns, is one step.
-        BeginAction(QStringLiteral("перемещение элемента"));
+        BeginAction(tr("перемещение элемента"));
         doc_->DragBy(NumMove, 0, 0);
         canvas_->ShowDirty();
     } else {
@@ -73,7 +73,7 @@ void TWin::WMLButtonUp(int x, int y) {
         work.XBegRay = begX;
         work.YBegRay = begY;
         work.AlRay = GetAngle(begX, begY, endX, endY);
-        ChangeBundle(work, QStringLiteral("изменение параметров пучка"));
+        ChangeBundle(work, tr("изменение параметров пучка"));
         StartRay();
         return;
     }

@@ -28,7 +28,7 @@ void TWin::CreatePanels() {
     addDockWidget(Qt::RightDockWidgetArea, elementList_);
     elementList_->hide();
     QAction* show = elementList_->toggleViewAction();
-    show->setText(QStringLiteral("Список элементов"));
+    show->setText(tr("Список элементов"));
     ViewMenu()->addAction(show);
 
     connect(this, &TWin::SceneChanged, this, [this] {
@@ -38,7 +38,7 @@ void TWin::CreatePanels() {
 }
 
 QMenu* TWin::ViewMenu() {
-    const QString title = QStringLiteral("Вид");
+    const QString title = tr("Вид");
     const QList<QAction*> bar = menuBar()->actions();
     for (QAction* entry : bar)
         if (entry->menu() && Bare(entry) == title) return entry->menu();
@@ -46,7 +46,7 @@ QMenu* TWin::ViewMenu() {
     auto* menu = new QMenu(title, this);
     QAction* before = nullptr;
     for (int i = 0; i + 1 < bar.size(); ++i)
-        if (Bare(bar[i]) == QStringLiteral("Правка")) before = bar[i + 1];
+        if (Bare(bar[i]) == tr("Правка")) before = bar[i + 1];
     if (before)
         menuBar()->insertMenu(before, menu);
     else

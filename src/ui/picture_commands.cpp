@@ -27,7 +27,7 @@ bool PrintOn(QPaintDevice& device, const QByteArray& svg, QSize picture, HReal z
              std::string& error) {
     QPainter painter;
     if (!painter.begin(&device)) {
-        error = "не удаётся начать печать";
+        error = TWin::tr("не удаётся начать печать").toStdString();
         return false;
     }
     const QSizeF page(device.width(), device.height());
@@ -35,7 +35,7 @@ bool PrintOn(QPaintDevice& device, const QByteArray& svg, QSize picture, HReal z
     // For a PDF the document is written out here.
     const bool ended = painter.end();
     if (!painted || !ended) {
-        error = "не удаётся напечатать рисунок";
+        error = TWin::tr("не удаётся напечатать рисунок").toStdString();
         return false;
     }
     return true;
@@ -49,9 +49,9 @@ void TWin::CreatePictureCommands() {
     if (bar.isEmpty() || !bar.first()->menu()) return;
     QMenu* system = bar.first()->menu();
     system->addSeparator();
-    QAction* save = system->addAction(QStringLiteral("Сохранить рисунок…"));
+    QAction* save = system->addAction(tr("Сохранить рисунок…"));
     connect(save, &QAction::triggered, this, &TWin::SavePicture);
-    QAction* print = system->addAction(QStringLiteral("Печать…"));
+    QAction* print = system->addAction(tr("Печать…"));
     connect(print, &QAction::triggered, this, &TWin::PrintPicture);
 }
 
@@ -62,7 +62,8 @@ void TWin::SavePicture() {
     if (choice.path.isEmpty()) return;
     std::string error;
     if (!WriteCanvasPicture(choice.path, choice.format, error))
-        App->ErrorMessage("Рисунок не записан: " + error);
+        App->ErrorMessage(
+            tr("Рисунок не записан: %1").arg(QString::fromStdString(error)).toStdString());
 }
 
 bool TWin::WriteCanvasPicture(const QString& path, PictureFormat format, std::string& error) {
@@ -85,10 +86,12 @@ void TWin::PrintPicture() {
                                                                      : QPageLayout::Portrait);
     printer.setDocName(QStringLiteral("Lumo"));
     QPrintDialog dialog(&printer, this);
-    dialog.setWindowTitle(QStringLiteral("Печать"));
+    dialog.setWindowTitle(tr("Печать"));
     if (dialog.exec() != QDialog::Accepted) return;
     std::string error;
-    if (!PrintCanvas(printer, error)) App->ErrorMessage("Рисунок не напечатан: " + error);
+    if (!PrintCanvas(printer, error))
+        App->ErrorMessage(
+            tr("Рисунок не напечатан: %1").arg(QString::fromStdString(error)).toStdString());
 }
 
 bool TWin::PrintCanvas(QPrinter& printer, std::string& error) {

@@ -63,7 +63,7 @@ private:
 };
 
 QString RayFileError(const QString& path) {
-    return QStringLiteral("Ошибка при Работе с  файлом ") + path;
+    return TWin::tr("Ошибка при Работе с  файлом %1").arg(path);
 }
 
 }  // namespace
@@ -107,7 +107,7 @@ void TWin::StartRay() {
 int TWin::RayDialog() {
     PRayParm work = RP;
     if (RayDial(this, work) != 1) return 2;
-    ChangeBundle(work, QStringLiteral("изменение параметров пучка"));
+    ChangeBundle(work, tr("изменение параметров пучка"));
     return 1;
 }
 
@@ -120,7 +120,7 @@ void TWin::ReadRay() {
         App->ErrorMessage(RayFileError(path).toStdString());
         return;
     }
-    ChangeBundle(work, QStringLiteral("чтение файла лучей"));
+    ChangeBundle(work, tr("чтение файла лучей"));
 }
 
 void TWin::WriteRay() {

@@ -16,7 +16,7 @@ void TWin::CreateInspector() {
     rayInspector_->hide();
     FloatOverRightEdge(*rayInspector_, *this, DockCorner::BottomRight, 1000, 260);
     QAction* show = rayInspector_->toggleViewAction();
-    show->setText(QStringLiteral("Инспектор луча"));
+    show->setText(tr("Инспектор луча"));
     ViewMenu()->addAction(show);
     connect(show, &QAction::toggled, this, [this](bool open) {
         // Closed, it marks nothing; opened again, it waits for a new click.

@@ -20,18 +20,18 @@
 namespace {
 
 const QString kNone = QStringLiteral("—");
-const QString kChoose = QStringLiteral("Щёлкните по лучу на холсте");
+const char* const kChoose = QT_TRANSLATE_NOOP("RayInspectorDock", "Щёлкните по лучу на холсте");
 
 QString EventTitle(HitEvent event) {
     switch (event) {
         case HitEvent::Refracted:
-            return QStringLiteral("преломление");
+            return RayInspectorDock::tr("преломление");
         case HitEvent::Reflected:
-            return QStringLiteral("отражение");
+            return RayInspectorDock::tr("отражение");
         case HitEvent::TotallyReflected:
-            return QStringLiteral("полное внутреннее отражение");
+            return RayInspectorDock::tr("полное внутреннее отражение");
         case HitEvent::Absorbed:
-            return QStringLiteral("поглощение");
+            return RayInspectorDock::tr("поглощение");
     }
     return kNone;
 }
@@ -55,31 +55,30 @@ QString SurfaceTitle(const TLumoApp& root, const HitRecord& hit) {
     const TGroup* c = root.Component(hit.component);
     if (hit.surface >= c->GetCount()) return QStringLiteral("№ ") + number;
     const Lumo* s = c->GetEl(hit.surface);
-    if (dynamic_cast<const TCircle*>(s)) return QStringLiteral("сфера № ") + number;
-    if (dynamic_cast<const TLine*>(s)) return QStringLiteral("грань № ") + number;
+    if (dynamic_cast<const TCircle*>(s)) return RayInspectorDock::tr("сфера № ") + number;
+    if (dynamic_cast<const TLine*>(s)) return RayInspectorDock::tr("грань № ") + number;
     return QStringLiteral("№ ") + number;
 }
 
 QString ElementText(const TLumoApp& root, const HitRecord& hit) {
     if (hit.component < 0) return kNone;
     if (hit.component >= root.GetCount())
-        return QStringLiteral("Элемент № %1").arg(hit.component + 1);
+        return RayInspectorDock::tr("Элемент № %1").arg(hit.component + 1);
     return ElementTitle(*root.Component(hit.component), hit.component);
 }
 
 }  // namespace
 
 RayInspectorDock::RayInspectorDock(TWin& win)
-    : QDockWidget(QStringLiteral("Инспектор луча"), &win),
+    : QDockWidget(tr("Инспектор луча"), &win),
       win_(win),
-      title_(new QLabel(kChoose)),
+      title_(new QLabel(tr(kChoose))),
       table_(new QTableWidget(0, ColumnCount)) {
     setObjectName(QStringLiteral("rayInspector"));
     table_->setHorizontalHeaderLabels(
-        {QStringLiteral("№"), QStringLiteral("X"), QStringLiteral("Y"),
-         QStringLiteral("Элемент"), QStringLiteral("Поверхность"), QStringLiteral("Событие"),
-         QStringLiteral("Угол падения, °"), QStringLiteral("Угол выхода, °"),
-         QStringLiteral("n₁"), QStringLiteral("n₂"), QStringLiteral("Предельный угол, °")});
+        {QStringLiteral("№"), QStringLiteral("X"), QStringLiteral("Y"), tr("Элемент"),
+         tr("Поверхность"), tr("Событие"), tr("Угол падения, °"), tr("Угол выхода, °"),
+         QStringLiteral("n₁"), QStringLiteral("n₂"), tr("Предельный угол, °")});
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
     table_->verticalHeader()->hide();
@@ -115,10 +114,10 @@ void RayInspectorDock::Forget() {
 void RayInspectorDock::Fill() {
     table_->setRowCount(0);
     if (!inspected_) {
-        title_->setText(kChoose);
+        title_->setText(tr(kChoose));
         return;
     }
-    title_->setText(QStringLiteral("Луч %1, %2: точек на пути — %3")
+    title_->setText(tr("Луч %1, %2: точек на пути — %3")
                         .arg(path_.index)
                         .arg(RayColorTitle(path_.color).toLower())
                         .arg(path_.hits.size()));

@@ -5,6 +5,7 @@
 // dense glass, the critical angle. The chosen ray is traced again through the optics it went
 // through (the kept bundle holds only its points). Hidden until asked for in the menu "Вид".
 
+#include <QCoreApplication>
 #include <QDockWidget>
 #include <QPointF>
 #include <QRect>
@@ -20,6 +21,8 @@ class QTableWidget;
 class TWin;
 
 class RayInspectorDock : public QDockWidget {
+    Q_DECLARE_TR_FUNCTIONS(RayInspectorDock)
+
 public:
     enum Column {
         Number,

@@ -20,13 +20,13 @@ namespace {
 // A press this near the last segment's start, in pixels, starts the second arm of an angle.
 constexpr double kSameStartPixels = 6;
 
-const QString kRulerIdle = QStringLiteral(
-    "Линейка: протяните мышь — длина и направление; от начала отрезка — угол между двумя");
+const char* const kRulerIdle = QT_TRANSLATE_NOOP(
+    "TWin", "Линейка: протяните мышь — длина и направление; от начала отрезка — угол между двумя");
 
 }  // namespace
 
 void TWin::CreateRuler() {
-    rulerAction_ = ViewMenu()->addAction(QStringLiteral("Линейка"));
+    rulerAction_ = ViewMenu()->addAction(tr("Линейка"));
     rulerAction_->setCheckable(true);
     connect(rulerAction_, &QAction::toggled, this, &TWin::SetRulerOn);
 }
@@ -47,7 +47,7 @@ void TWin::SetRulerOn(bool on) {
 
 QString TWin::RulerHint() const {
     const QString reading = ruler_.Reading(RulerDecimals());
-    return reading.isEmpty() ? kRulerIdle : QStringLiteral("Линейка: ") + reading;
+    return reading.isEmpty() ? tr(kRulerIdle) : tr("Линейка: %1").arg(reading);
 }
 
 int TWin::RulerDecimals() const {

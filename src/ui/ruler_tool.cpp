@@ -73,11 +73,11 @@ std::optional<HReal> RulerTool::AngleBetween() const {
 
 QString RulerTool::Reading(int decimals) const {
     if (!current_) return {};
-    QString text = QStringLiteral("Длина: ") +
+    QString text = tr("Длина: ") +
                    QString::number(static_cast<double>(current_->Length()), 'f', decimals) +
-                   QStringLiteral("   Направление: ") + Degrees(current_->Direction());
+                   tr("   Направление: ") + Degrees(current_->Direction());
     if (const std::optional<HReal> angle = AngleBetween())
-        text += QStringLiteral("   Угол: ") + Degrees(*angle);
+        text += tr("   Угол: ") + Degrees(*angle);
     return text;
 }
 

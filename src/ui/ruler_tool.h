@@ -4,6 +4,7 @@
 // counts (from +x towards +y, clockwise on the screen). A second drag from the start of the
 // last segment measures the angle between the two. A click without a drag clears them.
 
+#include <QCoreApplication>
 #include <QPointF>
 #include <QString>
 #include <functional>
@@ -25,6 +26,8 @@ struct RulerSegment {
 };
 
 class RulerTool {
+    Q_DECLARE_TR_FUNCTIONS(RulerTool)
+
 public:
     // A left press at `at`. `onLastStart`: it is within reach of the last segment's start,
     // so the new segment starts exactly there and the last one becomes the base of an angle.

@@ -1,5 +1,7 @@
 #include "ui/startup.h"
 
+#include <QCoreApplication>
+
 #include "persistence/ray_file.h"
 #include "trace/ray_bundle.h"
 
@@ -25,6 +27,9 @@ StartupFiles StartupFileArguments(const QStringList& arguments) {
 
 bool LoadStartupBundle(const std::string& path, std::string& message) {
     if (LoadRayFile(path, RP)) return true;
-    message = "Ошибка при Работе с  файлом " + path;
+    // The same message as the command "Прочитать луч" gives.
+    message = QCoreApplication::translate("TWin", "Ошибка при Работе с  файлом %1")
+                  .arg(QString::fromStdString(path))
+                  .toStdString();
     return false;
 }

@@ -14,15 +14,21 @@
 
 namespace {
 
-const QString kOverNothing =
-    QStringLiteral("Протяните мышь — запуск лучей; правая кнопка — выбор компонента");
-const QString kOverElement = QStringLiteral(
+const char* const kOverNothing = QT_TRANSLATE_NOOP(
+    "StatusLine", "Протяните мышь — запуск лучей; правая кнопка — выбор компонента");
+const char* const kOverElement = QT_TRANSLATE_NOOP(
+    "StatusLine",
     "%1: протяните — перемещение, щелчок — параметры элемента; правая кнопка — выбор компонента");
-const QString kMoving = QStringLiteral("%1: перемещение; правая кнопка — поворот на 15°");
-const QString kRayFromHere = QStringLiteral("Протяните мышь — направление пучка");
-const QString kRayDrawn = QStringLiteral("Отпустите кнопку — запуск лучей в этом направлении");
-const QString kTracing = QStringLiteral("Трассировка: %1 из %2 — Esc: остановить");
-const QString kCloseWaits = QStringLiteral("; закрытие окна — по окончании трассировки");
+const char* const kMoving =
+    QT_TRANSLATE_NOOP("StatusLine", "%1: перемещение; правая кнопка — поворот на 15°");
+const char* const kRayFromHere =
+    QT_TRANSLATE_NOOP("StatusLine", "Протяните мышь — направление пучка");
+const char* const kRayDrawn =
+    QT_TRANSLATE_NOOP("StatusLine", "Отпустите кнопку — запуск лучей в этом направлении");
+const char* const kTracing =
+    QT_TRANSLATE_NOOP("StatusLine", "Трассировка: %1 из %2 — Esc: остановить");
+const char* const kCloseWaits =
+    QT_TRANSLATE_NOOP("StatusLine", "; закрытие окна — по окончании трассировки");
 
 // As many decimals as one pixel of the canvas is worth in scene units: whole units at 1:1.
 int DecimalsForPixel(double sceneUnitsPerPixel) {
@@ -84,15 +90,15 @@ QString StatusLine::HintAt(QPoint pixel) const {
         if (win_.DragKind() == TWin::PRegim::MouseMove) {
             const int index = win_.DraggedElement();
             if (index < 0 || index >= win_.Scene().GetCount()) return QString();
-            return kMoving.arg(ElementTitle(*win_.Scene().Component(index), index));
+            return tr(kMoving).arg(ElementTitle(*win_.Scene().Component(index), index));
         }
-        return pixel == win_.DragFrom() ? kRayFromHere : kRayDrawn;
+        return tr(pixel == win_.DragFrom() ? kRayFromHere : kRayDrawn);
     }
     const QPointF at = win_.ScenePoint(pixel);
     int index = 0;
     if (win_.Scene().MouseInt(at.x(), at.y(), index))
-        return kOverElement.arg(ElementTitle(*win_.Scene().Component(index), index));
-    return kOverNothing;
+        return tr(kOverElement).arg(ElementTitle(*win_.Scene().Component(index), index));
+    return tr(kOverNothing);
 }
 
 void StatusLine::TraceBegan(int total) {
@@ -102,7 +108,7 @@ void StatusLine::TraceBegan(int total) {
 }
 
 void StatusLine::TraceProgress(int done, bool closeAsked) {
-    hint_->setText(kTracing.arg(done).arg(total_) + (closeAsked ? kCloseWaits : QString()));
+    hint_->setText(tr(kTracing).arg(done).arg(total_) + (closeAsked ? tr(kCloseWaits) : QString()));
 }
 
 void StatusLine::TraceEnded() {

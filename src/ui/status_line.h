@@ -2,6 +2,7 @@
 // The status bar of the main window: where the pointer stands in scene coordinates, what the
 // mouse will do there, and while a bundle is traced how far it has come and how to stop it.
 
+#include <QCoreApplication>
 #include <QObject>
 #include <QPoint>
 #include <QString>
@@ -12,6 +13,8 @@ class QStatusBar;
 class TWin;
 
 class StatusLine : public QObject {
+    Q_DECLARE_TR_FUNCTIONS(StatusLine)
+
 public:
     StatusLine(TWin& win, QStatusBar& bar);
 

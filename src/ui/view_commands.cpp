@@ -22,23 +22,23 @@ constexpr int kMenuNotches = 2;
 
 void TWin::CreateViewMenu() {
     QMenu* menu = ViewMenu();
-    QAction* in = menu->addAction(QStringLiteral("Увеличить"));
+    QAction* in = menu->addAction(tr("Увеличить"));
     in->setShortcut(QKeySequence::ZoomIn);
     connect(in, &QAction::triggered, this, [this] { ZoomStep(kMenuNotches); });
-    QAction* out = menu->addAction(QStringLiteral("Уменьшить"));
+    QAction* out = menu->addAction(tr("Уменьшить"));
     out->setShortcut(QKeySequence::ZoomOut);
     connect(out, &QAction::triggered, this, [this] { ZoomStep(-kMenuNotches); });
-    QAction* one = menu->addAction(QStringLiteral("Масштаб 1:1"));
+    QAction* one = menu->addAction(tr("Масштаб 1:1"));
     one->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_0));
     connect(one, &QAction::triggered, this, &TWin::ZoomOne);
-    QAction* all = menu->addAction(QStringLiteral("Показать всё"));
+    QAction* all = menu->addAction(tr("Показать всё"));
     connect(all, &QAction::triggered, this, &TWin::ShowAll);
     menu->addSeparator();
-    gridAction_ = menu->addAction(QStringLiteral("Сетка"));
+    gridAction_ = menu->addAction(tr("Сетка"));
     gridAction_->setCheckable(true);
     connect(gridAction_, &QAction::toggled, this, &TWin::RepaintKeepingRays);
     // Off at the start: the launch and the drag behave as specified until it is asked for.
-    liveAction_ = menu->addAction(QStringLiteral("Трассировать при перемещении"));
+    liveAction_ = menu->addAction(tr("Трассировать при перемещении"));
     liveAction_->setCheckable(true);
     connect(liveAction_, &QAction::toggled, this, [this](bool on) {
         if (on && !RaysCurrent()) ScheduleLiveTrace();

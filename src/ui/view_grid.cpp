@@ -1,10 +1,16 @@
 #include "ui/view_grid.h"
 
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QPainter>
 #include <cmath>
 
 namespace {
+
+// Where this file's texts are found among the translations.
+struct ViewGrid {
+    Q_DECLARE_TR_FUNCTIONS(ViewGrid)
+};
 
 // Grid lines stand at least this many pixels apart.
 constexpr HReal kLeastGap = 40;
@@ -36,7 +42,7 @@ HReal GridStep(HReal zoom) {
 QString GridStepText(HReal step) {
     // Steps below 1 are tenths, hundredths, ...: as many decimals as the step has.
     const int decimals = step >= 1 ? 0 : static_cast<int>(std::ceil(-std::log10(step) - 1e-9));
-    return QStringLiteral("Шаг сетки: ") + QString::number(static_cast<double>(step), 'f', decimals);
+    return ViewGrid::tr("Шаг сетки: ") + QString::number(static_cast<double>(step), 'f', decimals);
 }
 
 void PaintGrid(QPainter& painter, const ViewTransform& view, QSize size) {

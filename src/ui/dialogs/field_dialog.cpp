@@ -93,7 +93,7 @@ bool TFieldDialog::TakeFields() {
     for (const auto& take : boxes_) take();
     for (const RecordWarning& warning : recordWarnings_) {
         const QString text = warning();
-        if (!text.isEmpty()) QMessageBox::warning(this, QStringLiteral("Внимание !"), text);
+        if (!text.isEmpty()) QMessageBox::warning(this, tr("Внимание !"), text);
     }
     return true;
 }
@@ -131,11 +131,12 @@ QString TFieldDialog::FieldName(QLineEdit* edit) const {
 }
 
 void TFieldDialog::Refuse(QLineEdit* edit, const QString& reason) {
-    QMessageBox::warning(this, QStringLiteral("Внимание !"),
-                         QStringLiteral("Поле %1: %2.").arg(FieldName(edit), reason));
+    QMessageBox::warning(this, tr("Внимание !"), tr("Поле %1: %2.").arg(FieldName(edit), reason));
     edit->setFocus(Qt::OtherFocusReason);
 }
 
-QString NotARealReason() { return QStringLiteral("введите число"); }
-QString GlassReason() { return QStringLiteral("введите номер стекла от 1 до %1").arg(GlassCount); }
-QString SurfaceTypeReason() { return QStringLiteral("введите тип 1, 2 или 3"); }
+QString NotARealReason() { return TFieldDialog::tr("введите число"); }
+QString GlassReason() {
+    return TFieldDialog::tr("введите номер стекла от 1 до %1").arg(GlassCount);
+}
+QString SurfaceTypeReason() { return TFieldDialog::tr("введите тип 1, 2 или 3"); }

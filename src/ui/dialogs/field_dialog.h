@@ -1,6 +1,7 @@
 #pragma once
 // A parameter dialog whose fields and boxes are bound to the values of a record.
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <QString>
 #include <cstdint>
@@ -18,6 +19,8 @@ class QPushButton;
 // the dialog open. A field or box whose text or state is the one shown gives back the value it
 // was bound to, exactly: what is shown is rounded, what is kept is not.
 class TFieldDialog : public QDialog {
+    Q_DECLARE_TR_FUNCTIONS(TFieldDialog)
+
 public:
     explicit TFieldDialog(QWidget* owner);
 

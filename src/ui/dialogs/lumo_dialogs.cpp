@@ -1,10 +1,11 @@
 #include "ui/dialogs/lumo_dialogs.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
+#include <QFontMetrics>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QFontMetrics>
 #include <algorithm>
 #include <array>
 
@@ -20,6 +21,11 @@
 #include "ui_sfer_mirror.h"
 
 namespace {
+
+// Where this file's texts are found among the translations.
+struct LumoDialogs {
+    Q_DECLARE_TR_FUNCTIONS(LumoDialogs)
+};
 
 // The form names its template; the dialog carries it as its object name.
 template <class Form>
@@ -47,11 +53,11 @@ void SetUpButtons(TFieldDialog& dialog, QDialogButtonBox* box, const QString& ac
     QPushButton* accept = NameButton(box, QDialogButtonBox::Ok, acceptText, 1);
     accept->setDefault(true);
     dialog.AcceptWith(accept, 1);
-    dialog.CloseWith(NameButton(box, QDialogButtonBox::Cancel, QStringLiteral("Отмена"), 2), 2);
+    dialog.CloseWith(NameButton(box, QDialogButtonBox::Cancel, LumoDialogs::tr("Отмена"), 2), 2);
 }
 
 QString NonZeroRadius(HReal r) {
-    return r == 0 ? QStringLiteral("радиус не может быть равен 0") : QString();
+    return r == 0 ? LumoDialogs::tr("радиус не может быть равен 0") : QString();
 }
 
 // The component choice: one handler per button.
@@ -63,7 +69,7 @@ public:
         connect(form_.id122, &QPushButton::clicked, this, &THGMenu::id2);
         connect(form_.id124, &QPushButton::clicked, this, &THGMenu::id4);
         QPushButton* cancel =
-            NameButton(form_.buttons, QDialogButtonBox::Cancel, QStringLiteral("Отмена"), 126);
+            NameButton(form_.buttons, QDialogButtonBox::Cancel, LumoDialogs::tr("Отмена"), 126);
         cancel->setDefault(true);
         connect(cancel, &QPushButton::clicked, this, &THGMenu::id6);
     }
@@ -85,13 +91,13 @@ public:
         BindReal(form_.id101, position.X, 2, 5);
         BindReal(form_.id102, position.Y, 2, 5);
         BindReal(form_.id103, position.A, 2, 2);
-        SetUpButtons(*this, form_.buttons, QStringLiteral("Ок"));
-        auto* edit =
-            form_.buttons->addButton(QStringLiteral("Редактировать"), QDialogButtonBox::ActionRole);
+        SetUpButtons(*this, form_.buttons, LumoDialogs::tr("Ок"));
+        auto* edit = form_.buttons->addButton(LumoDialogs::tr("Редактировать"),
+                                              QDialogButtonBox::ActionRole);
         edit->setObjectName(QStringLiteral("id201"));
         connect(edit, &QPushButton::clicked, this, &TLumoDialog::idEdit);
         auto* del =
-            form_.buttons->addButton(QStringLiteral("Удалить"), QDialogButtonBox::DestructiveRole);
+            form_.buttons->addButton(LumoDialogs::tr("Удалить"), QDialogButtonBox::DestructiveRole);
         del->setObjectName(QStringLiteral("id202"));
         connect(del, &QPushButton::clicked, this, &TLumoDialog::idDel);
     }
@@ -158,7 +164,7 @@ int Get4Angle(QWidget* A, P4Angle& S) {
                     const Corner& from = corners[k];
                     const Corner& to = corners[(k + 1) % corners.size()];
                     if (Eq(*from.x, *to.x) && Eq(*from.y, *to.y)) {
-                        reason = QStringLiteral("точка %1 совпадает с точкой %2")
+                        reason = LumoDialogs::tr("точка %1 совпадает с точкой %2")
                                      .arg((k + 1) % corners.size() + 1)
                                      .arg(k + 1);
                         return to.xEdit;
@@ -170,9 +176,9 @@ int Get4Angle(QWidget* A, P4Angle& S) {
             dialog.AddRecordWarning([&work]() -> QString {
                 switch (ShapeOf(work)) {
                     case PlateShape::Concave:
-                        return QStringLiteral("Четырёхугольник не выпуклый.");
+                        return LumoDialogs::tr("Четырёхугольник не выпуклый.");
                     case PlateShape::SelfCrossing:
-                        return QStringLiteral("Стороны четырёхугольника пересекаются.");
+                        return LumoDialogs::tr("Стороны четырёхугольника пересекаются.");
                     case PlateShape::Convex:
                         break;
                 }
@@ -194,9 +200,9 @@ int GetElemSetup(QWidget* A, PCoord& position) {
 
 int RayDial(QWidget* A, PRayParm& B) {
     return EditRecord<Ui::RayBundleForm>(
-        A, B, QStringLiteral("Сохранить параметры"),
+        A, B, LumoDialogs::tr("Сохранить параметры"),
         [](TFieldDialog& dialog, Ui::RayBundleForm& form, PRayParm& work) {
-            const QString countReason = QStringLiteral("введите целое число от 0 до 65535");
+            const QString countReason = LumoDialogs::tr("введите целое число от 0 до 65535");
             dialog.BindReal(form.id101, work.XBegRay, 2, 5);
             dialog.BindReal(form.id102, work.YBegRay, 2, 5);
             dialog.BindReal(form.id103, work.AlRay, 2, 5);
@@ -213,7 +219,7 @@ int RayDial(QWidget* A, PRayParm& B) {
 
 int GetHLens(QWidget* A, PLensBuf& S) {
     return EditRecord<Ui::LensForm>(
-        A, S, QStringLiteral("Да"), [](TFieldDialog& dialog, Ui::LensForm& form, PLensBuf& work) {
+        A, S, LumoDialogs::tr("Да"), [](TFieldDialog& dialog, Ui::LensForm& form, PLensBuf& work) {
             dialog.BindReal(form.id101, work.Rad1, 2, 5, NonZeroRadius);
             dialog.BindInteger(form.id102, work.Typ1, 2, type_Refraction, type_End,
                                SurfaceTypeReason());
@@ -223,18 +229,18 @@ int GetHLens(QWidget* A, PLensBuf& S) {
             dialog.BindInteger(form.id105, work.Ind, 2, 1, GlassCount, GlassReason());
             dialog.BindReal(form.id106, work.Dist, 5, 5);
             dialog.BindReal(form.id107, work.Dsvet, 2, 5, [](HReal d) {
-                return d > 0 ? QString() : QStringLiteral("световой диаметр должен быть больше 0");
+                return d > 0 ? QString() : LumoDialogs::tr("световой диаметр должен быть больше 0");
             });
         });
 }
 
 int GetHSferMirror(QWidget* A, PHSferMirror& S) {
     return EditRecord<Ui::SferMirrorForm>(
-        A, S, QStringLiteral("Да"),
+        A, S, LumoDialogs::tr("Да"),
         [](TFieldDialog& dialog, Ui::SferMirrorForm& form, PHSferMirror& work) {
             dialog.BindReal(form.id101, work.Rad, 2, 5, NonZeroRadius);
             dialog.BindReal(form.id102, work.Al, 2, 5, [](HReal al) {
-                return al > 0 ? QString() : QStringLiteral("угловое поле должно быть больше 0");
+                return al > 0 ? QString() : LumoDialogs::tr("угловое поле должно быть больше 0");
             });
         });
 }

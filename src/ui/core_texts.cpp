@@ -1,0 +1,7 @@
+#include "ui/core_texts.h"
+
+#include <QCoreApplication>
+
+QString CoreText(const std::string& text) {
+    return QCoreApplication::translate("CoreText", text.c_str());
+}

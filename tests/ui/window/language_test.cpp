@@ -1,0 +1,183 @@
+// The window in each of its languages: the option that chooses one, the refusal of one it
+// does not speak, and what the window shows in it (the menu bar, the added menus, a dialog,
+// the element list over the core's names). Russian is the window as it always was.
+
+#include "ui/language.h"
+
+#include <QMenuBar>
+#include <QProcess>
+#include <QtTest>
+
+#include "ui/element_list_dock.h"
+#include "ui/element_list_model.h"
+#include "window_fixture.h"
+
+using namespace lumo::test;
+
+namespace {
+
+QStringList BarCaptions(TWin& win) {
+    QStringList captions;
+    for (QAction* entry : win.menuBar()->actions()) captions << entry->text();
+    return captions;
+}
+
+QStringList ItemCaptions(QAction* entry) {
+    QStringList captions;
+    if (entry && entry->menu())
+        for (QAction* item : entry->menu()->actions())
+            if (!item->isSeparator()) captions << item->text();
+    return captions;
+}
+
+// What a dialog shows: its title and the texts of its buttons, in order.
+QString DialogTexts(QWidget* w) {
+    QStringList texts{w->windowTitle()};
+    for (QPushButton* button : w->findChildren<QPushButton*>()) texts << button->text();
+    return texts.join('|');
+}
+
+}  // namespace
+
+class LanguageTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { ResetProgramState(); }
+
+    void option_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QStringList>("rest");
+        QTest::addColumn<bool>("refused");
+        const QString lumo = QStringLiteral("lumo");
+        QTest::newRow("none") << QStringList{lumo, "a.lum"} << "ru" << QStringList{lumo, "a.lum"}
+                              << false;
+        QTest::newRow("english before the files")
+            << QStringList{lumo, "--lang", "en", "a.lum", "b.RAY"} << "en"
+            << QStringList{lumo, "a.lum", "b.RAY"} << false;
+        QTest::newRow("russian after a file") << QStringList{lumo, "a.lum", "--lang", "ru"} << "ru"
+                                              << QStringList{lumo, "a.lum"} << false;
+        QTest::newRow("with an equals sign")
+            << QStringList{lumo, "--lang=en"} << "en" << QStringList{lumo} << false;
+        QTest::newRow("the last one counts") << QStringList{lumo, "--lang", "en", "--lang", "ru"}
+                                             << "ru" << QStringList{lumo} << false;
+        QTest::newRow("unknown") << QStringList{lumo, "--lang", "de"} << "" << QStringList{}
+                                 << true;
+        QTest::newRow("upper case is another code")
+            << QStringList{lumo, "--lang", "EN"} << "" << QStringList{} << true;
+        QTest::newRow("empty after equals")
+            << QStringList{lumo, "--lang="} << "" << QStringList{} << true;
+        QTest::newRow("code missing") << QStringList{lumo, "--lang"} << "" << QStringList{} << true;
+    }
+
+    void option() {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, code);
+        QFETCH(QStringList, rest);
+        QFETCH(bool, refused);
+        const LanguageOption option = TakeLanguageOption(arguments);
+        QCOMPARE(!option.error.isEmpty(), refused);
+        if (refused) return;
+        QCOMPARE(option.code, code);
+        QCOMPARE(option.rest, rest);
+    }
+
+    // No window system is reached: a wrong language is told on standard error, code 2.
+    void refusedBeforeAnyWindow_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("told");
+        QTest::newRow("unknown") << QStringList{"--lang", "xx"} << "xx";
+        QTest::newRow("code missing") << QStringList{"--lang"} << "--lang";
+    }
+
+    void refusedBeforeAnyWindow() {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, told);
+        QProcess lumo;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
+            env.remove(QString::fromLatin1(name));
+        lumo.setProcessEnvironment(env);
+        lumo.start(QStringLiteral(LUMO_EXE), arguments);
+        QVERIFY(lumo.waitForFinished(20000));
+        QCOMPARE(lumo.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(lumo.exitCode(), 2);
+        const QString error = QString::fromLocal8Bit(lumo.readAllStandardError());
+        QVERIFY2(error.startsWith(QStringLiteral("lumo: ")) && error.contains(told),
+                 qPrintable(error));
+        QVERIFY(lumo.readAllStandardOutput().isEmpty());
+    }
+
+    void windowTexts_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QStringList>("bar");
+        QTest::addColumn<QStringList>("system");
+        QTest::addColumn<QStringList>("edit");
+        QTest::addColumn<QString>("rayDialog");
+        QTest::addColumn<QStringList>("elements");
+        QTest::newRow("russian") << "ru"
+                                 << " Компьютерное моделирование оптических процессов"
+                                 << QStringList{"&Система", "Правка",      "Вид",        "Лучи",
+                                                "Элементы", "Перерисовка", "Запуск луча"}
+                                 << QStringList{"Новая схема", "Записать файл", "Считать файл",
+                                                "Сохранить рисунок…", "Печать…"}
+                                 << QStringList{"Отменить", "Повторить"}
+                                 << "Параметры запускаемого пучка лучей|Сохранить параметры|Отмена"
+                                 << QStringList{"Сферическое Зеркало|—", "Четырёхугольник|Стекло 4",
+                                                "Линза|Стекло 2"};
+        QTest::newRow("english")
+            << "en"
+            << " Computer modelling of optical processes"
+            << QStringList{"&System", "Edit", "View", "Rays", "Elements", "Redraw", "Launch rays"}
+            << QStringList{"New scheme", "Save file", "Open file", "Save picture…", "Print…"}
+            << QStringList{"Undo", "Redo"}
+            << "Parameters of the bundle to launch|Save parameters|Cancel"
+            << QStringList{"Spherical mirror|—", "Plate|Glass 4", "Lens|Glass 2"};
+    }
+
+    void windowTexts() {
+        QFETCH(QString, language);
+        QFETCH(QString, title);
+        QFETCH(QStringList, bar);
+        QFETCH(QStringList, system);
+        QFETCH(QStringList, edit);
+        QFETCH(QString, rayDialog);
+        QFETCH(QStringList, elements);
+        WindowLanguage translations;
+        QVERIFY(translations.Install(language));
+        auto win = OpenWindow();
+        QVERIFY(win);
+        QCOMPARE(win->windowTitle(), title);
+        QCOMPARE(BarCaptions(*win), bar);
+        QCOMPARE(ItemCaptions(win->menuBar()->actions().value(0)), system);
+        QCOMPARE(ItemCaptions(win->menuBar()->actions().value(1)), edit);
+
+        QString shown;
+        ModalSequence answer({[&shown](QWidget* w) {
+            shown = DialogTexts(w);
+            CancelDialog()(w);
+        }});
+        Trigger(*win, cm_RayDial);
+        QTRY_VERIFY(answer.finished());
+        QCOMPARE(shown, rayDialog);
+
+        // The names the core gives its kinds and glasses, as the element list shows them.
+        P4Angle plate = StartBufPlate();
+        plate.Ind = 4;
+        AddLens(win->Scene(), PCoord{300, 150, 0});
+        AddPlate(win->Scene(), PCoord{500, 300, 0}, plate);
+        AddMirror(win->Scene(), PCoord{700, 300, 0});
+        win->ElementList().Follow();
+        const QAbstractItemModel& list = win->ElementList().Model();
+        QStringList rows;
+        for (int r = 0; r < list.rowCount(); ++r)
+            rows << list.index(r, ElementListModel::Kind).data().toString() + '|' +
+                        list.index(r, ElementListModel::Glass).data().toString();
+        QCOMPARE(rows, elements);
+    }
+};
+
+QTEST_MAIN(LanguageTest)
+#include "language_test.moc"
