@@ -104,6 +104,10 @@
         <source>Угол</source>
         <translation>Angle</translation>
     </message>
+    <message>
+        <source>№</source>
+        <translation>#</translation>
+    </message>
 </context>
 <context>
     <name>ElementPanelForm</name>
@@ -615,6 +619,14 @@
     <message>
         <source>Луч %1, %2: точек на пути — %3</source>
         <translation>Ray %1, %2: points on the path — %3</translation>
+    </message>
+    <message>
+        <source>№ </source>
+        <translation>#</translation>
+    </message>
+    <message>
+        <source>№</source>
+        <translation>#</translation>
     </message>
 </context>
 <context>

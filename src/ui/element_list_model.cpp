@@ -69,7 +69,7 @@ QVariant ElementListModel::headerData(int section, Qt::Orientation orientation, 
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return {};
     switch (section) {
         case Number:
-            return QStringLiteral("№");
+            return tr("№");
         case Kind:
             return tr("Элемент");
         case Glass:

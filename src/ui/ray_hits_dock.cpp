@@ -51,13 +51,14 @@ QString Degrees(const std::optional<double>& angle) {
 QString SurfaceTitle(const TLumoApp& root, const HitRecord& hit) {
     if (hit.surface < 0) return kNone;
     const QString number = QString::number(hit.surface + 1);
-    if (hit.component < 0 || hit.component >= root.GetCount()) return QStringLiteral("№ ") + number;
+    if (hit.component < 0 || hit.component >= root.GetCount())
+        return RayInspectorDock::tr("№ ") + number;
     const TGroup* c = root.Component(hit.component);
-    if (hit.surface >= c->GetCount()) return QStringLiteral("№ ") + number;
+    if (hit.surface >= c->GetCount()) return RayInspectorDock::tr("№ ") + number;
     const Lumo* s = c->GetEl(hit.surface);
     if (dynamic_cast<const TCircle*>(s)) return RayInspectorDock::tr("сфера № ") + number;
     if (dynamic_cast<const TLine*>(s)) return RayInspectorDock::tr("грань № ") + number;
-    return QStringLiteral("№ ") + number;
+    return RayInspectorDock::tr("№ ") + number;
 }
 
 QString ElementText(const TLumoApp& root, const HitRecord& hit) {
@@ -76,9 +77,9 @@ RayInspectorDock::RayInspectorDock(TWin& win)
       table_(new QTableWidget(0, ColumnCount)) {
     setObjectName(QStringLiteral("rayInspector"));
     table_->setHorizontalHeaderLabels(
-        {QStringLiteral("№"), QStringLiteral("X"), QStringLiteral("Y"), tr("Элемент"),
-         tr("Поверхность"), tr("Событие"), tr("Угол падения, °"), tr("Угол выхода, °"),
-         QStringLiteral("n₁"), QStringLiteral("n₂"), tr("Предельный угол, °")});
+        {tr("№"), QStringLiteral("X"), QStringLiteral("Y"), tr("Элемент"), tr("Поверхность"),
+         tr("Событие"), tr("Угол падения, °"), tr("Угол выхода, °"), QStringLiteral("n₁"),
+         QStringLiteral("n₂"), tr("Предельный угол, °")});
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
     table_->verticalHeader()->hide();
