@@ -82,6 +82,14 @@
         <source>Ошибка при чтении файла</source>
         <translation>Error reading the file</translation>
     </message>
+    <message>
+        <source>не хватает памяти для картины</source>
+        <translation>not enough memory for the picture</translation>
+    </message>
+    <message>
+        <source>не удаётся записать картину</source>
+        <translation>the picture cannot be written</translation>
+    </message>
 </context>
 <context>
     <name>ElementListDock</name>

@@ -20,13 +20,13 @@ bool WritePicture(PictureFormat format, QSize size, const ViewTransform& view,
     if (format == PictureFormat::Png) {
         QImage image(size, QImage::Format_RGB32);
         if (image.isNull()) {
-            error = "не хватает памяти для картины";
+            error = QT_TRANSLATE_NOOP("CoreText", "не хватает памяти для картины");
             return false;
         }
         PictureSurface surface(&image, view);
         Paint(surface, paint);
         if (!image.save(&out, "PNG")) {
-            error = "не удаётся записать картину";
+            error = QT_TRANSLATE_NOOP("CoreText", "не удаётся записать картину");
             return false;
         }
         return true;

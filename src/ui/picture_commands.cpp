@@ -17,6 +17,7 @@
 
 #include "render/output_file.h"
 #include "scene/scene_root.h"
+#include "ui/core_texts.h"
 #include "ui/file_dialogs.h"
 #include "ui/main_window.h"
 #include "ui/print_page.h"
@@ -62,8 +63,7 @@ void TWin::SavePicture() {
     if (choice.path.isEmpty()) return;
     std::string error;
     if (!WriteCanvasPicture(choice.path, choice.format, error))
-        App->ErrorMessage(
-            tr("Рисунок не записан: %1").arg(QString::fromStdString(error)).toStdString());
+        App->ErrorMessage(tr("Рисунок не записан: %1").arg(CoreText(error)).toStdString());
 }
 
 bool TWin::WriteCanvasPicture(const QString& path, PictureFormat format, std::string& error) {
@@ -90,8 +90,7 @@ void TWin::PrintPicture() {
     if (dialog.exec() != QDialog::Accepted) return;
     std::string error;
     if (!PrintCanvas(printer, error))
-        App->ErrorMessage(
-            tr("Рисунок не напечатан: %1").arg(QString::fromStdString(error)).toStdString());
+        App->ErrorMessage(tr("Рисунок не напечатан: %1").arg(CoreText(error)).toStdString());
 }
 
 bool TWin::PrintCanvas(QPrinter& printer, std::string& error) {

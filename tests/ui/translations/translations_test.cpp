@@ -122,6 +122,11 @@ QStringList StringLiterals(const QString& code) {
 
 QString Key(const QString& context, const QString& source) { return context + '\n' + source; }
 
+// How a developer mends what these tests find.
+const QString kMend = QStringLiteral(
+    "\n(build the target update_translations, then translate what it marks unfinished in "
+    "resources/translations/lumo_en.ts)");
+
 }  // namespace
 
 class TranslationsTest : public QObject {
@@ -155,7 +160,7 @@ private slots:
                 missing.append(Where(m));
         }
         QVERIFY2(missing.isEmpty(),
-                 qPrintable(QStringLiteral("no English for:\n") + missing.join('\n')));
+                 qPrintable(QStringLiteral("no English for:\n") + missing.join('\n') + kMend));
     }
 
     void everyTranslationIsOfATextStillInTheSources() {
@@ -164,8 +169,8 @@ private slots:
         QStringList stale;
         for (const Message& m : committed_)
             if (!present.contains(Key(m.context, m.source))) stale.append(Where(m));
-        QVERIFY2(stale.isEmpty(),
-                 qPrintable(QStringLiteral("no longer in the sources:\n") + stale.join('\n')));
+        QVERIFY2(stale.isEmpty(), qPrintable(QStringLiteral("no longer in the sources:\n") +
+                                             stale.join('\n') + kMend));
     }
 
     void everyTranslationIsFinishedAndKeepsItsForm() {
@@ -180,7 +185,7 @@ private slots:
             if (m.translation.count('&') != m.source.count('&'))
                 faults.append(QStringLiteral("accelerator: ") + Where(m));
         }
-        QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n') + kMend));
     }
 
     // A Russian literal in the window's code that lupdate does not know is a text the English
