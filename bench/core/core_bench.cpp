@@ -20,9 +20,15 @@ int RaysOf(const PRayParm& rp) {
     return (2 * (rp.KolvoRays / 2) + 1) * colours;
 }
 
+// How the paths are taken on the calling thread.
+enum class Taken {
+    Drawn,    // as a launch draws them, onto a surface that counts the lines
+    Counted,  // their segments only counted: what is left is the trace and the hand-off
+};
+
 // The bundle as a launch traces and draws it, on `threads` threads.
 void Trace(benchmark::State& state, TLumoApp& root, CountingSurface& surface, const PRayParm& rp,
-           int threads = 1) {
+           int threads = 1, Taken taken = Taken::Drawn) {
     std::uint64_t rays = 0, segments = 0, tests = 0;
     BundleTraceOptions options;
     options.threads = threads;
@@ -32,7 +38,10 @@ void Trace(benchmark::State& state, TLumoApp& root, CountingSurface& surface, co
         TraceBundle(
             root, rp, options,
             [&](RayPath& path) {
-                DrawPath(root, path);
+                if (taken == Taken::Drawn)
+                    DrawPath(root, path);
+                else
+                    surface.lines += path.hits.size() + 1;
                 return true;
             },
             &totals);
@@ -69,6 +78,25 @@ BENCHMARK(BM_ReferenceThreads)
     ->Arg(4)
     ->Arg(8)
     ->Arg(0)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+// The same curve with the paths only counted, not drawn (the drawing on the calling thread is
+// not in it), for the reference bundle and for one of 1,001 rays over the same height.
+void BM_ReferenceTraceThreads(benchmark::State& state) {
+    CountingSurface surface;
+    auto root = ReferenceScene(&surface);
+    const int threads = static_cast<int>(state.range(0));
+    PRayParm rp = ReferenceBundle();
+    const int rays = static_cast<int>(state.range(1));
+    rp.StepY = rp.StepY * rp.KolvoRays / (rays - 1);
+    rp.KolvoRays = static_cast<std::uint16_t>(rays - 1);
+    Trace(state, *root, surface, rp, threads, Taken::Counted);
+    state.counters["threads"] = TraceThreads(threads);
+    state.counters["bundle"] = rays;
+}
+BENCHMARK(BM_ReferenceTraceThreads)
+    ->ArgsProduct({{1, 2, 4, 8, 0}, {10001, 1001}})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 

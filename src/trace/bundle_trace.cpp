@@ -10,6 +10,7 @@
 
 #include "scene/scene_root.h"
 #include "trace/ray_tracer.h"
+#include "trace/trace_pool.h"
 
 int TraceThreads(int requested) {
     if (requested > 0) return requested;
@@ -42,8 +43,9 @@ bool TraceInline(TLumoApp& App, const BundleRays& rays, const BundleTraceOptions
 
 // Runs of rays traced ahead by the workers into a ring of slots; the caller takes the slots
 // in order. A worker only claims a run whose slot the caller has emptied, so at most
-// `slots` runs are held at any time, whatever the size of the bundle.
-class ParallelTrace {
+// `slots` runs are held at any time, whatever the size of the bundle. The workers are the
+// pool's, or the bundle's own when another bundle has the pool.
+class ParallelTrace final : public PoolJob {
 public:
     ParallelTrace(TLumoApp& App, const BundleRays& rays, const BundleTraceOptions& options,
                   int threads)
@@ -53,19 +55,21 @@ public:
         run_ = std::clamp<std::int64_t>(rays.Count() / (std::int64_t(threads) * 8), 1, 1024);
         runs_ = (rays.Count() + run_ - 1) / run_;
         ring_.resize(static_cast<std::size_t>(threads) * 4);
-        try {
-            for (int t = 0; t < threads; ++t) workers_.emplace_back([this] { Work(); });
-        } catch (const std::system_error&) {
-            // Fewer threads than asked for still trace the whole bundle; none at all is
-            // reported to the caller.
-        }
     }
 
     ~ParallelTrace() { Stop(); }
     ParallelTrace(const ParallelTrace&) = delete;
     ParallelTrace& operator=(const ParallelTrace&) = delete;
 
-    bool Started() const { return !workers_.empty(); }
+    // Starts `threads` workers of its own; false when none could be started.
+    bool StartThreads(int threads) {
+        try {
+            for (int t = 0; t < threads; ++t) workers_.emplace_back([this] { Work(); });
+        } catch (const std::system_error&) {
+            // Fewer threads than asked for still trace the whole bundle.
+        }
+        return !workers_.empty();
+    }
 
     bool Deliver(const std::function<bool(RayPath&)>& take, BundleTraceTotals& totals) {
         for (std::int64_t r = 0; r < runs_; ++r) {
@@ -89,7 +93,8 @@ public:
         return true;
     }
 
-    // Stops the workers and waits for them; the count of surface tests is complete after it.
+    // Stops the workers and waits for its own; with the pool's the count of surface tests is
+    // complete once the pool has ended the job.
     void Stop() {
         {
             const std::lock_guard lock(mutex_);
@@ -110,7 +115,7 @@ private:
         bool ready = false;
     };
 
-    void Work() {
+    void Work() override {
         TraceContext ctx;
         ctx.shortcuts = options_.shortcuts;
         for (;;) {
@@ -161,6 +166,30 @@ private:
     std::vector<std::thread> workers_;
 };
 
+// The pool's threads lent to one bundle, given back however the bundle ends (a `take` that
+// throws included) before the bundle's state goes.
+class PoolLoan {
+public:
+    PoolLoan(ParallelTrace& job, int threads)
+        : job_(job), lent_(TracePool::Shared().Begin(job, threads) > 0) {}
+    ~PoolLoan() { Return(); }
+    PoolLoan(const PoolLoan&) = delete;
+    PoolLoan& operator=(const PoolLoan&) = delete;
+
+    bool Lent() const { return lent_; }
+    void Return() const {
+        if (!lent_ || returned_) return;
+        job_.Stop();
+        TracePool::Shared().End();
+        returned_ = true;
+    }
+
+private:
+    ParallelTrace& job_;
+    const bool lent_;
+    mutable bool returned_ = false;
+};
+
 }  // namespace
 
 bool TraceBundle(TLumoApp& App, const PRayParm& rp, const BundleTraceOptions& options,
@@ -174,9 +203,11 @@ bool TraceBundle(TLumoApp& App, const PRayParm& rp, const BundleTraceOptions& op
     bool done = false;
     if (threads > 1) {
         ParallelTrace parallel(App, rays, options, static_cast<int>(threads));
-        if (parallel.Started()) {
+        const PoolLoan loan(parallel, static_cast<int>(threads));
+        if (loan.Lent() || parallel.StartThreads(static_cast<int>(threads))) {
             all = parallel.Deliver(take, sum);
             parallel.Stop();
+            loan.Return();
             sum.surfaceTests += parallel.SurfaceTests();
             done = true;
         }
