@@ -30,11 +30,20 @@ QStringList ItemCaptions(QAction* entry) {
     return captions;
 }
 
-// What a dialog shows: its title and the texts of its buttons, in order.
+// What a dialog or a message box shows: its title, its text and the texts of its buttons.
 QString DialogTexts(QWidget* w) {
     QStringList texts{w->windowTitle()};
+    if (auto* box = qobject_cast<QMessageBox*>(w)) texts << box->text();
     for (QPushButton* button : w->findChildren<QPushButton*>()) texts << button->text();
     return texts.join('|');
+}
+
+// The next modal widget's texts taken, then it is answered by `answer`.
+ModalStep Seen(QString& texts, ModalStep answer) {
+    return [&texts, answer](QWidget* w) {
+        texts = DialogTexts(w);
+        answer(w);
+    };
 }
 
 }  // namespace
@@ -116,6 +125,7 @@ private slots:
         QTest::addColumn<QStringList>("system");
         QTest::addColumn<QStringList>("edit");
         QTest::addColumn<QString>("rayDialog");
+        QTest::addColumn<QString>("question");
         QTest::addColumn<QStringList>("elements");
         QTest::newRow("russian") << "ru"
                                  << " Компьютерное моделирование оптических процессов"
@@ -125,6 +135,8 @@ private slots:
                                                 "Сохранить рисунок…", "Печать…"}
                                  << QStringList{"Отменить", "Повторить"}
                                  << "Параметры запускаемого пучка лучей|Сохранить параметры|Отмена"
+                                 // Qt's own buttons speak Russian too.
+                                 << "Внимание|Файл не записан .Записать ? |&Да|&Нет"
                                  << QStringList{"Сферическое Зеркало|—", "Четырёхугольник|Стекло 4",
                                                 "Линза|Стекло 2"};
         QTest::newRow("english")
@@ -134,6 +146,7 @@ private slots:
             << QStringList{"New scheme", "Save file", "Open file", "Save picture…", "Print…"}
             << QStringList{"Undo", "Redo"}
             << "Parameters of the bundle to launch|Save parameters|Cancel"
+            << "Warning|The file is not saved. Save it?|&Yes|&No"
             << QStringList{"Spherical mirror|—", "Plate|Glass 4", "Lens|Glass 2"};
     }
 
@@ -144,6 +157,7 @@ private slots:
         QFETCH(QStringList, system);
         QFETCH(QStringList, edit);
         QFETCH(QString, rayDialog);
+        QFETCH(QString, question);
         QFETCH(QStringList, elements);
         WindowLanguage translations;
         QVERIFY(translations.Install(language));
@@ -155,13 +169,16 @@ private slots:
         QCOMPARE(ItemCaptions(win->menuBar()->actions().value(1)), edit);
 
         QString shown;
-        ModalSequence answer({[&shown](QWidget* w) {
-            shown = DialogTexts(w);
-            CancelDialog()(w);
-        }});
+        ModalSequence cancel({Seen(shown, CancelDialog())});
         Trigger(*win, cm_RayDial);
-        QTRY_VERIFY(answer.finished());
+        QTRY_VERIFY(cancel.finished());
         QCOMPARE(shown, rayDialog);
+
+        FlagSave = false;
+        ModalSequence no({Seen(shown, Answer(QMessageBox::No))});
+        Trigger(*win, cm_HFileNew);
+        QTRY_VERIFY(no.finished());
+        QCOMPARE(shown, question);
 
         // The names the core gives its kinds and glasses, as the element list shows them.
         P4Angle plate = StartBufPlate();
