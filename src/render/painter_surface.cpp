@@ -17,6 +17,9 @@ namespace {
 // How far beyond the device a clipped line or arc may still reach: enough for the widest pen,
 // small enough that every coordinate handed to Qt stays an ordinary number.
 constexpr HReal kClipMargin = 16;
+// Beyond this distance from the pixels' origin an end point is cut by another way (see
+// ClipSegment); nearer, every cut stays as it always was.
+constexpr HReal kFarEnd = 1e9L;
 
 // Arcs of a larger radius are drawn as a polyline of their visible part only: Qt's rasteriser
 // works in fixed point and cannot take the whole of a huge ellipse.
@@ -84,15 +87,41 @@ bool ClipSegment(HReal& X1, HReal& Y1, HReal& X2, HReal& Y2, HReal xMin, HReal y
             t1 = std::min(t1, r);
         }
     }
-    const HReal x0 = X1, y0 = Y1;
-    if (t1 < 1) {
-        X2 = x0 + t1 * dx;
-        Y2 = y0 + t1 * dy;
+    const HReal x0 = X1, y0 = Y1, xEnd = X2, yEnd = Y2;
+    if (std::fabs(x0) <= kFarEnd && std::fabs(y0) <= kFarEnd && std::fabs(xEnd) <= kFarEnd &&
+        std::fabs(yEnd) <= kFarEnd) {
+        if (t1 < 1) {
+            X2 = x0 + t1 * dx;
+            Y2 = y0 + t1 * dy;
+        }
+        if (t0 > 0) {
+            X1 = x0 + t0 * dx;
+            Y1 = y0 + t0 * dy;
+        }
+        return true;
     }
-    if (t0 > 0) {
-        X1 = x0 + t0 * dx;
-        Y1 = y0 + t0 * dy;
-    }
+    // From an end point this far the parameters lose the rectangle in their rounding, and a
+    // cut end could land anywhere along the line. Each end beyond the rectangle goes to the
+    // side it lies beyond, its other coordinate taken from the slope and the end point nearer
+    // that side; then, if still beyond, to the other side the same way.
+    const auto onSide = [&](HReal& x, HReal& y) {
+        if (dx != 0 && (x < xMin || x > xMax)) {
+            const HReal side = x < xMin ? xMin : xMax;
+            const bool fromStart = std::fabs(side - x0) <= std::fabs(side - xEnd);
+            y = (fromStart ? y0 : yEnd) + (side - (fromStart ? x0 : xEnd)) * (dy / dx);
+            x = side;
+        }
+        if (dy != 0 && (y < yMin || y > yMax)) {
+            const HReal side = y < yMin ? yMin : yMax;
+            const bool fromStart = std::fabs(side - y0) <= std::fabs(side - yEnd);
+            x = (fromStart ? x0 : xEnd) + (side - (fromStart ? y0 : yEnd)) * (dx / dy);
+            y = side;
+        }
+        x = std::clamp(x, xMin, xMax);
+        y = std::clamp(y, yMin, yMax);
+    };
+    onSide(X1, Y1);
+    onSide(X2, Y2);
     return true;
 }
 

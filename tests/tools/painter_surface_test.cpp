@@ -91,6 +91,15 @@ TEST_F(PainterSurfaceTest, LineOutsideTheImageDrawsNothing) {
     EXPECT_TRUE(surface.TakeDirty().isEmpty());
 }
 
+TEST(ClipSegmentTest, FarEndsOnARowCutToTheWholeWidth) {
+    HReal x1 = 9.53674316406249999968e301L, y1 = 298, x2 = -1e15L, y2 = 298;
+    ASSERT_TRUE(ClipSegment(x1, y1, x2, y2, -16, -16, 599, 611));
+    EXPECT_EQ(x1, 599);
+    EXPECT_EQ(x2, -16);
+    EXPECT_EQ(y1, 298);
+    EXPECT_EQ(y2, 298);
+}
+
 TEST(ClipSegmentTest, CutsToTheRectangleOnTheSameLine) {
     HReal x1 = -1e12L, y1 = -1e12L + 5, x2 = 1e12L, y2 = 1e12L + 5;
     ASSERT_TRUE(ClipSegment(x1, y1, x2, y2, 0, 0, 100, 100));
@@ -105,6 +114,43 @@ TEST(ClipSegmentTest, CutsToTheRectangleOnTheSameLine) {
     HReal p = 200, q = 0, r = 300, s = 50;
     EXPECT_FALSE(ClipSegment(p, q, r, s, 0, 0, 100, 100));
 }
+
+// Segments with an end so far away that the cut point, worked out from it, carries a rounding
+// error larger than the rectangle: the cut ends must still lie on the rectangle.
+struct FarSegmentCase {
+    const char* name;
+    HReal x1, y1, x2, y2;
+};
+
+class ClipFarSegmentTest : public ::testing::TestWithParam<FarSegmentCase> {};
+
+TEST_P(ClipFarSegmentTest, CutEndsLieOnTheRectangle) {
+    const FarSegmentCase& c = GetParam();
+    HReal x1 = c.x1, y1 = c.y1, x2 = c.x2, y2 = c.y2;
+    ASSERT_TRUE(ClipSegment(x1, y1, x2, y2, -16, -16, 599, 611));
+    for (HReal x : {x1, x2}) {
+        EXPECT_GE(x, -16);
+        EXPECT_LE(x, 599);
+    }
+    for (HReal y : {y1, y2}) {
+        EXPECT_GE(y, -16);
+        EXPECT_LE(y, 611);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Far, ClipFarSegmentTest,
+    ::testing::Values(FarSegmentCase{"plate_corner_at_1e308", 1.4142135623730950488e308L,
+                                     -2797.1L, 137, 101},
+                      FarSegmentCase{"both_ends_beyond_1e4000", -1e4000L, -1e4000L + 3, 1e4000L,
+                                     1e4000L},
+                      FarSegmentCase{"steep_through_the_middle", 100, -1e4900L, 101, 1e4900L},
+                      FarSegmentCase{"near_end_inside", 300, 300, -3e4000L, 7e3999L},
+                      FarSegmentCase{"far_and_farther_on_a_row", 9.53674316406249999968e301L,
+                                     298, -1e15L, 298},
+                      FarSegmentCase{"far_and_farther_on_a_slant", -1e15L, -2e15L + 7,
+                                     4e300L, 8e300L}),
+    [](const ::testing::TestParamInfo<FarSegmentCase>& info) { return info.param.name; });
 
 // The box (50, 50)-(150, 150) with start and end points on rays from its centre (100, 100).
 struct ArcCase {
