@@ -1,0 +1,155 @@
+#pragma once
+// What must hold of the window whatever a user did to it: every number of the scheme, the
+// bundle and the view is finite, the element list shows the scheme's own components, the
+// document's bytes are its scheme's, and the canvas, repainted, shows exactly that scheme.
+
+#include <QImage>
+#include <QString>
+#include <QTableView>
+#include <cmath>
+#include <initializer_list>
+#include <memory>
+
+#include "render/picture_writer.h"
+#include "scene/arc_surface.h"
+#include "scene/lens.h"
+#include "scene/line_surface.h"
+#include "scene/plate.h"
+#include "scene/scene_document.h"
+#include "scene/scene_load.h"
+#include "scene/scene_root.h"
+#include "ui/element_list_dock.h"
+#include "ui/element_list_model.h"
+#include "ui/main_window.h"
+#include "ui/view_grid.h"
+
+namespace lumo::test {
+
+inline bool AllFinite(std::initializer_list<HReal> values) {
+    for (HReal v : values)
+        if (!std::isfinite(v)) return false;
+    return true;
+}
+
+// The first object of the tree under `object` (itself included) holding a number that is not
+// finite, named by its path of indices; empty when there is none.
+inline QString NonFiniteIn(const Lumo& object, const QString& path) {
+    const PCoord& c = object.Coord;
+    if (!AllFinite({c.X, c.Y, c.A})) return path + " (placement)";
+    if (auto* line = dynamic_cast<const TLine*>(&object)) {
+        const PVec& p = line->Posi;
+        if (!AllFinite({p.X, p.Y, p.V, p.U})) return path + " (straight surface)";
+    }
+    if (auto* arc = dynamic_cast<const TCircle*>(&object)) {
+        if (!AllFinite({arc->Radius, arc->AlBeg, arc->AlEnd, arc->Xc, arc->Yc}))
+            return path + " (arc surface)";
+    }
+    if (auto* mirror = dynamic_cast<const TSferMirror*>(&object)) {
+        if (!AllFinite({mirror->Rad, mirror->Al})) return path + " (mirror)";
+    } else if (auto* lens = dynamic_cast<const TLens*>(&object)) {
+        const PLensBuf& d = lens->Data;
+        if (!AllFinite({d.Rad1, d.Rad2, d.Dist, d.Dsvet})) return path + " (lens)";
+    }
+    if (auto* plate = dynamic_cast<const TPlate*>(&object)) {
+        const P4Angle& d = plate->Da;
+        if (!AllFinite({d.X1, d.Y1, d.X2, d.Y2, d.X3, d.Y3, d.X4, d.Y4})) return path + " (plate)";
+    }
+    if (auto* group = dynamic_cast<const TGroup*>(&object)) {
+        for (int i = 0; i < group->GetCount(); ++i) {
+            const QString found = NonFiniteIn(*group->GetEl(i), path + "/" + QString::number(i));
+            if (!found.isEmpty()) return found;
+        }
+    }
+    return {};
+}
+
+// Empty when every component, the bundle and the view hold finite numbers only.
+inline QString CheckFiniteGeometry(TWin& win) {
+    const QString found = NonFiniteIn(win.Scene(), QStringLiteral("root"));
+    if (!found.isEmpty()) return "a number that is not finite in " + found;
+    const PRayParm& b = win.Document().Bundle();
+    if (!AllFinite({b.XBegRay, b.YBegRay, b.AlRay, b.StepX, b.StepY, b.StepAl}))
+        return QStringLiteral("a number of the bundle that is not finite");
+    const ViewTransform& v = win.Canvas().View();
+    if (!AllFinite({v.Zoom(), v.PanX(), v.PanY()}) || !(v.Zoom() > 0))
+        return QStringLiteral("a view that is not finite");
+    return {};
+}
+
+// Empty when the element list holds the scheme's components, in the scheme's order.
+inline QString CheckElementList(TWin& win) {
+    const ElementListModel& model = win.ElementList().Model();
+    const TLumoApp& root = win.Scene();
+    if (model.Root() != &root) return QStringLiteral("the element list reads another scheme");
+    if (model.rowCount() != root.GetCount())
+        return QStringLiteral("the element list has %1 rows for %2 components")
+            .arg(model.rowCount())
+            .arg(root.GetCount());
+    for (int row = 0; row < root.GetCount(); ++row)
+        if (model.ComponentAt(row) != root.Component(row))
+            return QStringLiteral("row %1 of the element list is another component").arg(row);
+    return {};
+}
+
+// A component built anew from its own parameters, as the element commands build one; none
+// for a kind this check does not know.
+inline std::unique_ptr<TGroup> Rebuilt(TLumoApp& root, const TGroup& c) {
+    std::unique_ptr<TGroup> built;
+    if (auto* mirror = dynamic_cast<const TSferMirror*>(&c))
+        built = std::make_unique<TSferMirror>(&root, mirror->Rad, mirror->Al, c.Coord);
+    else if (auto* lens = dynamic_cast<const TLens*>(&c))
+        built = std::make_unique<TLens>(&root, lens->Data, c.Coord);
+    else if (auto* plate = dynamic_cast<const TPlate*>(&c))
+        built = std::make_unique<TPlate>(&root, plate->Da, c.Coord);
+    return built;
+}
+
+// The canvas as a repaint at `view` would draw the components of `win` built anew from their
+// parameters, with the grid when `grid` and the kept rays of `win` when `rays`. Null when a
+// component is of a kind unknown here.
+inline QImage FreshCanvas(TWin& win, const ViewTransform& view, QSize size, bool grid, bool rays) {
+    QImage image(size, QImage::Format_RGB32);
+    PictureSurface surface(&image, view);
+    surface.FillBackground();
+    TLumoApp root(&surface);
+    const TLumoApp& shown = win.Scene();
+    for (int i = 0; i < shown.GetCount(); ++i) {
+        std::unique_ptr<TGroup> c = Rebuilt(root, *shown.Component(i));
+        if (!c) return {};
+        root.InsertAt(i, std::move(c));
+    }
+    if (grid) surface.PaintOver([&](QPainter& p) { PaintGrid(p, view, size); });
+    surface.H_GetDC();
+    root.Draw();
+    if (rays) win.LastBundle().Draw(root);
+    surface.H_ReleaseDC();
+    surface.SetDevice(nullptr);
+    return image;
+}
+
+// Empty when the canvas, repainted where it stands, shows what the document holds: the
+// document's bytes are those of its scheme, and the canvas has the pixels of the scheme's
+// components built anew from their parameters and drawn on a fresh picture at the same view.
+inline QString CheckCanvasShowsDocument(TWin& win) {
+    LumoCanvas& canvas = win.Canvas();
+    if (canvas.Image().size() != canvas.size())
+        return QStringLiteral("the canvas image is %1x%2 on a canvas of %3x%4")
+            .arg(canvas.Image().width())
+            .arg(canvas.Image().height())
+            .arg(canvas.width())
+            .arg(canvas.height());
+    bool written = false;
+    const QByteArray bytes = SceneBytes(win.Scene(), &written);
+    if (!written) return QStringLiteral("the scheme cannot be saved");
+    if (bytes != win.Document().Bytes())
+        return QStringLiteral("the document's bytes are not those of its scheme");
+    canvas.Repaint();
+    const QImage fresh = FreshCanvas(win, canvas.View(), canvas.Image().size(), win.GridShown(),
+                                     win.KeptRaysShown());
+    if (fresh.isNull()) return QStringLiteral("a component of a kind the check does not know");
+    if (canvas.Image().convertToFormat(QImage::Format_RGB32) != fresh)
+        return QStringLiteral("the repainted canvas differs from the scheme drawn anew");
+    return {};
+}
+
+}  // namespace lumo::test
