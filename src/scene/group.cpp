@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "scene/surface.h"
 
@@ -27,6 +28,7 @@ void TGroup::SlavesChanged() {
         Part p;
         p.surface = dynamic_cast<TElement*>(s.get());
         if (!p.surface) p.group = dynamic_cast<TGroup*>(s.get());
+        if (p.group) p.group->masterGroup_ = this;
         parts_.push_back(p);
     }
     bound_.known = false;
@@ -110,10 +112,8 @@ void TGroup::PlaceBound() {
     bound_.placedAt = Coord;
 }
 
-bool TGroup::SurelyMissed(const PVec& Vec) const {
-    if (!bound_.known || !bound_.valid || (Vec.V == 0 && Vec.U == 0)) return false;
-    double t = 0;
-    return !SlabReach(SlabRay(Vec), bound_.local, t);
+bool TGroup::Bounded(const PVec& Vec) const {
+    return bound_.known && bound_.valid && !(Vec.V == 0 && Vec.U == 0);
 }
 
 bool TGroup::SettledBoundInMaster(BoundBox& box) const {
@@ -194,19 +194,50 @@ bool TGroup::NearestAmongBounded(const PVec& Vec, bool& hit, Found& found, Trace
     return true;
 }
 
+bool TGroup::NearestSurface(const PVec& Vec, const SlabRay* slab, Found& found,
+                            TraceContext& ctx) {
+    HReal best = 1e200L, bestX = 0, bestY = 0;
+    int winner = -1;
+    // A surface whose box the ray cannot reach has no hit to offer.
+    const bool boxed = ctx.shortcuts && !(Vec.V == 0 && Vec.U == 0);
+    std::optional<SlabRay> own;
+    if (boxed && !slab) slab = &own.emplace(Vec);
+    const int count = GetCount();
+    for (int i = 0; i < count; ++i) {
+        TElement* surface = parts_[static_cast<std::size_t>(i)].surface;
+        if (boxed) {
+            BoundBox box;
+            double t = 0;
+            if (surface->Bound(box) && !SlabReach(*slab, box, t)) continue;
+        }
+        HReal x = 0, y = 0;
+        if (!surface->Intersection(Vec, x, y, ctx)) continue;
+        const HReal dist = GetLen(x, y, Vec.X, Vec.Y);
+        if (dist < best) {
+            best = dist;
+            winner = i;
+            bestX = x, bestY = y;
+        }
+    }
+    if (winner < 0) return false;
+    found = Found{bestX, bestY, winner};
+    return true;
+}
+
 bool TGroup::NearestAmongAll(const PVec& Vec, Found& found, TraceContext& ctx) {
     const int count = GetCount();
     HReal best = 1e200L;
     int winner = -1;
-    // A surface whose box the ray cannot reach has no hit to offer (see SurelyMissed).
+    // A surface whose box the ray cannot reach has no hit to offer.
     const bool boxed = ctx.shortcuts && !(Vec.V == 0 && Vec.U == 0);
-    const SlabRay ray(Vec);
+    std::optional<SlabRay> ray;
     for (int i = 0; i < count; ++i) {
-        if (boxed) {
-            const TElement* surface = parts_[static_cast<std::size_t>(i)].surface;
+        const TElement* surface = parts_[static_cast<std::size_t>(i)].surface;
+        if (boxed && surface) {
+            if (!ray) ray.emplace(Vec);
             BoundBox box;
             double t = 0;
-            if (surface && surface->Bound(box) && !SlabReach(ray, box, t)) continue;
+            if (surface->Bound(box) && !SlabReach(*ray, box, t)) continue;
         }
         HReal x = 0, y = 0;
         Found inner;
@@ -222,6 +253,11 @@ bool TGroup::NearestAmongAll(const PVec& Vec, Found& found, TraceContext& ctx) {
 }
 
 bool TGroup::IntersectionSelf(const PVec& Vec, Found& found, TraceContext& ctx) {
+    return IntersectionSelf(Vec, nullptr, found, ctx);
+}
+
+bool TGroup::IntersectionSelf(const PVec& Vec, const SlabRay* slab, Found& found,
+                              TraceContext& ctx) {
     if (parts_.size() != Slave.size()) return false;  // a slave list changed behind its back
     if (ctx.shortcuts && surfacesOnly_) {
         TraceContext::LastSearch& last = ctx.lastSearch;
@@ -230,7 +266,7 @@ bool TGroup::IntersectionSelf(const PVec& Vec, Found& found, TraceContext& ctx) 
             if (last.hit) found = Found{last.x, last.y, last.index};
             return last.hit;
         }
-        const bool hit = NearestAmongAll(Vec, found, ctx);
+        const bool hit = NearestSurface(Vec, slab, found, ctx);
         last = {this,  ctx.Probing(), Vec.X,   Vec.Y,   Vec.V,
                 Vec.U, hit,           found.x, found.y, found.index};
         return hit;
@@ -244,8 +280,14 @@ bool TGroup::IntersectionSelf(const PVec& Vec, Found& found, TraceContext& ctx) 
 bool TGroup::Intersection(const PVec& Vec, HReal& cX, HReal& cY, Found& own, TraceContext& ctx) {
     PVec local;
     GetVirtualVec(Vec, local);
-    if (ctx.shortcuts && SurelyMissed(local)) return false;
-    if (!IntersectionSelf(local, own, ctx)) return false;
+    std::optional<SlabRay> slab;
+    if (ctx.shortcuts && Bounded(local)) {
+        // A ray that cannot reach the box meets no surface; prepared for the box, it serves
+        // the boxes of the surfaces too.
+        double t = 0;
+        if (!SlabReach(slab.emplace(local), bound_.local, t)) return false;
+    }
+    if (!IntersectionSelf(local, slab ? &*slab : nullptr, own, ctx)) return false;
     GetRealCoord(own.x, own.y, cX, cY);
     return true;
 }
@@ -258,7 +300,10 @@ ResultType TGroup::SlaveResult(const Found& found, const PVec& R, PVec& VecOut, 
         ctx.component = found.index;
     else
         ctx.surface = found.index;
-    if (p.surface) return p.surface->ResultAt(R, VecOut, Ind1, Ind2, found.x, found.y, ctx);
+    if (p.surface) {
+        ctx.frame = this;
+        return p.surface->ResultAt(R, VecOut, Ind1, Ind2, found.x, found.y, ctx);
+    }
     if (p.group) {
         const Found inner = found.Inner();
         return p.group->Result(R, VecOut, Ind1, Ind2, inner.index >= 0 ? &inner : nullptr, ctx);

@@ -39,6 +39,8 @@ public:
     void GetRealVec(const PVec& VecInp, PVec& VecOut) const;
     void GetRealCoord(HReal X1, HReal Y1, HReal& X2, HReal& Y2) const;
     void GetVirtualCoord(HReal X1, HReal Y1, HReal& X2, HReal& Y2) const;
+    // The direction part of GetRealVec alone.
+    void GetRealDirection(HReal V1, HReal U1, HReal& V2, HReal& U2) const;
 
     void H_Circle(HReal R, HReal cX, HReal cY, HReal A1, HReal A2, ColorType Color, StyleType Style,
                   ThikType Thik) override;
@@ -81,6 +83,12 @@ public:
     // wherever the placement changes. A trace never writes them; one that finds them out of
     // date works them out afresh and gets the same bits.
     void Settle();
+
+    // The master as a group, or null when it is none; the root is its own master.
+    const TGroup* MasterGroup() const {
+        if (masterGroup_ && static_cast<const Lumo*>(masterGroup_) == Master) return masterGroup_;
+        return dynamic_cast<const TGroup*>(Master);
+    }
 
     // A box in the master's frame that holds every surface of the group; false when the group
     // has none.
@@ -133,8 +141,9 @@ private:
     // The kept box in the master's frame, only if it is that of the current placement: what a
     // trace may use without working anything out.
     bool SettledBoundInMaster(BoundBox& box) const;
-    // True only when the bound shows that a ray in the local frame meets no surface.
-    bool SurelyMissed(const PVec& Vec) const;
+    // Whether the bound can refuse a ray in the local frame: it is known and the ray has a
+    // direction.
+    bool Bounded(const PVec& Vec) const;
     // The nearest hit among slaves that are all bounded groups: they are asked nearest bound
     // first through the index of their boxes, and the search stops where no later one can be
     // nearer. Same answer as asking every slave, ties included. False when it does not apply
@@ -144,6 +153,9 @@ private:
     // Builds the index of the slaves' boxes anew when a slave was inserted, deleted or moved.
     void IndexSlaves();
     bool NearestAmongAll(const PVec& Vec, Found& found, TraceContext& ctx);
+    // The same when every slave is a surface; `slab`, when given, is Vec prepared for boxes.
+    bool NearestSurface(const PVec& Vec, const SlabRay* slab, Found& found, TraceContext& ctx);
+    bool IntersectionSelf(const PVec& Vec, const SlabRay* slab, Found& found, TraceContext& ctx);
     // Asks slave i about a ray in this group's frame.
     bool SlaveIntersection(int i, const PVec& Vec, HReal& x, HReal& y, Found& inner,
                            TraceContext& ctx);
@@ -158,6 +170,8 @@ private:
     bool indexed_ = false;  // index_ holds the slaves' boxes as they were last settled
     Turn turn_;
     Bound bound_;
+    // The group that last took this one among its slaves; it is the master while both agree.
+    const TGroup* masterGroup_ = nullptr;
 };
 
 inline void TGroup::GetVirtualCoord(HReal X1, HReal Y1, HReal& X2, HReal& Y2) const {
@@ -202,16 +216,20 @@ inline void TGroup::GetVirtualVec(const PVec& VecInp, PVec& VecOut) const {
     }
 }
 
+inline void TGroup::GetRealDirection(HReal V, HReal U, HReal& V2, HReal& U2) const {
+    V2 = V;
+    U2 = U;
+    if (Coord.A != 0) {
+        Turn scratch;
+        const Turn& t = TurnFor(scratch);
+        V2 = V * t.cosA - U * t.sinA;
+        U2 = V * t.sinA + U * t.cosA;
+    }
+}
+
 inline void TGroup::GetRealVec(const PVec& VecInp, PVec& VecOut) const {
     const HReal V = VecInp.V, U = VecInp.U;
     VecOut.Color = VecInp.Color;
     GetRealCoord(VecInp.X, VecInp.Y, VecOut.X, VecOut.Y);
-    VecOut.V = V;
-    VecOut.U = U;
-    if (Coord.A != 0) {
-        Turn scratch;
-        const Turn& t = TurnFor(scratch);
-        VecOut.V = V * t.cosA - U * t.sinA;
-        VecOut.U = V * t.sinA + U * t.cosA;
-    }
+    GetRealDirection(V, U, VecOut.V, VecOut.U);
 }

@@ -40,8 +40,11 @@ void TLine::Draw_Main(ColorType Color, StyleType Style, ThikType ThikNess) {
 
 namespace {
 
-// The same real, down to the sign of a zero.
-bool Same(HReal a, HReal b) { return a == b && std::signbit(a) == std::signbit(b); }
+// The same real, down to the sign of a zero. Equal reals other than zeros have the same sign,
+// so the sign bit, slow to reach in an x87 register, is read for zeros alone.
+bool Same(HReal a, HReal b) {
+    return a == b && (a != 0 || std::signbit(a) == std::signbit(b));
+}
 
 // The direction at length 10, kept in the context for the next side asked about the same
 // direction: a pure memo, so the answer never depends on what was traced before.

@@ -61,12 +61,3 @@ void Lumo::MakeVec(HReal X1, HReal Y1, HReal X2, HReal Y2, std::int16_t n, PVec&
     Vec.U = Y2 - Y1;
     Vec.Color = n;
 }
-
-HReal Lumo::Leng(const PVec& Vec) { return std::sqrt(Vec.V * Vec.V + Vec.U * Vec.U); }
-
-void Lumo::Norma(PVec& Vec, HReal Valume) {
-    const HReal L = Leng(Vec);
-    if (!(L > 0)) return;  // no direction to rescale; the callers refuse such rays first
-    Vec.V = Vec.V * Valume / L;
-    Vec.U = Vec.U * Valume / L;
-}

@@ -1,6 +1,7 @@
 #pragma once
 // The common base of every object of an optical scheme and its fixed set of operations.
 
+#include <cmath>
 #include <cstdint>
 #include <string>
 
@@ -40,9 +41,15 @@ public:
     virtual void InitSlave();
 
     static void MakeVec(HReal X1, HReal Y1, HReal X2, HReal Y2, std::int16_t n, PVec& Vec);
-    static HReal Leng(const PVec& Vec);
+    // Inline: every surface test and response runs through these.
+    static HReal Leng(const PVec& Vec) { return std::sqrt(Vec.V * Vec.V + Vec.U * Vec.U); }
     // Rescales the direction to length Valume; a zero direction is left as it is.
-    static void Norma(PVec& Vec, HReal Valume);
+    static void Norma(PVec& Vec, HReal Valume) {
+        const HReal L = Leng(Vec);
+        if (!(L > 0)) return;  // no direction to rescale; the callers refuse such rays first
+        Vec.V = Vec.V * Valume / L;
+        Vec.U = Vec.U * Valume / L;
+    }
 
     PLumo Master;
     PCoord Coord;

@@ -9,6 +9,7 @@
 #include "foundation/records.h"
 
 class TElement;
+class TGroup;
 class TraceContext;
 
 // What happened at a hit.
@@ -60,6 +61,8 @@ public:
     int component = -1;     // index in the scene root
     int surface = -1;       // index in that component
     bool entering = false;  // the first hit of a visit to the component
+    // The group that handed the ray to the surface now answering, in whose frame the hit is.
+    const TGroup* frame = nullptr;
 
     // While an inside test runs, every surface answers its probes whatever its type.
     bool Probing() const { return insideDepth_ > 0; }
@@ -92,6 +95,7 @@ public:
         limitReached = false;
         component = surface = -1;
         entering = false;
+        frame = nullptr;
     }
 
 private:

@@ -17,16 +17,6 @@ HReal ZoomOfLevel(HReal level) {
 
 }  // namespace
 
-void ViewTransform::ToPixels(HReal x, HReal y, HReal& px, HReal& py) const {
-    // At the identity the scene's own numbers go through untouched, bit for bit.
-    if (Identity()) {
-        px = x, py = y;
-        return;
-    }
-    px = x * zoom_ + panX_;
-    py = y * zoom_ + panY_;
-}
-
 void ViewTransform::ToScene(HReal px, HReal py, HReal& x, HReal& y) const {
     if (Identity()) {
         x = px, y = py;

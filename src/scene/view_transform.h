@@ -23,7 +23,15 @@ public:
 
     // The one pair of conversions: a scene point to surface pixels (not yet rounded), and a
     // pixel back to the scene point under it.
-    void ToPixels(HReal x, HReal y, HReal& px, HReal& py) const;
+    void ToPixels(HReal x, HReal y, HReal& px, HReal& py) const {
+        // At the identity the scene's own numbers go through untouched, bit for bit.
+        if (Identity()) {
+            px = x, py = y;
+            return;
+        }
+        px = x * zoom_ + panX_;
+        py = y * zoom_ + panY_;
+    }
     void ToScene(HReal px, HReal py, HReal& x, HReal& y) const;
     // A scene length in pixels (a radius).
     HReal ToPixelLength(HReal length) const { return Identity() ? length : length * zoom_; }

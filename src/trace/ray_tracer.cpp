@@ -38,32 +38,29 @@ public:
 
     void SurfaceHit(const TElement& surface, const TraceContext& ctx,
                     const LocalHit& h) override {
-        PVec in, out, normal, leave;
-        in.X = h.x, in.Y = h.y, in.V = h.inV, in.U = h.inU;
-        out.V = h.outV, out.U = h.outU;
-        normal.V = h.normalV, normal.U = h.normalU;
-        leave.X = h.leaveX, leave.Y = h.leaveY;
-        // Up the frames to the root, whose frame is the world.
-        const auto* g = dynamic_cast<const TGroup*>(surface.Master);
-        while (g && g->Master != g) {
-            g->GetRealVec(in, in);
-            g->GetRealVec(out, out);
-            g->GetRealVec(normal, normal);
-            g->GetRealVec(leave, leave);
-            g = dynamic_cast<const TGroup*>(g->Master);
-        }
-        HitRecord r;
-        r.x = in.X, r.y = in.Y;
-        r.leaveX = leave.X, r.leaveY = leave.Y;
-        r.inV = in.V, r.inU = in.U;
-        r.outV = out.V, r.outU = out.U;
-        r.normalV = normal.V, r.normalU = normal.U;
+        HitRecord& r = path_.hits.emplace_back();
+        r.x = h.x, r.y = h.y;
+        r.leaveX = h.leaveX, r.leaveY = h.leaveY;
+        r.inV = h.inV, r.inU = h.inU;
+        r.outV = h.outV, r.outU = h.outU;
+        r.normalV = h.normalV, r.normalU = h.normalU;
         r.n1 = h.n1, r.n2 = h.n2;
         r.component = ctx.component;
         r.surface = ctx.surface;
         r.event = h.event;
         r.entering = ctx.entering;
-        path_.hits.push_back(r);
+        // Up the frames to the root, whose frame is the world.
+        const TGroup* g = ctx.frame && static_cast<const Lumo*>(ctx.frame) == surface.Master
+                              ? ctx.frame
+                              : dynamic_cast<const TGroup*>(surface.Master);
+        while (g && g->Master != g) {
+            g->GetRealCoord(r.x, r.y, r.x, r.y);
+            g->GetRealCoord(r.leaveX, r.leaveY, r.leaveX, r.leaveY);
+            g->GetRealDirection(r.inV, r.inU, r.inV, r.inU);
+            g->GetRealDirection(r.outV, r.outU, r.outV, r.outU);
+            g->GetRealDirection(r.normalV, r.normalU, r.normalV, r.normalU);
+            g = g->MasterGroup();
+        }
     }
 
 private:
