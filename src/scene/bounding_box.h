@@ -3,6 +3,9 @@
 // doubles, and double arithmetic is much the faster. A box only ever refuses a ray that the
 // exact tests would refuse too.
 
+#include <cmath>
+#include <utility>
+
 #include "foundation/records.h"
 
 struct BoundBox {
@@ -37,3 +40,56 @@ struct SlabRay {
 bool SlabReach(const SlabRay& ray, const BoundBox& box, double& tNear);
 // The same for a box that holds other boxes: it reaches the ray whenever one of them does.
 bool SlabReachHolder(const SlabRay& ray, const BoundBox& box, double& tNear);
+
+// Inline: every search asks them for each box before a surface or a component.
+inline SlabRay::SlabRay(const PVec& r)
+    : X(static_cast<double>(r.X)),
+      Y(static_cast<double>(r.Y)),
+      invV(r.V == 0 ? 0 : 1 / static_cast<double>(r.V)),
+      invU(r.U == 0 ? 0 : 1 / static_cast<double>(r.U)),
+      alongY(r.V == 0),
+      alongX(r.U == 0) {}
+
+namespace bounding_box_detail {
+
+// The slab test of a box grown by `grow` on every side. The range of t starts at 0: the part
+// of the ray behind its start never counts.
+inline bool SlabReachGrown(const SlabRay& ray, const BoundBox& b, double grow, double& tNear) {
+    double tmin = 0, tmax = INFINITY;
+    // Written out so that a NaN leaves the range as it was, the conservative way.
+    const auto slab = [&](double p, bool still, double inv, double lo, double hi) {
+        if (still) return !(p < lo || p > hi);
+        double t1 = (lo - p) * inv, t2 = (hi - p) * inv;
+        if (t1 > t2) std::swap(t1, t2);
+        tmin = t1 > tmin ? t1 : tmin;
+        tmax = t2 < tmax ? t2 : tmax;
+        return true;
+    };
+    if (!slab(ray.X, ray.alongY, ray.invV, b.minX - grow, b.maxX + grow)) return false;
+    if (!slab(ray.Y, ray.alongX, ray.invU, b.minY - grow, b.maxY + grow)) return false;
+    if (tmax < tmin) return false;  // passes beside or lies behind
+    tNear = tmin;
+    return true;
+}
+
+// Distance (in x plus y) from the ray's start to the middle of the box.
+inline double FarFrom(const SlabRay& ray, const BoundBox& b) {
+    return std::fabs(ray.X - (b.minX + b.maxX) / 2) + std::fabs(ray.Y - (b.minY + b.maxY) / 2);
+}
+
+}  // namespace bounding_box_detail
+
+inline bool SlabReach(const SlabRay& ray, const BoundBox& bound, double& tNear) {
+    // A hit found from afar carries a rounding error that grows with the distance (an arc met
+    // almost at a tangent most of all, about 2e-10 of it): the box grows with the distance too.
+    return bounding_box_detail::SlabReachGrown(
+        ray, bound, bounding_box_detail::FarFrom(ray, bound) * 1e-7, tNear);
+}
+
+inline bool SlabReachHolder(const SlabRay& ray, const BoundBox& bound, double& tNear) {
+    // No box inside is farther from the start than the middle plus half the sides, so none is
+    // grown more than this.
+    const double half = (bound.maxX - bound.minX) / 2 + (bound.maxY - bound.minY) / 2;
+    return bounding_box_detail::SlabReachGrown(
+        ray, bound, (bounding_box_detail::FarFrom(ray, bound) + half) * 1e-7, tNear);
+}

@@ -183,7 +183,7 @@ bool TGroup::NearestAmongBounded(const PVec& Vec, bool& hit, Found& found, Trace
             const TGroup* slave = parts_[static_cast<std::size_t>(i)].group;
             if (!slave->SettledBoundInMaster(box) || !SameBox(box, index_.Box(i))) current = false;
             if (!current) return false;
-            inner = Found{};
+            // A slave that is hit writes the whole of `inner`.
             if (!SlaveIntersection(i, Vec, x, y, inner, ctx)) return false;
             dist = GetLen(x, y, Vec.X, Vec.Y);
             return true;
@@ -194,9 +194,8 @@ bool TGroup::NearestAmongBounded(const PVec& Vec, bool& hit, Found& found, Trace
     return true;
 }
 
-bool TGroup::NearestSurface(const PVec& Vec, const SlabRay* slab, Found& found,
-                            TraceContext& ctx) {
-    HReal best = 1e200L, bestX = 0, bestY = 0;
+bool TGroup::NearestSurface(const PVec& Vec, const SlabRay* slab, Found& found, TraceContext& ctx) {
+    HReal best = 1e200L, bestX = 0, bestY = 0, x = 0, y = 0;
     int winner = -1;
     // A surface whose box the ray cannot reach has no hit to offer.
     const bool boxed = ctx.shortcuts && !(Vec.V == 0 && Vec.U == 0);
@@ -210,7 +209,6 @@ bool TGroup::NearestSurface(const PVec& Vec, const SlabRay* slab, Found& found,
             double t = 0;
             if (surface->Bound(box) && !SlabReach(*slab, box, t)) continue;
         }
-        HReal x = 0, y = 0;
         if (!surface->Intersection(Vec, x, y, ctx)) continue;
         const HReal dist = GetLen(x, y, Vec.X, Vec.Y);
         if (dist < best) {
@@ -220,7 +218,7 @@ bool TGroup::NearestSurface(const PVec& Vec, const SlabRay* slab, Found& found,
         }
     }
     if (winner < 0) return false;
-    found = Found{bestX, bestY, winner};
+    found = Found::At(bestX, bestY, winner);
     return true;
 }
 
@@ -231,6 +229,8 @@ bool TGroup::NearestAmongAll(const PVec& Vec, Found& found, TraceContext& ctx) {
     // A surface whose box the ray cannot reach has no hit to offer.
     const bool boxed = ctx.shortcuts && !(Vec.V == 0 && Vec.U == 0);
     std::optional<SlabRay> ray;
+    HReal x = 0, y = 0;
+    Found inner;  // written whole by a slave group that is hit
     for (int i = 0; i < count; ++i) {
         const TElement* surface = parts_[static_cast<std::size_t>(i)].surface;
         if (boxed && surface) {
@@ -239,14 +239,14 @@ bool TGroup::NearestAmongAll(const PVec& Vec, Found& found, TraceContext& ctx) {
             double t = 0;
             if (surface->Bound(box) && !SlabReach(*ray, box, t)) continue;
         }
-        HReal x = 0, y = 0;
-        Found inner;
         if (!SlaveIntersection(i, Vec, x, y, inner, ctx)) continue;
         const HReal dist = GetLen(x, y, Vec.X, Vec.Y);
         if (dist < best) {
             best = dist;
             winner = i;
-            found = Found{x, y, winner, inner.x, inner.y, inner.index};
+            found = parts_[static_cast<std::size_t>(i)].group
+                        ? Found{x, y, winner, inner.x, inner.y, inner.index}
+                        : Found::At(x, y, winner);
         }
     }
     return winner >= 0;
@@ -263,12 +263,15 @@ bool TGroup::IntersectionSelf(const PVec& Vec, const SlabRay* slab, Found& found
         TraceContext::LastSearch& last = ctx.lastSearch;
         if (last.group == this && last.probing == ctx.Probing() && last.X == Vec.X &&
             last.Y == Vec.Y && last.V == Vec.V && last.U == Vec.U) {
-            if (last.hit) found = Found{last.x, last.y, last.index};
+            if (last.hit) found = Found::At(last.x, last.y, last.index);
             return last.hit;
         }
         const bool hit = NearestSurface(Vec, slab, found, ctx);
-        last = {this,  ctx.Probing(), Vec.X,   Vec.Y,   Vec.V,
-                Vec.U, hit,           found.x, found.y, found.index};
+        last.group = this;
+        last.probing = ctx.Probing();
+        last.X = Vec.X, last.Y = Vec.Y, last.V = Vec.V, last.U = Vec.U;
+        last.hit = hit;
+        if (hit) last.x = found.x, last.y = found.y, last.index = found.index;
         return hit;
     }
     bool hit = false;
@@ -278,8 +281,9 @@ bool TGroup::IntersectionSelf(const PVec& Vec, const SlabRay* slab, Found& found
 }
 
 bool TGroup::Intersection(const PVec& Vec, HReal& cX, HReal& cY, Found& own, TraceContext& ctx) {
-    PVec local;
-    GetVirtualVec(Vec, local);
+    // Copied whole first: cheaper than zeroing its reals to overwrite them.
+    PVec local = Vec;
+    GetVirtualVec(local, local);
     std::optional<SlabRay> slab;
     if (ctx.shortcuts && Bounded(local)) {
         // A ray that cannot reach the box meets no surface; prepared for the box, it serves
@@ -320,8 +324,8 @@ bool TGroup::Crosses(const Found& found, const PVec& in, const PVec& out) const 
 
 ResultType TGroup::Result(const PVec& VecInp, PVec& VecOut, std::int16_t Ind1, std::int16_t,
                           const Found* known, TraceContext& ctx) {
-    PVec R;
-    GetVirtualVec(VecInp, R);
+    PVec R = VecInp;
+    GetVirtualVec(R, R);
     const std::int16_t outer = Ind1;
     const std::int16_t own = Ind;
     Found found;

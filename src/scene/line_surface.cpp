@@ -42,16 +42,13 @@ namespace {
 
 // The same real, down to the sign of a zero. Equal reals other than zeros have the same sign,
 // so the sign bit, slow to reach in an x87 register, is read for zeros alone.
-bool Same(HReal a, HReal b) {
-    return a == b && (a != 0 || std::signbit(a) == std::signbit(b));
-}
+bool Same(HReal a, HReal b) { return a == b && (a != 0 || std::signbit(a) == std::signbit(b)); }
 
 // The direction at length 10, kept in the context for the next side asked about the same
 // direction: a pure memo, so the answer never depends on what was traced before.
 const TraceContext::ScaledDirection& ScaledTo10(const PVec& Vec, TraceContext& ctx) {
     TraceContext::ScaledDirection& last = ctx.scaled;
-    if (!last.known || !Same(Vec.V, last.V) || !Same(Vec.U, last.U) ||
-        (Vec.V == 0 && Vec.U == 0)) {
+    if (!last.known || !Same(Vec.V, last.V) || !Same(Vec.U, last.U) || (Vec.V == 0 && Vec.U == 0)) {
         PVec R = Vec;
         const bool hasLength = Lumo::Leng(R) > 0;
         Lumo::Norma(R, 10);

@@ -20,17 +20,20 @@ enum class HitEvent : std::uint8_t {
     Absorbed,
 };
 
-// One hit as the surface sees it, in the frame of the surface's group.
+// One hit as the surface sees it, in the frame of the surface's group. The surface's response
+// writes every field before the recorder sees it; only the indices start at 0, the mark of a
+// response that did not look them up. The rest is left unset: zeroing reals only to
+// overwrite them costs a hit more than its record.
 struct LocalHit {
-    HReal x = 0, y = 0;
-    HReal inV = 0, inU = 0;    // direction of the ray that arrived
-    HReal outV = 0, outU = 0;  // direction of the ray that leaves (the arriving one if absorbed)
-    HReal normalV = 0, normalU = 0;  // unit normal turned against the arriving ray
-    HReal n1 = 0, n2 = 0;            // indices of the glass it comes from and of the other side
+    HReal x, y;
+    HReal inV, inU;          // direction of the ray that arrived
+    HReal outV, outU;        // direction of the ray that leaves (the arriving one if absorbed)
+    HReal normalV, normalU;  // unit normal turned against the arriving ray
+    HReal n1 = 0, n2 = 0;    // indices of the glass it comes from and of the other side
     HitEvent event = HitEvent::Refracted;
     // Where the leaving ray starts: the hit itself, except after a total internal reflection,
     // which mirrors about the point the rescaled ray meets.
-    HReal leaveX = 0, leaveY = 0;
+    HReal leaveX, leaveY;
 };
 
 // Learns every hit of a trace; the ray paths of the bundle tracing implement it.

@@ -36,19 +36,24 @@ class PathRecorder : public HitRecorder {
 public:
     explicit PathRecorder(RayPath& path) : path_(path) {}
 
-    void SurfaceHit(const TElement& surface, const TraceContext& ctx,
-                    const LocalHit& h) override {
-        HitRecord& r = path_.hits.emplace_back();
-        r.x = h.x, r.y = h.y;
-        r.leaveX = h.leaveX, r.leaveY = h.leaveY;
-        r.inV = h.inV, r.inU = h.inU;
-        r.outV = h.outV, r.outU = h.outU;
-        r.normalV = h.normalV, r.normalU = h.normalU;
-        r.n1 = h.n1, r.n2 = h.n2;
-        r.component = ctx.component;
-        r.surface = ctx.surface;
-        r.event = h.event;
-        r.entering = ctx.entering;
+    void SurfaceHit(const TElement& surface, const TraceContext& ctx, const LocalHit& h) override {
+        // Built whole, then turned into the world and copied in: no real is zeroed first.
+        HitRecord r{.x = h.x,
+                    .y = h.y,
+                    .leaveX = h.leaveX,
+                    .leaveY = h.leaveY,
+                    .inV = h.inV,
+                    .inU = h.inU,
+                    .outV = h.outV,
+                    .outU = h.outU,
+                    .normalV = h.normalV,
+                    .normalU = h.normalU,
+                    .n1 = h.n1,
+                    .n2 = h.n2,
+                    .component = ctx.component,
+                    .surface = ctx.surface,
+                    .event = h.event,
+                    .entering = ctx.entering};
         // Up the frames to the root, whose frame is the world.
         const TGroup* g = ctx.frame && static_cast<const Lumo*>(ctx.frame) == surface.Master
                               ? ctx.frame
@@ -61,6 +66,7 @@ public:
             g->GetRealDirection(r.normalV, r.normalU, r.normalV, r.normalU);
             g = g->MasterGroup();
         }
+        path_.hits.push_back(r);
     }
 
 private:
