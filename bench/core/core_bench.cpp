@@ -5,6 +5,8 @@
 #include <cmath>
 #include <vector>
 
+#include <sys/resource.h>
+
 #include "bare_tracer.h"
 #include "bench_scenes.h"
 #include "foundation/geometry.h"
@@ -20,6 +22,13 @@ int RaysOf(const PRayParm& rp) {
     return (2 * (rp.KolvoRays / 2) + 1) * colours;
 }
 
+double ProcessCpuSeconds() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + t.tv_usec * 1e-6; };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
 // How the paths are taken on the calling thread.
 enum class Taken {
     Drawn,    // as a launch draws them, onto a surface that counts the lines
@@ -32,6 +41,7 @@ void Trace(benchmark::State& state, TLumoApp& root, CountingSurface& surface, co
     std::uint64_t rays = 0, segments = 0, tests = 0;
     BundleTraceOptions options;
     options.threads = threads;
+    const double cpuBefore = ProcessCpuSeconds();
     for (auto _ : state) {
         surface.lines = 0;
         BundleTraceTotals totals;
@@ -54,6 +64,9 @@ void Trace(benchmark::State& state, TLumoApp& root, CountingSurface& surface, co
     state.counters["segments/s"] = Counter(static_cast<double>(segments), Counter::kIsRate);
     state.counters["tests/s"] = Counter(static_cast<double>(tests), Counter::kIsRate);
     state.counters["tests/ray"] = static_cast<double>(tests) / static_cast<double>(rays);
+    // The processor time of every thread for a ray: what the threads cost beside the work,
+    // whether or not the machine had the cores free.
+    state.counters["cpu us/ray"] = (ProcessCpuSeconds() - cpuBefore) * 1e6 / static_cast<double>(rays);
 }
 
 void BM_ReferenceScene(benchmark::State& state) {

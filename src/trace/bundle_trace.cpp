@@ -41,42 +41,56 @@ bool TraceInline(TLumoApp& App, const BundleRays& rays, const BundleTraceOptions
     return all;
 }
 
-// Runs of rays traced ahead by the workers into a ring of slots; the caller takes the slots
-// in order. A worker only claims a run whose slot the caller has emptied, so at most
-// `slots` runs are held at any time, whatever the size of the bundle. The workers are the
-// pool's, or the bundle's own when another bundle has the pool.
+// Runs of rays traced ahead into a ring of slots by the workers and by the caller, who takes
+// the slots in order and, while the one it needs is not ready, traces the next run not yet
+// claimed rather than wait. A run is only claimed once the caller has emptied its slot, so at
+// most `slots` runs are held at any time, whatever the size of the bundle. The workers are
+// the pool's, or the bundle's own when another bundle has the pool.
 class ParallelTrace final : public PoolJob {
 public:
+    // `tracers`: the caller and the workers it will have.
     ParallelTrace(TLumoApp& App, const BundleRays& rays, const BundleTraceOptions& options,
-                  int threads)
+                  int tracers)
         : app_(App), rays_(rays), options_(options) {
-        // Runs long enough that waking a worker costs little beside its work, even on a busy
-        // machine, and short enough that every worker gets several.
-        run_ = std::clamp<std::int64_t>(rays.Count() / (std::int64_t(threads) * 8), 1, 1024);
+        // Runs long enough that claiming one costs little beside its work, short enough that
+        // every thread gets many and they all finish at about the same time.
+        const std::int64_t fewest = std::clamp<std::int64_t>(rays.Count() / tracers, 1, 8);
+        run_ = std::clamp<std::int64_t>(rays.Count() / (std::int64_t(tracers) * 32), fewest, 256);
         runs_ = (rays.Count() + run_ - 1) / run_;
-        ring_.resize(static_cast<std::size_t>(threads) * 4);
+        ring_.resize(static_cast<std::size_t>(tracers) * 4);
+        callerCtx_.shortcuts = options.shortcuts;
     }
 
     ~ParallelTrace() { Stop(); }
     ParallelTrace(const ParallelTrace&) = delete;
     ParallelTrace& operator=(const ParallelTrace&) = delete;
 
-    // Starts `threads` workers of its own; false when none could be started.
-    bool StartThreads(int threads) {
+    // Starts `threads` workers of its own; with none the caller traces every run.
+    void StartThreads(int threads) {
         try {
             for (int t = 0; t < threads; ++t) workers_.emplace_back([this] { Work(); });
         } catch (const std::system_error&) {
             // Fewer threads than asked for still trace the whole bundle.
         }
-        return !workers_.empty();
     }
 
     bool Deliver(const std::function<bool(RayPath&)>& take, BundleTraceTotals& totals) {
         for (std::int64_t r = 0; r < runs_; ++r) {
-            Slot& s = ring_[static_cast<std::size_t>(r % static_cast<std::int64_t>(ring_.size()))];
+            Slot& s = SlotOf(r);
             {
                 std::unique_lock lock(mutex_);
-                ready_.wait(lock, [&] { return s.ready && s.run == r; });
+                while (!(s.ready && s.run == r)) {
+                    if (Claimable()) {
+                        const std::int64_t q = next_++;
+                        lock.unlock();
+                        TraceRun(q, callerCtx_);
+                        lock.lock();
+                        continue;
+                    }
+                    waitingFor_ = r;
+                    ready_.wait(lock);
+                }
+                waitingFor_ = -1;
             }
             for (std::size_t i = 0; i < s.paths.size(); ++i) {
                 if (!s.traced[i]) continue;
@@ -105,7 +119,7 @@ public:
             if (w.joinable()) w.join();
     }
 
-    std::uint64_t SurfaceTests() const { return surfaceTests_.load(); }
+    std::uint64_t SurfaceTests() const { return surfaceTests_.load() + callerCtx_.surfaceTests; }
 
 private:
     struct Slot {
@@ -115,6 +129,15 @@ private:
         bool ready = false;
     };
 
+    Slot& SlotOf(std::int64_t r) {
+        return ring_[static_cast<std::size_t>(r % static_cast<std::int64_t>(ring_.size()))];
+    }
+
+    // A run is left whose slot the caller has emptied. Under the lock.
+    bool Claimable() const {
+        return next_ < runs_ && next_ < emptied_ + static_cast<std::int64_t>(ring_.size());
+    }
+
     void Work() override {
         TraceContext ctx;
         ctx.shortcuts = options_.shortcuts;
@@ -122,35 +145,39 @@ private:
             std::int64_t r = 0;
             {
                 std::unique_lock lock(mutex_);
-                free_.wait(lock, [&] {
-                    return stop_ || next_ >= runs_ ||
-                           next_ < emptied_ + static_cast<std::int64_t>(ring_.size());
-                });
+                free_.wait(lock, [&] { return stop_ || next_ >= runs_ || Claimable(); });
                 if (stop_ || next_ >= runs_) break;
                 r = next_++;
             }
-            // The slot is this worker's alone until it is marked ready.
-            Slot& s = ring_[static_cast<std::size_t>(r % static_cast<std::int64_t>(ring_.size()))];
-            const std::int64_t first = r * run_;
-            const std::int64_t count = std::min(run_, rays_.Count() - first);
-            s.paths.resize(static_cast<std::size_t>(count));
-            s.traced.assign(static_cast<std::size_t>(count), 0);
-            for (std::int64_t i = 0; i < count; ++i) {
-                RayPath& path = s.paths[static_cast<std::size_t>(i)];
-                PVec start;
-                if (!rays_.At(first + i, path.index, path.color, start)) continue;
-                TraceRay(app_, start, ctx, path);
-                if (options_.prepare) options_.prepare(path);
-                s.traced[static_cast<std::size_t>(i)] = 1;
-            }
-            {
-                const std::lock_guard lock(mutex_);
-                s.run = r;
-                s.ready = true;
-            }
-            ready_.notify_all();
+            TraceRun(r, ctx);
         }
         surfaceTests_ += ctx.surfaceTests;
+    }
+
+    // Traces claimed run r into its slot, which is the claimer's alone until marked ready.
+    void TraceRun(std::int64_t r, TraceContext& ctx) {
+        Slot& s = SlotOf(r);
+        const std::int64_t first = r * run_;
+        const std::int64_t count = std::min(run_, rays_.Count() - first);
+        s.paths.resize(static_cast<std::size_t>(count));
+        s.traced.assign(static_cast<std::size_t>(count), 0);
+        for (std::int64_t i = 0; i < count; ++i) {
+            RayPath& path = s.paths[static_cast<std::size_t>(i)];
+            PVec start;
+            if (!rays_.At(first + i, path.index, path.color, start)) continue;
+            TraceRay(app_, start, ctx, path);
+            if (options_.prepare) options_.prepare(path);
+            s.traced[static_cast<std::size_t>(i)] = 1;
+        }
+        bool wanted = false;
+        {
+            const std::lock_guard lock(mutex_);
+            s.run = r;
+            s.ready = true;
+            wanted = waitingFor_ == r;
+        }
+        // Only the run the caller waits for wakes it.
+        if (wanted) ready_.notify_one();
     }
 
     TLumoApp& app_;
@@ -161,7 +188,9 @@ private:
     std::mutex mutex_;
     std::condition_variable ready_, free_;
     std::int64_t next_ = 0, emptied_ = 0;
+    std::int64_t waitingFor_ = -1;  // the run the caller sleeps for
     bool stop_ = false;
+    TraceContext callerCtx_;
     std::atomic<std::uint64_t> surfaceTests_{0};
     std::vector<std::thread> workers_;
 };
@@ -200,19 +229,19 @@ bool TraceBundle(TLumoApp& App, const PRayParm& rp, const BundleTraceOptions& op
     const std::int64_t threads =
         std::min<std::int64_t>(TraceThreads(options.threads), std::max<std::int64_t>(rays.Count(), 1));
     bool all = true;
-    bool done = false;
     if (threads > 1) {
+        // The caller is one of the threads that trace.
+        const int workers = static_cast<int>(threads) - 1;
         ParallelTrace parallel(App, rays, options, static_cast<int>(threads));
-        const PoolLoan loan(parallel, static_cast<int>(threads));
-        if (loan.Lent() || parallel.StartThreads(static_cast<int>(threads))) {
-            all = parallel.Deliver(take, sum);
-            parallel.Stop();
-            loan.Return();
-            sum.surfaceTests += parallel.SurfaceTests();
-            done = true;
-        }
+        const PoolLoan loan(parallel, workers);
+        if (!loan.Lent()) parallel.StartThreads(workers);
+        all = parallel.Deliver(take, sum);
+        parallel.Stop();
+        loan.Return();
+        sum.surfaceTests += parallel.SurfaceTests();
+    } else {
+        all = TraceInline(App, rays, options, take, sum);
     }
-    if (!done) all = TraceInline(App, rays, options, take, sum);
     if (totals) *totals = sum;
     return all;
 }

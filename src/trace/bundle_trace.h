@@ -1,7 +1,8 @@
 #pragma once
 // A bundle traced on several threads: the rays are independent, so each thread traces runs of
 // them with a context of its own, and the paths are handed over on the calling thread in the
-// bundle's order (index, then colour), whatever the number of threads. Only the standard
+// bundle's order (index, then colour), whatever the number of threads. The calling thread is
+// one of them: it traces while the path it hands over next is not ready. Only the standard
 // library's threads: no Qt in here, so that ThreadSanitizer sees every line.
 
 #include <cstdint>

@@ -25,7 +25,8 @@ int TracePool::Begin(PoolJob& job, int helpers) {
     job_ = &job;
     wanted_ = lent;
     lock.unlock();
-    wake_.notify_all();
+    // As many woken as lent: the others sleep on. A thread not yet asleep sees the job itself.
+    for (int k = 0; k < lent; ++k) wake_.notify_one();
     return lent;
 }
 
