@@ -24,6 +24,7 @@
 #include <QTimer>
 #include <functional>
 #include <random>
+#include <utility>
 #include <vector>
 
 #include "ui/main_window.h"
@@ -43,6 +44,13 @@ public:
     // The answers of one step of the monkey come from their own stream, so that a step does
     // the same whatever the timing of the steps before it.
     void Reseed(std::uint64_t seed) { rng_.seed(seed); }
+
+    // Whether the window was asked to close since the last call.
+    bool TakeCloseAsked() { return std::exchange(closeAsked_, false); }
+    void AskClose() {
+        closeAsked_ = true;
+        win_.close();
+    }
 
     // A random text for a dialog field: sound values mostly, and every kind of bad one.
     QString RandomField() {
@@ -106,6 +114,11 @@ private:
             traceSeen_ = true;
             traceFor_.start();
             traceLimitMs_ = Uniform(0, 400);
+            // A close asked for during a trace is to be asked about once it stops.
+            if (Chance(5)) {
+                note_(QStringLiteral("close the window during the trace"));
+                AskClose();
+            }
             return;
         }
         if (traceFor_.elapsed() < traceLimitMs_) return;
@@ -150,10 +163,14 @@ private:
             return;
         }
         static const char* const kNames[] = {
-            "a.lum",       "b.lum",         "a.RAY",          "b.RAY",        "picture.png",
-            "picture.svg", "noext",         "garbage.lum",    "garbage.RAY",  "empty.lum",
-            "empty.RAY",   "folder",        "missing/x.lum",  "мой файл.lum", "a.lum.png",
-            "picture.SVG", "folder/in.lum", "readonly/x.lum", ".lum",         "a.txt"};
+            "a.lum", "b.lum", "a.RAY", "b.RAY", "picture.png", "picture.svg", "noext",
+            "garbage.lum", "garbage.RAY", "empty.lum", "empty.RAY", "folder", "missing/x.lum",
+            "мой файл.lum", "a.lum.png", "picture.SVG", "folder/in.lum", "readonly/x.lum", ".lum",
+            "a.txt",
+            // The examples.
+            "lens_focus.lum", "lens_focus.RAY", "telescope.lum", "telescope.RAY",
+            "prism_dispersion.lum", "prism_dispersion.RAY", "mirror_focus.lum", "mirror_focus.RAY",
+            "right_angle_prism.lum", "plate_shift.lum", "plate_shift.RAY"};
         const QString path =
             QDir(scratch_).filePath(QString::fromUtf8(kNames[Pick(std::size(kNames))]));
         note_("file dialog: " + QDir(scratch_).relativeFilePath(path));
@@ -231,6 +248,7 @@ private:
     bool traceSeen_ = false;
     QElapsedTimer traceFor_;
     int traceLimitMs_ = 0;
+    bool closeAsked_ = false;
 };
 
 }  // namespace lumo::test

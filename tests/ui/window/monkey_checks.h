@@ -6,10 +6,12 @@
 #include <QImage>
 #include <QString>
 #include <QTableView>
+#include <QUndoStack>
 #include <cmath>
 #include <initializer_list>
 #include <memory>
 
+#include "persistence/text_file.h"
 #include "render/picture_writer.h"
 #include "scene/arc_surface.h"
 #include "scene/lens.h"
@@ -149,6 +151,40 @@ inline QString CheckCanvasShowsDocument(TWin& win) {
     if (fresh.isNull()) return QStringLiteral("a component of a kind the check does not know");
     if (canvas.Image().convertToFormat(QImage::Format_RGB32) != fresh)
         return QStringLiteral("the repainted canvas differs from the scheme drawn anew");
+    return {};
+}
+
+// Empty when the save question follows the document: it is asked exactly when the scheme
+// differs from its file.
+inline QString CheckSaveQuestion(TWin& win) {
+    if (FlagSave == win.Document().Unsaved())
+        return FlagSave ? QStringLiteral("a changed scheme is taken as saved")
+                        : QStringLiteral("an unchanged scheme is taken as unsaved");
+    return {};
+}
+
+// Empty when taking back every step of the history and making them all again gives back the
+// scheme and the bundle as they stand. Only between drags: an undo ends a drag.
+inline QString CheckHistoryRoundTrip(TWin& win) {
+    const QByteArray scheme = win.Document().Bytes();
+    const PRayParm bundle = win.Document().Bundle();
+    QUndoStack& history = win.History();
+    const int at = history.index();
+    int undone = 0;
+    while (history.canUndo() && undone <= history.count()) {
+        win.UndoAction()->trigger();
+        ++undone;
+    }
+    for (int i = 0; i < undone && history.canRedo(); ++i) win.RedoAction()->trigger();
+    if (history.index() != at)
+        return QStringLiteral("undo and redo of %1 steps end at step %2, not %3")
+            .arg(undone)
+            .arg(history.index())
+            .arg(at);
+    if (win.Document().Bytes() != scheme)
+        return QStringLiteral("undo and redo of %1 steps give another scheme").arg(undone);
+    if (!SameBundle(win.Document().Bundle(), bundle))
+        return QStringLiteral("undo and redo of %1 steps give another bundle").arg(undone);
     return {};
 }
 

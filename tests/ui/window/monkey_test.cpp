@@ -1,8 +1,9 @@
 // The real main window played by a monkey: a seeded random stream of presses, drags, right
 // clicks, wheel turns, keys and menu commands, every dialog and message box answered at random
 // (files only inside a scratch folder). After every step the window must still be there and
-// answer, every number of the scheme must be finite, and the canvas must show exactly the
-// scheme of the document.
+// answer, every number of the scheme must be finite, the save question must follow the
+// document and the canvas must show exactly the scheme of the document; every so often the
+// whole history is taken back and made again and must give the scheme back.
 //
 // LUMO_MONKEY_SEED (one seed, or several separated by commas) replays a failure, and
 // LUMO_MONKEY_STEPS stops each seed after that many steps; LUMO_MONKEY_SECONDS is the time
@@ -181,6 +182,14 @@ public:
     }
     ~Monkey() { LetGo(); }
 
+    // A window closed as the monkey asked is opened again; false when it was not asked.
+    bool ReopenIfAsked() {
+        if (!answers_.TakeCloseAsked() || win_.isVisible()) return false;
+        trail.Add(QStringLiteral("closed as asked, opened again"));
+        win_.show();
+        return QTest::qWaitForWindowExposed(&win_);
+    }
+
     void Step(int step) {
         answers_.Reseed(rng_() ^ static_cast<std::uint64_t>(step));
         // A share of every kind of action; the canvas and the menus most.
@@ -193,7 +202,7 @@ public:
             {4, &Monkey::MoveOnly},     {4, &Monkey::ReleaseOnly},    {8, &Monkey::Pan},
             {6, &Monkey::RightClick},   {7, &Monkey::Wheel},          {5, &Monkey::Shortcut},
             {16, &Monkey::MenuCommand}, {4, &Monkey::ElementListUse}, {2, &Monkey::Resize},
-            {3, &Monkey::Key}};
+            {3, &Monkey::Key},          {1, &Monkey::Close}};
         int total = 0;
         for (const Kind& k : kKinds) total += k.weight;
         int roll = Uniform(1, total);
@@ -399,6 +408,12 @@ private:
             }
         }
     }
+    // The window's close button: the save question is answered at random, and a window that
+    // closed as asked is opened again for the next step.
+    void Close() {
+        trail.Add(QStringLiteral("close the window"));
+        answers_.AskClose();
+    }
     void Resize() {
         const QSize size(Uniform(200, 1400), Uniform(150, 1000));
         trail.Add(QStringLiteral("resize to %1x%2").arg(size.width()).arg(size.height()));
@@ -422,12 +437,22 @@ void Settle(TWin& win) {
     while (QApplication::activeModalWidget() != nullptr || win.Tracing()) QTest::qWait(5);
 }
 
-QString Fault(TWin& win, bool closed) {
+// Every so many steps, and at the end, the whole history is taken back and made again.
+constexpr int kHistoryEvery = 50;
+
+QString Fault(TWin& win, bool closed, bool history) {
     if (closed) return QStringLiteral("the window closed unasked");
     if (!win.isVisible()) return QStringLiteral("the window is not shown");
     QString fault = CheckFiniteGeometry(win);
     if (fault.isEmpty()) fault = CheckElementList(win);
+    // A drag's moves become a change of the file when the drag ends (or is abandoned).
+    if (fault.isEmpty() && !win.DragInProgress()) fault = CheckSaveQuestion(win);
     if (fault.isEmpty()) fault = CheckCanvasShowsDocument(win);
+    if (fault.isEmpty() && history && !win.DragInProgress()) {
+        fault = CheckHistoryRoundTrip(win);
+        Settle(win);
+        if (fault.isEmpty()) fault = CheckCanvasShowsDocument(win);
+    }
     return fault;
 }
 
@@ -479,12 +504,14 @@ private slots:
                 trail.Begin(seed, step);
                 monkey.Step(step);
                 Settle(*win);
-                fault = Fault(*win, closed_);
+                if (monkey.ReopenIfAsked()) closed_ = false;
+                fault = Fault(*win, closed_, step % kHistoryEvery == kHistoryEvery - 1);
                 if (!fault.isEmpty()) break;
             }
-            trail.Pause();
             monkey.LetGo();
             Settle(*win);
+            if (fault.isEmpty()) fault = Fault(*win, closed_, true);
+            trail.Pause();
             playing = false;
         }
         if (!fault.isEmpty()) {
@@ -499,7 +526,8 @@ private slots:
     }
 
 private:
-    // A folder of its own for the seed, holding what the file dialogs may be answered with.
+    // A folder of its own for the seed, holding what the file dialogs may be answered with:
+    // folders, files of garbage, empty files and the examples.
     QString PrepareScratch(quint64 seed) {
         const QString folder = scratch_.filePath(QString::number(seed));
         QDir().mkpath(folder + "/folder");
@@ -513,6 +541,10 @@ private:
             for (int i = 0; i < 300; ++i) junk.append(static_cast<char>(bytes() & 0xFF));
             f.write(junk);
         }
+        // The examples, for scenes and bundles of substance.
+        for (const QFileInfo& example :
+             QDir(QStringLiteral(LUMO_EXAMPLES_DIR)).entryInfoList({"*.lum", "*.RAY"}, QDir::Files))
+            QFile::copy(example.filePath(), folder + "/" + example.fileName());
         for (const char* name : {"empty.lum", "empty.RAY"}) {
             QFile f(folder + "/" + name);
             if (f.open(QIODevice::WriteOnly)) f.close();
