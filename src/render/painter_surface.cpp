@@ -31,6 +31,10 @@ constexpr int kMaxChords = 4096;
 
 constexpr HReal kTwoPi = 2 * Pi;
 
+// Thin lines painted together at most this many at a time: a bundle's run of lines is
+// worth the threads, and the memory waiting stays small.
+constexpr std::size_t kLinesAtOnce = 16384;
+
 QColor ColorOf(std::int32_t rgb) {
     return QColor(rgb & 0xFF, (rgb >> 8) & 0xFF, (rgb >> 16) & 0xFF);
 }
@@ -67,6 +71,10 @@ HReal Wrap(HReal t, HReal from) {
 
 bool ClipSegment(HReal& X1, HReal& Y1, HReal& X2, HReal& Y2, HReal xMin, HReal yMin, HReal xMax,
                  HReal yMax) {
+    // Both ends inside: the cut below would leave the segment as it is, to the bit.
+    if (X1 >= xMin && X1 <= xMax && X2 >= xMin && X2 <= xMax && Y1 >= yMin && Y1 <= yMax &&
+        Y2 >= yMin && Y2 <= yMax)
+        return true;
     const HReal dx = X2 - X1, dy = Y2 - Y1;
     if (!std::isfinite(dx) || !std::isfinite(dy)) return false;
     HReal t0 = 0, t1 = 1;
@@ -138,6 +146,7 @@ void PainterSurface::SetDevice(QPaintDevice* device) {
 }
 
 QRect PainterSurface::TakeDirty() {
+    FinishLines();
     const QRect area = dirty_;
     dirty_ = QRect();
     return area;
@@ -177,6 +186,7 @@ void PainterSurface::OpenPainter() {
 }
 
 void PainterSurface::ClosePainter() {
+    FinishLines();
     if (!painter_) return;
     painter_->end();
     painter_.reset();
@@ -195,6 +205,7 @@ void PainterSurface::MarkDrawn(const QRectF& bounds, qreal penWidth) {
 
 void PainterSurface::FillBackground() {
     H_GetDC();
+    FinishLines();
     if (painter_) {
         const QRect all(0, 0, device_->width(), device_->height());
         painter_->fillRect(all, ColorOf(GetHColor(col_Bk)));
@@ -205,6 +216,7 @@ void PainterSurface::FillBackground() {
 
 void PainterSurface::PaintOver(const std::function<void(QPainter&)>& paint) {
     H_GetDC();
+    FinishLines();
     if (painter_) {
         painter_->save();
         paint(*painter_);
@@ -215,6 +227,7 @@ void PainterSurface::PaintOver(const std::function<void(QPainter&)>& paint) {
 }
 
 void PainterSurface::PaintSegment(HReal X1, HReal Y1, HReal X2, HReal Y2, qreal penWidth) {
+    FinishLines();
     const HReal w = device_->width(), h = device_->height();
     if (!ClipSegment(X1, Y1, X2, Y2, -kClipMargin, -kClipMargin, w + kClipMargin,
                      h + kClipMargin))
@@ -237,34 +250,31 @@ bool PainterSurface::SetThinLine(QRgb color, HReal X1, HReal Y1, HReal X2, HReal
         return false;
     const int w = image->width(), h = image->height();
     if (!ClipSegment(X1, Y1, X2, Y2, -0.5L, -0.5L, w - 0.5L, h - 0.5L)) return true;
-    uchar* const bits = image->bits();
-    const qsizetype stride = image->bytesPerLine();
     const double x1 = static_cast<double>(X1), y1 = static_cast<double>(Y1);
     const double x2 = static_cast<double>(X2), y2 = static_cast<double>(Y2);
-    // After the clipping every coordinate plus one half is at least 0, so truncation rounds.
-    const auto pixel = [](double v, long last) {
-        return std::min(static_cast<long>(v + 0.5), last);
-    };
-    const double dx = x2 - x1, dy = y2 - y1;
-    if (std::fabs(dx) >= std::fabs(dy)) {
-        const long a = pixel(x1, w - 1), b = pixel(x2, w - 1), step = a <= b ? 1 : -1;
-        const double slope = dx == 0 ? 0 : dy / dx;
-        for (long x = a;; x += step) {
-            const long y = pixel(std::max(y1 + (static_cast<double>(x) - x1) * slope, -0.5), h - 1);
-            reinterpret_cast<QRgb*>(bits + y * stride)[x] = color;
-            if (x == b) break;
-        }
-    } else {
-        const long a = pixel(y1, h - 1), b = pixel(y2, h - 1), step = a <= b ? 1 : -1;
-        const double slope = dx / dy;
-        for (long y = a;; y += step) {
-            const long x = pixel(std::max(x1 + (static_cast<double>(y) - y1) * slope, -0.5), w - 1);
-            reinterpret_cast<QRgb*>(bits + y * stride)[x] = color;
-            if (y == b) break;
-        }
+    if (lines_.empty()) {
+        linesLeft_ = linesRight_ = x1;
+        linesTop_ = linesBottom_ = y1;
     }
-    MarkDrawn(QRectF(QPointF(x1, y1), QPointF(x2, y2)).normalized(), 1);
+    linesLeft_ = std::min({linesLeft_, x1, x2});
+    linesRight_ = std::max({linesRight_, x1, x2});
+    linesTop_ = std::min({linesTop_, y1, y2});
+    linesBottom_ = std::max({linesBottom_, y1, y2});
+    lines_.push_back(ThinLine{x1, y1, x2, y2, color});
+    if (lines_.size() >= kLinesAtOnce) FinishLines();
     return true;
+}
+
+void PainterSurface::FinishLines() {
+    if (lines_.empty()) return;
+    // Only SetThinLine fills the list, for an image device, which stays until this is done.
+    auto* image = static_cast<QImage*>(device_);
+    if (!raster_) raster_ = std::make_unique<ThinLineRaster>();
+    const RasterImage target{image->bits(), image->bytesPerLine(), image->width(),
+                             image->height()};
+    raster_->Paint(target, lines_.data(), lines_.size());
+    lines_.clear();
+    MarkDrawn(QRectF(QPointF(linesLeft_, linesTop_), QPointF(linesRight_, linesBottom_)), 1);
 }
 
 void PainterSurface::DrawLine(const LumoPen& pen, HReal X1, HReal Y1, HReal X2, HReal Y2) {
@@ -291,6 +301,7 @@ void PainterSurface::DrawPixelLine(const QPen& pen, HReal X1, HReal Y1, HReal X2
 void PainterSurface::DrawArc(const LumoPen& pen, HReal X1, HReal Y1, HReal X2, HReal Y2,
                              HReal X3, HReal Y3, HReal X4, HReal Y4) {
     if (!painter_) return;
+    FinishLines();
     const HReal cx = (X1 + X2) / 2, cy = (Y1 + Y2) / 2;
     const HReal rx = std::fabs(X2 - X1) / 2, ry = std::fabs(Y2 - Y1) / 2;
     if (!(rx > 0) || !(ry > 0) || !std::isfinite(rx) || !std::isfinite(ry)) return;

@@ -12,7 +12,9 @@
 #include <QRect>
 #include <functional>
 #include <memory>
+#include <vector>
 
+#include "render/thin_line_raster.h"
 #include "scene/drawing_surface.h"
 
 class QPaintDevice;
@@ -30,6 +32,11 @@ public:
 
     // The area drawn on since the last call, within the device; empty if nothing was drawn.
     QRect TakeDirty();
+
+    // Thin solid lines are gathered and painted together; this paints those still waiting.
+    // Whatever reads or paints the device otherwise comes after it (each primitive here
+    // already does).
+    void FinishLines();
 
     // Paints the whole device in the background colour of the colour table.
     void FillBackground();
@@ -52,7 +59,8 @@ protected:
     void DrawArc(const LumoPen& pen, HReal X1, HReal Y1, HReal X2, HReal Y2, HReal X3, HReal Y3,
                  HReal X4, HReal Y4) override;
 
-    // Told of every area drawn on (already within the device), as soon as it is drawn.
+    // Told of every area drawn on (already within the device), as soon as it is painted: a
+    // primitive's own, or the area of the thin lines painted together.
     virtual void Drawn(const QRect& area) { (void)area; }
 
 private:
@@ -60,8 +68,8 @@ private:
     void ClosePainter();
     void MarkDrawn(const QRectF& bounds, qreal penWidth);
     void PaintSegment(HReal X1, HReal Y1, HReal X2, HReal Y2, qreal penWidth);
-    // A solid line one pixel wide set straight into a 32-bit image; false when the device is
-    // not such an image and QPainter must draw it.
+    // A solid line one pixel wide to be set straight into a 32-bit image, with the lines
+    // before it; false when the device is not such an image and QPainter must draw it.
     bool SetThinLine(QRgb color, HReal X1, HReal Y1, HReal X2, HReal Y2);
     void PaintBigArc(HReal cx, HReal cy, HReal rx, HReal ry, HReal start, HReal span,
                      qreal penWidth);
@@ -69,6 +77,11 @@ private:
     QPaintDevice* device_ = nullptr;
     std::unique_ptr<QPainter> painter_;
     QRect dirty_;
+
+    // Thin lines waiting to be painted, all on the current device, and the box of their ends.
+    std::vector<ThinLine> lines_;
+    double linesLeft_ = 0, linesTop_ = 0, linesRight_ = 0, linesBottom_ = 0;
+    std::unique_ptr<ThinLineRaster> raster_;
 };
 
 // Liang-Barsky: cuts the segment to the rectangle [xMin, xMax] x [yMin, yMax]; false when

@@ -73,6 +73,7 @@ void LumoCanvas::SetOverlay(std::function<void(QPainter&)> paint) {
 }
 
 void LumoCanvas::paintEvent(QPaintEvent* event) {
+    FinishLines();
     QPainter p(this);
     for (const QRect& r : event->region()) p.drawImage(r.topLeft(), image_, r);
     if (overlay_) {

@@ -33,7 +33,11 @@ public:
     // the image it paints on still exists.
     ~LumoCanvas() override;
 
-    const QImage& Image() const { return image_; }
+    // The image with every line drawn so far painted.
+    const QImage& Image() {
+        FinishLines();
+        return image_;
+    }
 
     // The window's view of the scene, applied by the scene root to everything it draws here.
     const ViewTransform& View() const override { return view_; }

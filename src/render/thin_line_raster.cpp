@@ -1,0 +1,176 @@
+#include "render/thin_line_raster.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <system_error>
+
+namespace {
+
+// Fewer lines than this are painted on the calling thread: waking the others would cost more.
+constexpr std::size_t kParallelFrom = 512;
+// Bands for each thread: rays crowd in a few rows, and a thread done with its band takes the
+// next one left.
+constexpr int kBandsPerThread = 3;
+
+// After the cutting every coordinate plus one half is at least 0, so truncation rounds.
+long Pixel(double v, long last) { return std::min(static_cast<long>(v + 0.5), last); }
+
+void Set(const RasterImage& image, long x, long y, std::uint32_t color) {
+    reinterpret_cast<std::uint32_t*>(image.bits + y * image.stride)[x] = color;
+}
+
+// The row of a coordinate on the line, as the painting rounds it.
+long RowOf(double v, long height) { return Pixel(std::max(v, -0.5), height - 1); }
+
+}  // namespace
+
+// Along the longer axis every whole step gets one pixel, the other coordinate computed from
+// the rounded start, so within one line no pixel is set twice and the order of the steps does
+// not matter: only the rows of the band are visited.
+void PaintThinLine(const RasterImage& image, const ThinLine& line, int top, int bottom) {
+    const long w = image.width, h = image.height;
+    const double x1 = line.x1, y1 = line.y1, x2 = line.x2, y2 = line.y2;
+    const double dx = x2 - x1, dy = y2 - y1;
+    if (std::fabs(dx) >= std::fabs(dy)) {
+        const long a = Pixel(x1, w - 1), b = Pixel(x2, w - 1);
+        long from = std::min(a, b), to = std::max(a, b);
+        const double slope = dx == 0 ? 0 : dy / dx;
+        if (top > 0 || bottom < h) {
+            if (slope == 0) {
+                const long row = RowOf(y1, h);
+                if (row < top || row >= bottom) return;
+            } else {
+                // The columns where the line crosses the band's edges, two pixels wider for
+                // the rounding; an edge of the image bounds nothing.
+                constexpr double kFar = std::numeric_limits<double>::infinity();
+                const double upper = top > 0 ? top - 0.5 : -kFar;
+                const double lower = bottom < h ? bottom - 0.5 : kFar;
+                const double c1 = x1 + (upper - y1) / slope, c2 = x1 + (lower - y1) / slope;
+                const double first = std::max(std::min(c1, c2) - 2, static_cast<double>(from));
+                const double last = std::min(std::max(c1, c2) + 2, static_cast<double>(to));
+                if (!(first <= last)) return;
+                from = static_cast<long>(std::floor(first));
+                to = static_cast<long>(std::ceil(last));
+            }
+        }
+        for (long x = from; x <= to; ++x) {
+            const long y = RowOf(y1 + (static_cast<double>(x) - x1) * slope, h);
+            if (y >= top && y < bottom) Set(image, x, y, line.color);
+        }
+    } else {
+        const long a = Pixel(y1, h - 1), b = Pixel(y2, h - 1);
+        const long from = std::max<long>(std::min(a, b), top);
+        const long to = std::min<long>(std::max(a, b), bottom - 1);
+        const double slope = dx / dy;
+        for (long y = from; y <= to; ++y) {
+            const long x = Pixel(std::max(x1 + (static_cast<double>(y) - y1) * slope, -0.5), w - 1);
+            Set(image, x, y, line.color);
+        }
+    }
+}
+
+ThinLineRaster::ThinLineRaster(int threads) {
+    const unsigned cores = std::thread::hardware_concurrency();
+    threads_ = threads > 0 ? threads : std::max(1, static_cast<int>(cores));
+}
+
+ThinLineRaster::~ThinLineRaster() {
+    {
+        const std::lock_guard lock(mutex_);
+        stop_ = true;
+    }
+    start_.notify_all();
+    for (std::thread& t : workers_) t.join();
+}
+
+void ThinLineRaster::StartWorkers() {
+    try {
+        while (static_cast<int>(workers_.size()) + 1 < threads_)
+            workers_.emplace_back([this] { Work(); });
+    } catch (const std::system_error&) {
+        // Fewer threads paint the same pixels; none at all leaves the caller to paint alone.
+    }
+    threads_ = static_cast<int>(workers_.size()) + 1;
+}
+
+void ThinLineRaster::Paint(const RasterImage& image, const ThinLine* lines, std::size_t count) {
+    if (count == 0 || image.width <= 0 || image.height <= 0) return;
+    if (threads_ > 1 && workers_.empty() && count >= kParallelFrom) StartWorkers();
+    if (workers_.empty() || count < kParallelFrom || image.height < 2) {
+        for (std::size_t i = 0; i < count; ++i) PaintThinLine(image, lines[i], 0, image.height);
+        return;
+    }
+    {
+        const std::lock_guard lock(mutex_);
+        image_ = image;
+        lines_ = lines;
+        count_ = count;
+        PlanBands();
+        nextBand_.store(0);
+        busy_ = static_cast<int>(workers_.size());
+        ++job_;
+    }
+    start_.notify_all();
+    PaintBands();
+    std::unique_lock lock(mutex_);
+    done_.wait(lock, [&] { return busy_ == 0; });
+}
+
+void ThinLineRaster::Work() {
+    std::uint64_t seen = 0;
+    for (;;) {
+        {
+            std::unique_lock lock(mutex_);
+            start_.wait(lock, [&] { return stop_ || job_ != seen; });
+            if (stop_) return;
+            seen = job_;
+        }
+        PaintBands();
+        {
+            const std::lock_guard lock(mutex_);
+            --busy_;
+        }
+        done_.notify_one();
+    }
+}
+
+void ThinLineRaster::PaintBands() {
+    const std::size_t bands = bandTops_.size() - 1;
+    for (std::size_t k = nextBand_.fetch_add(1); k < bands; k = nextBand_.fetch_add(1)) {
+        const int top = bandTops_[k], bottom = bandTops_[k + 1];
+        // A line reaches rows at most one and a half beyond its ends' coordinates.
+        const double above = top - 2.0, below = bottom + 1.0;
+        for (std::size_t i = 0; i < count_; ++i) {
+            const ThinLine& l = lines_[i];
+            if (std::max(l.y1, l.y2) < above || std::min(l.y1, l.y2) > below) continue;
+            PaintThinLine(image_, l, top, bottom);
+        }
+    }
+}
+
+void ThinLineRaster::PlanBands() {
+    const long h = image_.height;
+    // The pixels of each line spread evenly over its rows.
+    std::vector<double> change(static_cast<std::size_t>(h) + 1, 0.0);
+    double total = 0;
+    for (std::size_t i = 0; i < count_; ++i) {
+        const ThinLine& l = lines_[i];
+        const long r1 = RowOf(std::min(l.y1, l.y2), h), r2 = RowOf(std::max(l.y1, l.y2), h);
+        const double pixels = std::max(std::fabs(l.x2 - l.x1), std::fabs(l.y2 - l.y1)) + 1;
+        const double share = pixels / static_cast<double>(r2 - r1 + 1);
+        change[static_cast<std::size_t>(r1)] += share;
+        change[static_cast<std::size_t>(r2) + 1] -= share;
+        total += pixels;
+    }
+    const int bands = static_cast<int>(std::min<long>(threads_ * kBandsPerThread, h));
+    bandTops_.assign(1, 0);
+    double rowWork = 0, done = 0;
+    for (long r = 0; r < h && static_cast<int>(bandTops_.size()) < bands; ++r) {
+        rowWork += change[static_cast<std::size_t>(r)];
+        done += rowWork;
+        if (done >= total * static_cast<double>(bandTops_.size()) / bands && r + 1 < h)
+            bandTops_.push_back(static_cast<int>(r + 1));
+    }
+    bandTops_.push_back(static_cast<int>(h));
+}

@@ -1,0 +1,68 @@
+#pragma once
+// Solid lines one pixel wide set straight into a 32-bit image, many at once on several threads.
+// A bundle draws millions of such lines; each thread paints every line's pixels that fall in a
+// band of rows of its own, in the lines' order, so every pixel ends with the colour of the last
+// line over it: the very image of painting the lines one by one. No Qt in here, so that
+// ThreadSanitizer sees every line of it.
+
+#include <atomic>
+#include <condition_variable>
+#include <cstddef>
+#include <cstdint>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+// The pixels painted on: `width` × `height` 32-bit pixels, rows `stride` bytes apart.
+struct RasterImage {
+    unsigned char* bits = nullptr;
+    std::ptrdiff_t stride = 0;
+    int width = 0;
+    int height = 0;
+};
+
+// A line already cut to the image: both ends within [-0.5, width - 0.5] × [-0.5, height - 0.5].
+struct ThinLine {
+    double x1, y1, x2, y2;
+    std::uint32_t color;
+};
+
+// Paints the pixels of the line that lie in rows [top, bottom): those of the line through the
+// rounded points, both end points included, as Qt's cosmetic pen draws them.
+void PaintThinLine(const RasterImage& image, const ThinLine& line, int top, int bottom);
+
+class ThinLineRaster {
+public:
+    // Paints on `threads` threads, the caller's among them (0: one for every core).
+    explicit ThinLineRaster(int threads = 0);
+    ~ThinLineRaster();
+    ThinLineRaster(const ThinLineRaster&) = delete;
+    ThinLineRaster& operator=(const ThinLineRaster&) = delete;
+
+    // Paints `count` lines in their order and returns when every pixel is set. A few lines
+    // are painted on the calling thread alone.
+    void Paint(const RasterImage& image, const ThinLine* lines, std::size_t count);
+
+private:
+    void StartWorkers();
+    void Work();
+    // Paints bands of the current job until none is left.
+    void PaintBands();
+    // Splits the rows into bands of about equal work for the current job.
+    void PlanBands();
+
+    int threads_;
+    std::vector<std::thread> workers_;
+    std::mutex mutex_;
+    std::condition_variable start_, done_;
+    std::uint64_t job_ = 0;  // counts the jobs handed to the workers
+    int busy_ = 0;           // workers still on the current job
+    bool stop_ = false;
+
+    // The current job: read by the workers only between its start and its end.
+    RasterImage image_;
+    const ThinLine* lines_ = nullptr;
+    std::size_t count_ = 0;
+    std::vector<int> bandTops_;  // band k is rows [bandTops_[k], bandTops_[k + 1])
+    std::atomic<std::size_t> nextBand_{0};
+};
