@@ -241,15 +241,16 @@ void PainterSurface::PaintSegment(HReal X1, HReal Y1, HReal X2, HReal Y2, qreal 
 // Rays are solid lines one pixel wide, and a bundle draws millions of them: Qt's cosmetic
 // stroker spends about ten times as long per pixel as setting the pixels here. The pixels are
 // those of the line through the rounded points, both end points included, as Qt draws it.
-bool PainterSurface::SetThinLine(QRgb color, HReal X1, HReal Y1, HReal X2, HReal Y2) {
+bool PainterSurface::ThinImage() const {
     if (device_->devType() != QInternal::Image) return false;
-    auto* image = static_cast<QImage*>(device_);
-    const QImage::Format format = image->format();
-    if (format != QImage::Format_RGB32 && format != QImage::Format_ARGB32 &&
-        format != QImage::Format_ARGB32_Premultiplied)
-        return false;
-    const int w = image->width(), h = image->height();
-    if (!ClipSegment(X1, Y1, X2, Y2, -0.5L, -0.5L, w - 0.5L, h - 0.5L)) return true;
+    const QImage::Format format = static_cast<const QImage*>(device_)->format();
+    return format == QImage::Format_RGB32 || format == QImage::Format_ARGB32 ||
+           format == QImage::Format_ARGB32_Premultiplied;
+}
+
+void PainterSurface::AddThinLine(QRgb color, HReal X1, HReal Y1, HReal X2, HReal Y2) {
+    const int w = device_->width(), h = device_->height();
+    if (!ClipSegment(X1, Y1, X2, Y2, -0.5L, -0.5L, w - 0.5L, h - 0.5L)) return;
     const double x1 = static_cast<double>(X1), y1 = static_cast<double>(Y1);
     const double x2 = static_cast<double>(X2), y2 = static_cast<double>(Y2);
     if (lines_.empty()) {
@@ -261,30 +262,59 @@ bool PainterSurface::SetThinLine(QRgb color, HReal X1, HReal Y1, HReal X2, HReal
     linesTop_ = std::min({linesTop_, y1, y2});
     linesBottom_ = std::max({linesBottom_, y1, y2});
     lines_.push_back(ThinLine{x1, y1, x2, y2, color});
-    if (lines_.size() >= kLinesAtOnce) FinishLines();
-    return true;
+    if (lines_.size() >= kLinesAtOnce) StartLines();
+}
+
+void PainterSurface::StartLines() {
+    if (lines_.empty()) return;
+    EndPainting();
+    // Only AddThinLine gathers lines, for an image device, which stays until they are painted.
+    auto* image = static_cast<QImage*>(device_);
+    if (!raster_) raster_ = std::make_unique<ThinLineRaster>();
+    std::swap(lines_, painting_);
+    lines_.clear();
+    paintingArea_ = QRectF(QPointF(linesLeft_, linesTop_), QPointF(linesRight_, linesBottom_));
+    const RasterImage target{image->bits(), image->bytesPerLine(), image->width(),
+                             image->height()};
+    raster_->Start(target, painting_.data(), painting_.size());
+}
+
+void PainterSurface::EndPainting() {
+    if (painting_.empty()) return;
+    raster_->Wait();
+    painting_.clear();
+    MarkDrawn(paintingArea_, 1);
 }
 
 void PainterSurface::FinishLines() {
-    if (lines_.empty()) return;
-    // Only SetThinLine fills the list, for an image device, which stays until this is done.
-    auto* image = static_cast<QImage*>(device_);
-    if (!raster_) raster_ = std::make_unique<ThinLineRaster>();
-    const RasterImage target{image->bits(), image->bytesPerLine(), image->width(),
-                             image->height()};
-    raster_->Paint(target, lines_.data(), lines_.size());
-    lines_.clear();
-    MarkDrawn(QRectF(QPointF(linesLeft_, linesTop_), QPointF(linesRight_, linesBottom_)), 1);
+    StartLines();
+    EndPainting();
+}
+
+bool PainterSurface::ThinPen(const LumoPen& pen) const {
+    return pen.Style == 0 && pen.Width <= 1 && ThinImage();
 }
 
 void PainterSurface::DrawLine(const LumoPen& pen, HReal X1, HReal Y1, HReal X2, HReal Y2) {
     if (!painter_) return;
-    if (pen.Style == 0 && pen.Width <= 1 &&
-        SetThinLine(ColorOf(pen.Rgb).rgb(), X1, Y1, X2, Y2))
+    if (ThinPen(pen)) {
+        AddThinLine(ColorOf(pen.Rgb).rgb(), X1, Y1, X2, Y2);
         return;
+    }
     const QPen q = MakeQPen(pen);
     painter_->setPen(q);
     PaintSegment(X1, Y1, X2, Y2, q.widthF());
+}
+
+void PainterSurface::DrawLines(const LumoPen& pen, const PixelLine* lines, std::size_t count) {
+    if (!painter_) return;
+    if (!ThinPen(pen)) {
+        TLumoWin::DrawLines(pen, lines, count);
+        return;
+    }
+    const QRgb color = ColorOf(pen.Rgb).rgb();
+    for (std::size_t i = 0; i < count; ++i)
+        AddThinLine(color, lines[i].x1, lines[i].y1, lines[i].x2, lines[i].y2);
 }
 
 void PainterSurface::DrawPixelLine(const QPen& pen, HReal X1, HReal Y1, HReal X2, HReal Y2) {

@@ -56,6 +56,7 @@ protected:
     void AcquireContext() override;
     void ReleaseContext() override;
     void DrawLine(const LumoPen& pen, HReal X1, HReal Y1, HReal X2, HReal Y2) override;
+    void DrawLines(const LumoPen& pen, const PixelLine* lines, std::size_t count) override;
     void DrawArc(const LumoPen& pen, HReal X1, HReal Y1, HReal X2, HReal Y2, HReal X3, HReal Y3,
                  HReal X4, HReal Y4) override;
 
@@ -68,9 +69,16 @@ private:
     void ClosePainter();
     void MarkDrawn(const QRectF& bounds, qreal penWidth);
     void PaintSegment(HReal X1, HReal Y1, HReal X2, HReal Y2, qreal penWidth);
-    // A solid line one pixel wide to be set straight into a 32-bit image, with the lines
-    // before it; false when the device is not such an image and QPainter must draw it.
-    bool SetThinLine(QRgb color, HReal X1, HReal Y1, HReal X2, HReal Y2);
+    // Solid lines one pixel wide are set straight into a 32-bit image; on any other device
+    // QPainter draws them.
+    bool ThinImage() const;
+    bool ThinPen(const LumoPen& pen) const;
+    // Gathers the line, cut to the image, to be painted with the lines before it.
+    void AddThinLine(QRgb color, HReal X1, HReal Y1, HReal X2, HReal Y2);
+    // Hands the lines gathered to the painting threads, once the lines before them are done.
+    void StartLines();
+    // Waits for the lines handed over and marks their area drawn.
+    void EndPainting();
     void PaintBigArc(HReal cx, HReal cy, HReal rx, HReal ry, HReal start, HReal span,
                      qreal penWidth);
 
@@ -78,9 +86,12 @@ private:
     std::unique_ptr<QPainter> painter_;
     QRect dirty_;
 
-    // Thin lines waiting to be painted, all on the current device, and the box of their ends.
+    // Thin lines gathered, all for the current device, and the box of their ends; the lines
+    // being painted meanwhile, and their box.
     std::vector<ThinLine> lines_;
     double linesLeft_ = 0, linesTop_ = 0, linesRight_ = 0, linesBottom_ = 0;
+    std::vector<ThinLine> painting_;
+    QRectF paintingArea_;
     std::unique_ptr<ThinLineRaster> raster_;
 };
 

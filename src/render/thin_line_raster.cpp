@@ -23,15 +23,48 @@ void Set(const RasterImage& image, long x, long y, std::uint32_t color) {
 // The row of a coordinate on the line, as the painting rounds it.
 long RowOf(double v, long height) { return Pixel(std::max(v, -0.5), height - 1); }
 
+// Lines nearer an axis than this are set in runs: a run is found with a few evaluations of
+// the line, cheaper than one for each pixel once runs are four pixels long or more.
+constexpr double kRunSlope = 0.25;
+
+// Along the longer axis every whole step t from `from` to `to` gets one pixel, the other
+// coordinate Pixel(max(b0 + (t - a0) · slope, -0.5), last). That is monotone in t, so a line
+// nearer an axis than kRunSlope is cut into runs of one value, each found from the line and
+// then checked with that very formula at its ends; `set(t, m, n)` takes n steps from t at m.
+template <class Take>
+void Steps(long from, long to, double a0, double b0, double slope, long last, Take set) {
+    const auto minor = [&](long t) {
+        return Pixel(std::max(b0 + (static_cast<double>(t) - a0) * slope, -0.5), last);
+    };
+    if (!(std::fabs(slope) < kRunSlope)) {
+        for (long t = from; t <= to; ++t) set(t, minor(t), 1);
+        return;
+    }
+    for (long t = from; t <= to;) {
+        const long m = minor(t);
+        long end = to;
+        if (slope != 0) {
+            // Where the line leaves the pixels of m, as the line has it.
+            const double leaves = a0 + ((slope > 0 ? m + 0.5 : m - 0.5) - b0) / slope;
+            if (leaves < static_cast<double>(to))
+                end = leaves > static_cast<double>(t) ? static_cast<long>(leaves) : t;
+        }
+        while (end > t && minor(end) != m) --end;
+        while (end < to && minor(end + 1) == m) ++end;
+        set(t, m, end - t + 1);
+        t = end + 1;
+    }
+}
+
 }  // namespace
 
-// Along the longer axis every whole step gets one pixel, the other coordinate computed from
-// the rounded start, so within one line no pixel is set twice and the order of the steps does
-// not matter: only the rows of the band are visited.
+// Within one line no pixel is set twice, so the order of the steps does not matter: only the
+// rows of the band are visited.
 void PaintThinLine(const RasterImage& image, const ThinLine& line, int top, int bottom) {
     const long w = image.width, h = image.height;
     const double x1 = line.x1, y1 = line.y1, x2 = line.x2, y2 = line.y2;
     const double dx = x2 - x1, dy = y2 - y1;
+    const std::uint32_t color = line.color;
     if (std::fabs(dx) >= std::fabs(dy)) {
         const long a = Pixel(x1, w - 1), b = Pixel(x2, w - 1);
         long from = std::min(a, b), to = std::max(a, b);
@@ -54,19 +87,18 @@ void PaintThinLine(const RasterImage& image, const ThinLine& line, int top, int 
                 to = static_cast<long>(std::ceil(last));
             }
         }
-        for (long x = from; x <= to; ++x) {
-            const long y = RowOf(y1 + (static_cast<double>(x) - x1) * slope, h);
-            if (y >= top && y < bottom) Set(image, x, y, line.color);
-        }
+        Steps(from, to, x1, y1, slope, h - 1, [&](long x, long y, long n) {
+            if (y < top || y >= bottom) return;
+            auto* row = reinterpret_cast<std::uint32_t*>(image.bits + y * image.stride);
+            std::fill(row + x, row + x + n, color);
+        });
     } else {
         const long a = Pixel(y1, h - 1), b = Pixel(y2, h - 1);
         const long from = std::max<long>(std::min(a, b), top);
         const long to = std::min<long>(std::max(a, b), bottom - 1);
-        const double slope = dx / dy;
-        for (long y = from; y <= to; ++y) {
-            const long x = Pixel(std::max(x1 + (static_cast<double>(y) - y1) * slope, -0.5), w - 1);
-            Set(image, x, y, line.color);
-        }
+        Steps(from, to, y1, x1, dx / dy, w - 1, [&](long y, long x, long n) {
+            for (long k = 0; k < n; ++k) Set(image, x, y + k, color);
+        });
     }
 }
 
@@ -76,6 +108,7 @@ ThinLineRaster::ThinLineRaster(int threads) {
 }
 
 ThinLineRaster::~ThinLineRaster() {
+    Wait();
     {
         const std::lock_guard lock(mutex_);
         stop_ = true;
@@ -95,6 +128,12 @@ void ThinLineRaster::StartWorkers() {
 }
 
 void ThinLineRaster::Paint(const RasterImage& image, const ThinLine* lines, std::size_t count) {
+    Start(image, lines, count);
+    Wait();
+}
+
+void ThinLineRaster::Start(const RasterImage& image, const ThinLine* lines, std::size_t count) {
+    Wait();
     if (count == 0 || image.width <= 0 || image.height <= 0) return;
     if (threads_ > 1 && workers_.empty() && count >= kParallelFrom) StartWorkers();
     if (workers_.empty() || count < kParallelFrom || image.height < 2) {
@@ -111,10 +150,16 @@ void ThinLineRaster::Paint(const RasterImage& image, const ThinLine* lines, std:
         busy_ = static_cast<int>(workers_.size());
         ++job_;
     }
+    running_ = true;
     start_.notify_all();
+}
+
+void ThinLineRaster::Wait() {
+    if (!running_) return;
     PaintBands();
     std::unique_lock lock(mutex_);
     done_.wait(lock, [&] { return busy_ == 0; });
+    running_ = false;
 }
 
 void ThinLineRaster::Work() {

@@ -39,9 +39,14 @@ public:
     ThinLineRaster(const ThinLineRaster&) = delete;
     ThinLineRaster& operator=(const ThinLineRaster&) = delete;
 
-    // Paints `count` lines in their order and returns when every pixel is set. A few lines
-    // are painted on the calling thread alone.
+    // Paints `count` lines in their order and returns when every pixel is set.
     void Paint(const RasterImage& image, const ThinLine* lines, std::size_t count);
+    // The same in two halves, so that the caller can go on meanwhile: Start waits for the job
+    // started before, then has the other threads paint these lines and returns at once (a few
+    // lines it paints itself); the lines and the image must stay untouched until Wait, which
+    // helps with the painting and returns when every pixel is set.
+    void Start(const RasterImage& image, const ThinLine* lines, std::size_t count);
+    void Wait();
 
 private:
     void StartWorkers();
@@ -57,6 +62,7 @@ private:
     std::condition_variable start_, done_;
     std::uint64_t job_ = 0;  // counts the jobs handed to the workers
     int busy_ = 0;           // workers still on the current job
+    bool running_ = false;   // a job started and not yet waited for (the caller's own)
     bool stop_ = false;
 
     // The current job: read by the workers only between its start and its end.

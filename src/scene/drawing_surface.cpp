@@ -27,6 +27,25 @@ void TLumoWin::LumoLine(HReal X1, HReal Y1, HReal X2, HReal Y2, ColorType Color,
     H_ReleaseDC();
 }
 
+void TLumoWin::LumoLines(const PixelLine* lines, std::size_t count, ColorType Color,
+                         StyleType Style, ThikType Thik) {
+    if (count == 0) return;
+    // Outside a bracket every line holds the context for itself, as LumoLine does.
+    if (BufForDC == 0) {
+        for (std::size_t i = 0; i < count; ++i)
+            LumoLine(lines[i].x1, lines[i].y1, lines[i].x2, lines[i].y2, Color, Style, Thik);
+        return;
+    }
+    H_GetDC();
+    DrawLines(MakePen(Color, Style, Thik), lines, count);
+    H_ReleaseDC();
+}
+
+void TLumoWin::DrawLines(const LumoPen& pen, const PixelLine* lines, std::size_t count) {
+    for (std::size_t i = 0; i < count; ++i)
+        DrawLine(pen, lines[i].x1, lines[i].y1, lines[i].x2, lines[i].y2);
+}
+
 void TLumoWin::LumoCircle(HReal X1, HReal Y1, HReal X2, HReal Y2, HReal X3, HReal Y3, HReal X4,
                           HReal Y4, ColorType Color, StyleType Style, ThikType Thik) {
     H_GetDC();

@@ -2,6 +2,7 @@
 // The abstract drawing surface the scene root draws through: the window's canvas, the
 // recorder of the tests and the picture writer of the headless tool implement it.
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -14,6 +15,11 @@ struct LumoPen {
     std::int32_t Rgb = 0;  // that colour as R + 256·G + 65536·B
     StyleType Style = 0;   // 0 solid, 1 dashed, 2 dotted, 3 dash-dot, 4 dash-dot-dot
     ThikType Width = 0;
+};
+
+// A line in window pixels, as the scene root hands it to the surface.
+struct PixelLine {
+    HReal x1, y1, x2, y2;
 };
 
 class TLumoWin {
@@ -32,6 +38,9 @@ public:
     // screen from the ray through (X3, Y3) to the ray through (X4, Y4); equal rays: whole circle.
     void LumoCircle(HReal X1, HReal Y1, HReal X2, HReal Y2, HReal X3, HReal Y3, HReal X4, HReal Y4,
                     ColorType Color, StyleType Style, ThikType Thik);
+    // Lines of one pen, one after another: the same as LumoLine for each of them in turn.
+    void LumoLines(const PixelLine* lines, std::size_t count, ColorType Color, StyleType Style,
+                   ThikType Thik);
 
     // The "Внимание !" box of the file commands; the default writes to standard error.
     virtual void ErrorMessage(const std::string& S);
@@ -50,6 +59,8 @@ protected:
     virtual void DrawLine(const LumoPen& pen, HReal X1, HReal Y1, HReal X2, HReal Y2) = 0;
     virtual void DrawArc(const LumoPen& pen, HReal X1, HReal Y1, HReal X2, HReal Y2, HReal X3,
                          HReal Y3, HReal X4, HReal Y4) = 0;
+    // Within a held context; by default DrawLine for each line.
+    virtual void DrawLines(const LumoPen& pen, const PixelLine* lines, std::size_t count);
 
 private:
     static LumoPen MakePen(ColorType Color, StyleType Style, ThikType Thik);

@@ -20,6 +20,10 @@ public:
                   ThikType Thik) override;
     void H_Line(HReal X1, HReal Y1, HReal X2, HReal Y2, ColorType Color, StyleType Style,
                 ThikType Thik) override;
+    // The window pixels H_Line hands to the surface for a line at `view`; false when one is
+    // not finite and nothing is drawn. Reads only the scale factors: a tracing thread may ask.
+    bool LinePixels(const ViewTransform& view, HReal X1, HReal Y1, HReal X2, HReal Y2, HReal& x1,
+                    HReal& y1, HReal& x2, HReal& y2) const;
     // The first component, index 0 upward, that holds the point.
     bool MouseInt(HReal cX, HReal cY, int& Num) override;
     // Component N: erased, moved by (dX, dY), drawn dashed.

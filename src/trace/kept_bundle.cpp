@@ -25,6 +25,12 @@ void KeptBundle::Clear() {
     std::vector<Leave>().swap(leaves_);
 }
 
+void KeptBundle::Reuse() {
+    rays_.clear();
+    hits_.clear();
+    leaves_.clear();
+}
+
 void KeptBundle::Add(const RayPath& path) {
     Ray r{};
     r.startX = Real10::Of(path.start.X);

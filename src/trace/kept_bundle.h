@@ -17,6 +17,9 @@ class TLumoApp;
 class KeptBundle {
 public:
     void Clear();
+    // Empties for the next bundle of about the same size (a frame of live tracing): the memory
+    // stays for it.
+    void Reuse();
     void Add(const RayPath& path);
 
     std::size_t RayCount() const { return rays_.size(); }

@@ -1,13 +1,17 @@
 #include "trace/path_drawing.h"
 
 #include "scene/scene_root.h"
+#include "trace/bundle_trace.h"
 
-void DrawPath(TLumoApp& App, const RayPath& path) {
-    const ColorType color = static_cast<ColorType>(path.color);
+namespace {
+
+// Every line of the path in world coordinates, in the order drawn.
+template <class Line>
+void ForEachPathLine(const TLumoApp& App, const RayPath& path, Line line) {
     HReal fromX = path.start.X, fromY = path.start.Y;
     for (const HitRecord& h : path.hits) {
         if (h.entering) {
-            App.H_Line(fromX, fromY, h.x, h.y, color, style_Ray, thik_Ray);
+            line(fromX, fromY, h.x, h.y);
             // The component draws the same segment from its own frame: its start goes there
             // and back, which may round differently.
             if (h.component >= 0 && h.component < App.GetCount()) {
@@ -17,13 +21,51 @@ void DrawPath(TLumoApp& App, const RayPath& path) {
                 c->GetRealCoord(lx, ly, fromX, fromY);
             }
         }
-        App.H_Line(fromX, fromY, h.x, h.y, color, style_Ray, thik_Ray);
+        line(fromX, fromY, h.x, h.y);
         fromX = h.leaveX;
         fromY = h.leaveY;
     }
     if (path.end == RayEnd::Free || path.end == RayEnd::Missed) {
         const PVec& r = path.last;
-        App.H_Line(r.X, r.Y, r.X + r.V / App.MashtabX, r.Y + r.U / App.MashtabY, color,
-                   style_Ray, thik_Ray);
+        line(r.X, r.Y, r.X + r.V / App.MashtabX, r.Y + r.U / App.MashtabY);
     }
+}
+
+}  // namespace
+
+void DrawPath(TLumoApp& App, const RayPath& path) {
+    const ColorType color = static_cast<ColorType>(path.color);
+    ForEachPathLine(App, path, [&](HReal X1, HReal Y1, HReal X2, HReal Y2) {
+        App.H_Line(X1, Y1, X2, Y2, color, style_Ray, thik_Ray);
+    });
+}
+
+void MakePathLines(const TLumoApp& App, const ViewTransform& view, const RayPath& path,
+                   std::vector<PixelLine>& lines) {
+    lines.clear();
+    ForEachPathLine(App, path, [&](HReal X1, HReal Y1, HReal X2, HReal Y2) {
+        PixelLine l;
+        if (App.LinePixels(view, X1, Y1, X2, Y2, l.x1, l.y1, l.x2, l.y2)) lines.push_back(l);
+    });
+}
+
+void DrawPathLines(TLumoWin& surface, const std::vector<PixelLine>& lines, ColorType color) {
+    surface.LumoLines(lines.data(), lines.size(), color, style_Ray, thik_Ray);
+}
+
+bool TraceAndDrawBundle(TLumoApp& App, const PRayParm& rp, int threads,
+                        const std::function<bool(RayPath&)>& then) {
+    TLumoWin* const surface = App.WinMain;
+    BundleTraceOptions options;
+    options.threads = threads;
+    if (surface) {
+        // The view cannot change during a trace; the tracing threads read their own copy.
+        options.prepare = [&App, view = surface->View()](RayPath& path) {
+            MakePathLines(App, view, path, path.lines);
+        };
+    }
+    return TraceBundle(App, rp, options, [&](RayPath& path) {
+        if (surface) DrawPathLines(*surface, path.lines, static_cast<ColorType>(path.color));
+        return then(path);
+    });
 }

@@ -4,8 +4,27 @@
 // component through its frame), every segment inside a component once, the final segment of a
 // free or missed ray last.
 
+#include <functional>
+#include <vector>
+
+#include "foundation/records.h"
 #include "trace/ray_path.h"
 
 class TLumoApp;
+class TLumoWin;
+class ViewTransform;
 
 void DrawPath(TLumoApp& App, const RayPath& path);
+
+// The same drawing in two halves: the window pixels of the path's lines at `view`, in the
+// order drawn, made where the path was traced (only the scene is read); then those lines on the
+// surface, the very calls DrawPath makes when the surface shows the scene at `view`.
+void MakePathLines(const TLumoApp& App, const ViewTransform& view, const RayPath& path,
+                   std::vector<PixelLine>& lines);
+void DrawPathLines(TLumoWin& surface, const std::vector<PixelLine>& lines, ColorType color);
+
+// Traces the bundle on `threads` threads (0: every core) and draws every path on the root's
+// surface as DrawPath does, the lines made on the tracing threads; `then` follows each path
+// drawn, on the calling thread, and false from it stops the bundle (the result is then false).
+bool TraceAndDrawBundle(TLumoApp& App, const PRayParm& rp, int threads,
+                        const std::function<bool(RayPath&)>& then);

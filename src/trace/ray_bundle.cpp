@@ -23,10 +23,7 @@ bool StartRay(TLumoApp& App, const PRayParm& rp, BundleObserver* observer, int t
         App.Draw();
         App.WinMain->H_ReleaseDC();
     }
-    BundleTraceOptions options;
-    options.threads = threads;
-    return TraceBundle(App, rp, options, [&](RayPath& path) {
-        if (App.WinMain) DrawPath(App, path);
+    return TraceAndDrawBundle(App, rp, threads, [&](RayPath& path) {
         if (!observer) return true;
         observer->RayStarted(path.index, path.color, path.start);
         for (const HitRecord& h : path.hits) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "foundation/records.h"
+#include "scene/drawing_surface.h"
 #include "scene/trace_context.h"
 
 // How one traced ray ended.
@@ -43,4 +44,5 @@ struct RayPath {
     PVec last;
     std::int32_t passes = 0;  // the pass counter when the ray ended
     std::string text;  // free for the caller, e.g. the path's JSON written while tracing
+    std::vector<PixelLine> lines;  // free for the caller: the lines to draw, made while tracing
 };

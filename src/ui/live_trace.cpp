@@ -8,7 +8,6 @@
 #include <QTimer>
 
 #include "scene/scene_root.h"
-#include "trace/bundle_trace.h"
 #include "trace/path_drawing.h"
 #include "trace/ray_bundle.h"
 #include "ui/main_window.h"
@@ -40,13 +39,10 @@ void TWin::LiveDragFrame() {
     for (int i = 0; i < App->GetCount(); ++i)
         if (i != NumMove) App->Component(i)->Draw();
     App->Component(NumMove)->Draw_Punktir();
-    lastBundle_.Clear();
+    lastBundle_.Reuse();
     QElapsedTimer spent;
     spent.start();
-    BundleTraceOptions options;
-    options.threads = 0;
-    const bool whole = TraceBundle(*App, RP, options, [&](RayPath& path) {
-        DrawPath(*App, path);
+    const bool whole = TraceAndDrawBundle(*App, RP, 0, [&](RayPath& path) {
         lastBundle_.Add(path);
         return spent.elapsed() < kDragFrameBudgetMs;
     });

@@ -237,4 +237,36 @@ TEST(KeptBundleTest, DrawsAgainAsTheLaunchDrew) {
     EXPECT_EQ(keeper.kept.Bytes(), 0u);
 }
 
+// A live frame reuses the memory of the frame before: what it keeps is the new bundle alone,
+// as a fresh keeper keeps it.
+TEST(KeptBundleTest, ReusedKeepsTheNextBundleAlone) {
+    RecordingSurface surface;
+    const auto root = random_scene::Scene(&surface, 11);
+    KeptBundle reused, fresh;
+    const auto keep = [&](KeptBundle& kept, int rays) {
+        BundleTraceOptions options;
+        options.threads = 2;
+        TraceBundle(*root, random_scene::Bundle(rays), options, [&](RayPath& path) {
+            kept.Add(path);
+            return true;
+        });
+    };
+    keep(reused, 300);
+    const std::size_t bytes = reused.Bytes();
+    reused.Reuse();
+    EXPECT_EQ(reused.RayCount(), 0u);
+    EXPECT_EQ(reused.Bytes(), bytes);
+    keep(reused, 120);
+    keep(fresh, 120);
+    ASSERT_EQ(reused.RayCount(), fresh.RayCount());
+    ASSERT_EQ(reused.HitCount(), fresh.HitCount());
+    for (std::size_t i = 0; i < fresh.RayCount(); ++i) {
+        const RayPath p = reused.Path(i), q = fresh.Path(i);
+        ASSERT_EQ(p.index, q.index);
+        ASSERT_EQ(p.hits.size(), q.hits.size());
+        for (std::size_t k = 0; k < p.hits.size(); ++k)
+            ASSERT_TRUE(Same(p.hits[k].x, q.hits[k].x) && Same(p.hits[k].y, q.hits[k].y)) << i;
+    }
+}
+
 }  // namespace
