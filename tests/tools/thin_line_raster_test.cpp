@@ -114,10 +114,13 @@ TEST_P(ThinLineRasterTest, TogetherIsOneByOne) {
     for (const ThinLine& l : lines) PaintAlone(alone, l);
     ThinLineRaster raster(c.threads);
     const RasterImage target{together.bits(), together.bytesPerLine(), kWidth, kHeight};
-    // Twice on the same raster: the threads stay and take the next lines too.
-    const std::size_t half = lines.size() / 2;
-    raster.Paint(target, lines.data(), half);
-    raster.Paint(target, lines.data() + half, lines.size() - half);
+    // Three runs on the same raster: the second started while the first may still be painting,
+    // the threads staying for the next.
+    const std::size_t third = lines.size() / 3;
+    raster.Start(target, lines.data(), third);
+    raster.Start(target, lines.data() + third, third);
+    raster.Wait();
+    raster.Paint(target, lines.data() + 2 * third, lines.size() - 2 * third);
     int differing = 0;
     for (int y = 0; y < kHeight; ++y)
         for (int x = 0; x < kWidth; ++x) differing += alone.pixel(x, y) != together.pixel(x, y);
@@ -179,7 +182,8 @@ TEST(PainterSurfaceLinesTest, DirtyAreaCoversTheLinesPaintedTogether) {
     image.fill(Qt::white);
     PainterSurface surface(&image);
     surface.H_GetDC();
-    for (int i = 0; i < 3000; ++i) surface.LumoLine(20 + i % 50, 30, 120, 40 + i % 60, 1, 0, 1);
+    // More than one run: the first is painted while the rest are gathered.
+    for (int i = 0; i < 40000; ++i) surface.LumoLine(20 + i % 50, 30, 120, 40 + i % 60, 1, 0, 1);
     const QRect dirty = surface.TakeDirty();
     EXPECT_TRUE(dirty.contains(QRect(20, 30, 101, 70))) << dirty.x() << "," << dirty.y() << " "
                                                         << dirty.width() << "x" << dirty.height();
