@@ -1,5 +1,7 @@
 #include "render/thin_line_raster.h"
 
+#include <emmintrin.h>
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -37,7 +39,20 @@ void Steps(long from, long to, double a0, double b0, double slope, long last, Ta
         return Pixel(std::max(b0 + (static_cast<double>(t) - a0) * slope, -0.5), last);
     };
     if (!(std::fabs(slope) < kRunSlope)) {
-        for (long t = from; t <= to; ++t) set(t, minor(t), 1);
+        // The same formula two steps at a time: the same operations in the same order on each
+        // lane give the same bits. Steps are pixels of the image, well within an int.
+        const __m128d origin = _mm_set1_pd(a0), start = _mm_set1_pd(b0);
+        const __m128d rise = _mm_set1_pd(slope), least = _mm_set1_pd(-0.5), half = _mm_set1_pd(0.5);
+        long t = from;
+        for (; t + 1 <= to; t += 2) {
+            const int i = static_cast<int>(t);
+            const __m128d at = _mm_cvtepi32_pd(_mm_set_epi32(0, 0, i + 1, i));
+            const __m128d v = _mm_add_pd(start, _mm_mul_pd(_mm_sub_pd(at, origin), rise));
+            const __m128i m = _mm_cvttpd_epi32(_mm_add_pd(_mm_max_pd(v, least), half));
+            set(t, std::min<long>(_mm_cvtsi128_si32(m), last), 1);
+            set(t + 1, std::min<long>(_mm_cvtsi128_si32(_mm_shuffle_epi32(m, 1)), last), 1);
+        }
+        if (t <= to) set(t, minor(t), 1);
         return;
     }
     for (long t = from; t <= to;) {
