@@ -195,7 +195,8 @@ bool TGroup::NearestAmongBounded(const PVec& Vec, bool& hit, Found& found, Trace
 }
 
 bool TGroup::NearestSurface(const PVec& Vec, const SlabRay* slab, Found& found, TraceContext& ctx) {
-    HReal best = 1e200L, bestX = 0, bestY = 0, x = 0, y = 0;
+    // The points are read only once a surface has written them.
+    HReal best = 1e200L, bestX, bestY, x, y;
     int winner = -1;
     // A surface whose box the ray cannot reach has no hit to offer.
     const bool boxed = ctx.shortcuts && !(Vec.V == 0 && Vec.U == 0);
@@ -261,17 +262,18 @@ bool TGroup::IntersectionSelf(const PVec& Vec, const SlabRay* slab, Found& found
     if (parts_.size() != Slave.size()) return false;  // a slave list changed behind its back
     if (ctx.shortcuts && surfacesOnly_) {
         TraceContext::LastSearch& last = ctx.lastSearch;
-        if (last.group == this && last.probing == ctx.Probing() && last.X == Vec.X &&
-            last.Y == Vec.Y && last.V == Vec.V && last.U == Vec.U) {
-            if (last.hit) found = Found::At(last.x, last.y, last.index);
+        if (last.group == this && last.probing == ctx.Probing() && last.ray.X == Vec.X &&
+            last.ray.Y == Vec.Y && last.ray.V == Vec.V && last.ray.U == Vec.U) {
+            if (last.hit) found = last.found;
             return last.hit;
         }
         const bool hit = NearestSurface(Vec, slab, found, ctx);
+        // Whole records copied: their reals move as bytes, not through the x87.
         last.group = this;
         last.probing = ctx.Probing();
-        last.X = Vec.X, last.Y = Vec.Y, last.V = Vec.V, last.U = Vec.U;
+        last.ray = Vec;
         last.hit = hit;
-        if (hit) last.x = found.x, last.y = found.y, last.index = found.index;
+        if (hit) last.found = found;
         return hit;
     }
     bool hit = false;

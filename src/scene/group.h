@@ -62,19 +62,8 @@ public:
     // Nearest hit among the slaves, ray and hit point in the local frame.
     virtual bool IntersectionSelf(const PVec& Vec, HReal& cX, HReal& cY, int& Num);
 
-    // What a group's search found: the point in its own frame and the slave; when the slave is
-    // a group, also that group's own hit, so that its response need not search again.
-    // Its points mean something only with their index set; they are left unset otherwise,
-    // which saves a search zeroing reals it overwrites.
-    struct Found {
-        HReal x, y;
-        int index = -1;
-        HReal innerX, innerY;
-        int innerIndex = -1;
-        // A hit on a slave that is no group: nothing inside it.
-        static Found At(HReal x, HReal y, int index) { return Found{x, y, index, 0, 0, -1}; }
-        Found Inner() const { return At(innerX, innerY, innerIndex); }
-    };
+    // What a group's search found (see GroupHit).
+    using Found = GroupHit;
     // The same operations within a trace. The scene is only read; everything the trace
     // changes is in ctx. `known`, when given, is what IntersectionSelf found for this ray.
     bool Intersection(const PVec& Vec, HReal& cX, HReal& cY, Found& own, TraceContext& ctx);

@@ -42,7 +42,7 @@ ResultType TElement::ResultAt(const PVec& VecInp, PVec& VecOut, std::int16_t Ind
             break;
         case type_End: {
             // The normal is asked only for the record; stopping needs none.
-            PVec N;
+            PVec N = VecInp;  // Normal writes its point and direction (see ReflectAt)
             Normal(N, x, y);
             Norma(N, 1);
             hit.normalV = N.V, hit.normalU = N.U;
@@ -56,8 +56,10 @@ ResultType TElement::ResultAt(const PVec& VecInp, PVec& VecOut, std::int16_t Ind
             return res_No;
     }
     if (ctx.recorder) {
-        if (res == res_Ok) hit.outV = VecOut.V, hit.outU = VecOut.U;
-        else hit.outV = hit.inV, hit.outU = hit.inU;
+        if (res == res_Ok)
+            hit.outV = VecOut.V, hit.outU = VecOut.U;
+        else
+            hit.outV = hit.inV, hit.outU = hit.inU;
         // Against the arriving ray, whichever way the shape's normal points.
         if (hit.normalV * hit.inV + hit.normalU * hit.inU > 0)
             hit.normalV = -hit.normalV, hit.normalU = -hit.normalU;
@@ -95,7 +97,9 @@ void TElement::Refraction(PVec VecInp, PVec& VecOut, std::int16_t n1, std::int16
 void TElement::ReflectAt(const PVec& VecInp, PVec& VecOut, HReal x, HReal y, LocalHit& hit) {
     const PVec in = VecInp;  // VecOut may be the caller's copy of the incoming ray
     VecOut = in;
-    PVec N;
+    // Normal writes its point and direction: the ray copied whole is cheaper to start from
+    // than reals zeroed one by one.
+    PVec N = in;
     Normal(N, x, y);
     Norma(N, 1);
     hit.normalV = N.V, hit.normalU = N.U;
@@ -116,7 +120,7 @@ void TElement::RefractAt(const PVec& VecInp, PVec& VecOut, std::int16_t n1, std:
     VecOut = in;
     PVec d = in;
     Norma(d, Ind1);
-    PVec N;
+    PVec N = in;  // as in ReflectAt
     Normal(N, x, y);
     Norma(N, 1);
     hit.normalV = N.V, hit.normalU = N.U;

@@ -36,6 +36,20 @@ struct LocalHit {
     HReal leaveX, leaveY;
 };
 
+// What a group's search found: the point in its own frame and the slave; when the slave is
+// a group, also that group's own hit, so that its response need not search again.
+// Its points mean something only with their index set; they are left unset otherwise,
+// which saves a search zeroing reals it overwrites.
+struct GroupHit {
+    HReal x, y;
+    int index = -1;
+    HReal innerX, innerY;
+    int innerIndex = -1;
+    // A hit on a slave that is no group: nothing inside it.
+    static GroupHit At(HReal x, HReal y, int index) { return GroupHit{x, y, index, 0, 0, -1}; }
+    GroupHit Inner() const { return At(innerX, innerY, innerIndex); }
+};
+
 // Learns every hit of a trace; the ray paths of the bundle tracing implement it.
 class HitRecorder {
 public:
@@ -84,12 +98,11 @@ public:
     // next. Such a group's answer depends only on the ray in its own frame, so its last one
     // is kept. Only with the shortcuts.
     struct LastSearch {
-        const void* group = nullptr;
+        const TGroup* group = nullptr;
         bool probing = false;
-        HReal X = 0, Y = 0, V = 0, U = 0;
+        PVec ray;
         bool hit = false;
-        HReal x = 0, y = 0;
-        int index = -1;
+        GroupHit found;  // the answer when hit
     } lastSearch;
 
     // A new ray: the counter and the place start again; statistics and scratch space stay.

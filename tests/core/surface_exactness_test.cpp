@@ -226,4 +226,29 @@ TEST(LineSurface, HitsAsThePlainTestDoes) {
     EXPECT_GT(hits, 25000);
 }
 
+// The sides of a body keep the ray's direction scaled to length 10 for the next side asked in
+// the same trace; a direction that differs only in the sign of a zero must not take the kept
+// one, since that sign reaches the hit point.
+TEST(LineSurface, KeptDirectionTellsTheSignsOfZeros) {
+    struct Case {
+        HReal firstU, secondU;
+    };
+    const Case cases[] = {
+        {0.0L, -0.0L}, {-0.0L, 0.0L}, {-0.0L, -0.0L}, {0.0L, 0.0L}, {1e-30L, 1e-30L}};
+    const PVec posi = Ray(5, -1, 0, 2);
+    for (const Case& c : cases) {
+        TLine side(nullptr, posi.X, posi.Y, posi.V, posi.U, type_Refraction);
+        TraceContext ctx;
+        PlainHit fast;
+        side.Intersection(Ray(0, -0.0L, 1, c.firstU), fast.x, fast.y, ctx);
+        const PVec second = Ray(0, -0.0L, 1, c.secondU);
+        fast.hit = side.Intersection(second, fast.x, fast.y, ctx);
+        const PlainHit plain = PlainLine(posi, second);
+        ASSERT_TRUE(plain.hit);
+        ExpectSame(plain, fast, 0);
+        EXPECT_EQ(std::signbit(fast.y), std::signbit(plain.y))
+            << static_cast<double>(c.firstU) << " then " << static_cast<double>(c.secondU);
+    }
+}
+
 }  // namespace
