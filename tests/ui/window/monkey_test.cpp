@@ -246,15 +246,34 @@ private:
     QPoint Point() {
         const TLumoApp& root = win_.Scene();
         const QSize size = win_.Canvas().size();
+        const KeptBundle& rays = win_.LastBundle();
+        if (win_.KeptRaysShown() && rays.RayCount() > 0 && Chance(20)) {
+            // On or beside a drawn ray, halfway between two of its points: the inspector's
+            // click.
+            const RayPath path = rays.Path(Pick(rays.RayCount()));
+            std::vector<QPointF> points{
+                {static_cast<double>(path.start.X), static_cast<double>(path.start.Y)}};
+            for (const HitRecord& h : path.hits)
+                points.emplace_back(static_cast<double>(h.x), static_cast<double>(h.y));
+            const std::size_t i = Pick(points.size());
+            const QPointF scene =
+                i + 1 < points.size() ? (points[i] + points[i + 1]) / 2 : points[i];
+            const QPointF at = win_.PixelPoint(scene);
+            if (Near(at)) return at.toPoint() + QPoint(Uniform(-3, 3), Uniform(-3, 3));
+        }
         if (root.GetCount() > 0 && Chance(50)) {
             const PCoord& c = root.Component(static_cast<int>(Pick(root.GetCount())))->Coord;
             const QPointF at =
                 win_.PixelPoint(QPointF(static_cast<double>(c.X), static_cast<double>(c.Y)));
-            if (std::isfinite(at.x()) && std::isfinite(at.y()) && std::abs(at.x()) < 1e6 &&
-                std::abs(at.y()) < 1e6)
-                return at.toPoint() + QPoint(Uniform(-40, 40), Uniform(-40, 40));
+            if (Near(at)) return at.toPoint() + QPoint(Uniform(-40, 40), Uniform(-40, 40));
         }
         return {Uniform(-20, size.width() + 20), Uniform(-20, size.height() + 20)};
+    }
+
+    // A pixel that a mouse event can carry.
+    static bool Near(QPointF at) {
+        return std::isfinite(at.x()) && std::isfinite(at.y()) && std::abs(at.x()) < 1e6 &&
+               std::abs(at.y()) < 1e6;
     }
 
     QString At(QPoint p) { return QStringLiteral("(%1, %2)").arg(p.x()).arg(p.y()); }
