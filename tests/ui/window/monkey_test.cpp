@@ -434,7 +434,9 @@ private:
         answers_.AskClose();
     }
     void Resize() {
-        const QSize size(Uniform(200, 1400), Uniform(150, 1000));
+        // Now and then as small as the window goes, with hardly any canvas left.
+        const QSize size = Chance(20) ? QSize(Uniform(1, 60), Uniform(1, 60))
+                                      : QSize(Uniform(200, 1400), Uniform(150, 1000));
         trail.Add(QStringLiteral("resize to %1x%2").arg(size.width()).arg(size.height()));
         win_.resize(size);
     }
