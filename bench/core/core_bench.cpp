@@ -45,16 +45,17 @@ void Trace(benchmark::State& state, TLumoApp& root, CountingSurface& surface, co
     for (auto _ : state) {
         surface.lines = 0;
         BundleTraceTotals totals;
-        TraceBundle(
-            root, rp, options,
-            [&](RayPath& path) {
-                if (taken == Taken::Drawn)
-                    DrawPath(root, path);
-                else
+        if (taken == Taken::Drawn) {
+            TraceAndDrawBundle(root, rp, threads, [](RayPath&) { return true; }, &totals);
+        } else {
+            TraceBundle(
+                root, rp, options,
+                [&](RayPath& path) {
                     surface.lines += path.hits.size() + 1;
-                return true;
-            },
-            &totals);
+                    return true;
+                },
+                &totals);
+        }
         segments += surface.lines;
         tests += totals.surfaceTests;
         rays += static_cast<std::uint64_t>(RaysOf(rp));

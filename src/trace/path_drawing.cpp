@@ -54,7 +54,7 @@ void DrawPathLines(TLumoWin& surface, const std::vector<PixelLine>& lines, Color
 }
 
 bool TraceAndDrawBundle(TLumoApp& App, const PRayParm& rp, int threads,
-                        const std::function<bool(RayPath&)>& then) {
+                        const std::function<bool(RayPath&)>& then, BundleTraceTotals* totals) {
     TLumoWin* const surface = App.WinMain;
     BundleTraceOptions options;
     options.threads = threads;
@@ -67,5 +67,5 @@ bool TraceAndDrawBundle(TLumoApp& App, const PRayParm& rp, int threads,
     return TraceBundle(App, rp, options, [&](RayPath& path) {
         if (surface) DrawPathLines(*surface, path.lines, static_cast<ColorType>(path.color));
         return then(path);
-    });
+    }, totals);
 }

@@ -11,6 +11,7 @@
 #include "trace/ray_path.h"
 
 class TLumoApp;
+struct BundleTraceTotals;
 class TLumoWin;
 class ViewTransform;
 
@@ -26,5 +27,7 @@ void DrawPathLines(TLumoWin& surface, const std::vector<PixelLine>& lines, Color
 // Traces the bundle on `threads` threads (0: every core) and draws every path on the root's
 // surface as DrawPath does, the lines made on the tracing threads; `then` follows each path
 // drawn, on the calling thread, and false from it stops the bundle (the result is then false).
+// `totals`, if given, gets what TraceBundle counts.
 bool TraceAndDrawBundle(TLumoApp& App, const PRayParm& rp, int threads,
-                        const std::function<bool(RayPath&)>& then);
+                        const std::function<bool(RayPath&)>& then,
+                        BundleTraceTotals* totals = nullptr);
