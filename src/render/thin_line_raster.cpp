@@ -13,7 +13,7 @@ namespace {
 constexpr std::size_t kParallelFrom = 512;
 // Bands for each thread: rays crowd in a few rows, and a thread done with its band takes the
 // next one left.
-constexpr int kBandsPerThread = 3;
+constexpr int kBandsPerThread = 2;
 
 // After the cutting every coordinate plus one half is at least 0, so truncation rounds.
 long Pixel(double v, long last) { return std::min(static_cast<long>(v + 0.5), last); }
@@ -55,19 +55,24 @@ void Steps(long from, long to, double a0, double b0, double slope, long last, Ta
         if (t <= to) set(t, minor(t), 1);
         return;
     }
+    // The line's own guess of where it leaves a value needs no exact division: the checks
+    // below decide.
+    const double across = slope == 0 ? 0 : 1 / slope;
+    long m = from <= to ? minor(from) : 0;
     for (long t = from; t <= to;) {
-        const long m = minor(t);
         long end = to;
         if (slope != 0) {
             // Where the line leaves the pixels of m, as the line has it.
-            const double leaves = a0 + ((slope > 0 ? m + 0.5 : m - 0.5) - b0) / slope;
+            const double leaves = a0 + ((slope > 0 ? m + 0.5 : m - 0.5) - b0) * across;
             if (leaves < static_cast<double>(to))
                 end = leaves > static_cast<double>(t) ? static_cast<long>(leaves) : t;
         }
         while (end > t && minor(end) != m) --end;
-        while (end < to && minor(end + 1) == m) ++end;
+        long next = m;
+        while (end < to && (next = minor(end + 1)) == m) ++end;
         set(t, m, end - t + 1);
         t = end + 1;
+        m = next;
     }
 }
 
@@ -199,12 +204,10 @@ void ThinLineRaster::PaintBands() {
     const std::size_t bands = bandTops_.size() - 1;
     for (std::size_t k = nextBand_.fetch_add(1); k < bands; k = nextBand_.fetch_add(1)) {
         const int top = bandTops_[k], bottom = bandTops_[k + 1];
-        // A line reaches rows at most one and a half beyond its ends' coordinates.
-        const double above = top - 2.0, below = bottom + 1.0;
         for (std::size_t i = 0; i < count_; ++i) {
-            const ThinLine& l = lines_[i];
-            if (std::max(l.y1, l.y2) < above || std::min(l.y1, l.y2) > below) continue;
-            PaintThinLine(image_, l, top, bottom);
+            const LineRows& rows = lineRows_[i];
+            if (rows.last >= top && rows.first < bottom)
+                PaintThinLine(image_, lines_[i], top, bottom);
         }
     }
 }
@@ -214,8 +217,16 @@ void ThinLineRaster::PlanBands() {
     // The pixels of each line spread evenly over its rows.
     std::vector<double> change(static_cast<std::size_t>(h) + 1, 0.0);
     double total = 0;
+    lineRows_.resize(count_);
     for (std::size_t i = 0; i < count_; ++i) {
         const ThinLine& l = lines_[i];
+        // A line's pixels lie half a pixel at most beyond its ends' coordinates (a step past an
+        // end along the longer axis moves the other by half a step or less), so in its rows
+        // from floor(min y) to floor(max y + 1); a hundredth more for the rounding. The bands
+        // read only these, a small array.
+        const double low = std::min(l.y1, l.y2), high = std::max(l.y1, l.y2);
+        lineRows_[i] = {static_cast<int>(std::floor(low - 0.01)),
+                        static_cast<int>(std::floor(high + 1.01))};
         const long r1 = RowOf(std::min(l.y1, l.y2), h), r2 = RowOf(std::max(l.y1, l.y2), h);
         const double pixels = std::max(std::fabs(l.x2 - l.x1), std::fabs(l.y2 - l.y1)) + 1;
         const double share = pixels / static_cast<double>(r2 - r1 + 1);

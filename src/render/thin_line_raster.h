@@ -70,5 +70,9 @@ private:
     const ThinLine* lines_ = nullptr;
     std::size_t count_ = 0;
     std::vector<int> bandTops_;  // band k is rows [bandTops_[k], bandTops_[k + 1])
+    struct LineRows {
+        int first, last;  // no pixel of the line lies outside these rows
+    };
+    std::vector<LineRows> lineRows_;
     std::atomic<std::size_t> nextBand_{0};
 };
