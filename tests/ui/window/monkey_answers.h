@@ -52,6 +52,7 @@ public:
         win_.close();
     }
 
+private:
     // A random text for a dialog field: sound values mostly, and every kind of bad one.
     QString RandomField() {
         static const char* const kTexts[] = {
@@ -72,7 +73,6 @@ public:
         }
     }
 
-private:
     std::size_t Pick(std::size_t n) {
         return std::uniform_int_distribution<std::size_t>(0, n - 1)(rng_);
     }
