@@ -48,6 +48,10 @@ bool TraceInline(TLumoApp& App, const BundleRays& rays, const BundleTraceOptions
 // the pool's, or the bundle's own when another bundle has the pool.
 class ParallelTrace final : public PoolJob {
 public:
+    // The rays the threads may trace ahead of the one handed over: their paths are what the
+    // bundle holds in memory.
+    static constexpr std::int64_t kRaysAhead = 16384;
+
     // `tracers`: the caller and the workers it will have.
     ParallelTrace(TLumoApp& App, const BundleRays& rays, const BundleTraceOptions& options,
                   int tracers)
@@ -57,7 +61,11 @@ public:
         const std::int64_t fewest = std::clamp<std::int64_t>(rays.Count() / tracers, 1, 8);
         run_ = std::clamp<std::int64_t>(rays.Count() / (std::int64_t(tracers) * 32), fewest, 256);
         runs_ = (rays.Count() + run_ - 1) / run_;
-        ring_.resize(static_cast<std::size_t>(tracers) * 4);
+        // Far enough ahead that a thread the machine stops for a while, holding the run to be
+        // handed over next, does not soon stop every other thread too.
+        const std::int64_t ahead = (kRaysAhead + run_ - 1) / run_;
+        ring_.resize(static_cast<std::size_t>(
+            std::max<std::int64_t>(std::min(ahead, runs_), std::int64_t(tracers) * 4)));
         callerCtx_.shortcuts = options.shortcuts;
     }
 
