@@ -123,8 +123,10 @@ void PaintThinLine(const RasterImage& image, const ThinLine& line, int top, int 
 }
 
 ThinLineRaster::ThinLineRaster(int threads) {
-    const unsigned cores = std::thread::hardware_concurrency();
-    threads_ = threads > 0 ? threads : std::max(1, static_cast<int>(cores));
+    // A bundle is traced on every core while its lines are painted: half of them paint as
+    // fast as all of them would, at much less processor time.
+    const int cores = static_cast<int>(std::thread::hardware_concurrency());
+    threads_ = threads > 0 ? threads : std::max(1, (cores + 1) / 2);
 }
 
 ThinLineRaster::~ThinLineRaster() {

@@ -33,7 +33,7 @@ void PaintThinLine(const RasterImage& image, const ThinLine& line, int top, int 
 
 class ThinLineRaster {
 public:
-    // Paints on `threads` threads, the caller's among them (0: one for every core).
+    // Paints on `threads` threads, the caller's among them (0: one for every other core).
     explicit ThinLineRaster(int threads = 0);
     ~ThinLineRaster();
     ThinLineRaster(const ThinLineRaster&) = delete;
