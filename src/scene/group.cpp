@@ -257,17 +257,24 @@ bool TGroup::IntersectionSelf(const PVec& Vec, Found& found, TraceContext& ctx) 
     return IntersectionSelf(Vec, nullptr, found, ctx);
 }
 
+bool TGroup::KeptSearch(const PVec& Vec, bool& hit, Found& found, const TraceContext& ctx) const {
+    const TraceContext::LastSearch& last = ctx.lastSearch;
+    if (last.group != this || last.probing != ctx.Probing() || last.ray.X != Vec.X ||
+        last.ray.Y != Vec.Y || last.ray.V != Vec.V || last.ray.U != Vec.U)
+        return false;
+    hit = last.hit;
+    if (hit) found = last.found;
+    return true;
+}
+
 bool TGroup::IntersectionSelf(const PVec& Vec, const SlabRay* slab, Found& found,
                               TraceContext& ctx) {
     if (parts_.size() != Slave.size()) return false;  // a slave list changed behind its back
     if (ctx.shortcuts && surfacesOnly_) {
+        bool hit = false;
+        if (KeptSearch(Vec, hit, found, ctx)) return hit;
+        hit = NearestSurface(Vec, slab, found, ctx);
         TraceContext::LastSearch& last = ctx.lastSearch;
-        if (last.group == this && last.probing == ctx.Probing() && last.ray.X == Vec.X &&
-            last.ray.Y == Vec.Y && last.ray.V == Vec.V && last.ray.U == Vec.U) {
-            if (last.hit) found = last.found;
-            return last.hit;
-        }
-        const bool hit = NearestSurface(Vec, slab, found, ctx);
         // Whole records copied: their reals move as bytes, not through the x87.
         last.group = this;
         last.probing = ctx.Probing();
@@ -286,6 +293,15 @@ bool TGroup::Intersection(const PVec& Vec, HReal& cX, HReal& cY, Found& own, Tra
     // Copied whole first: cheaper than zeroing its reals to overwrite them.
     PVec local = Vec;
     GetVirtualVec(local, local);
+    // A group of surfaces asked again about the ray it last answered (the one that just left
+    // it) answers before its box is tried: the box could only agree.
+    bool kept = false;
+    if (ctx.shortcuts && surfacesOnly_ && parts_.size() == Slave.size() &&
+        KeptSearch(local, kept, own, ctx)) {
+        if (!kept) return false;
+        GetRealCoord(own.x, own.y, cX, cY);
+        return true;
+    }
     std::optional<SlabRay> slab;
     if (ctx.shortcuts && Bounded(local)) {
         // A ray that cannot reach the box meets no surface; prepared for the box, it serves

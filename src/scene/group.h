@@ -149,6 +149,8 @@ private:
     // The same when every slave is a surface; `slab`, when given, is Vec prepared for boxes.
     bool NearestSurface(const PVec& Vec, const SlabRay* slab, Found& found, TraceContext& ctx);
     bool IntersectionSelf(const PVec& Vec, const SlabRay* slab, Found& found, TraceContext& ctx);
+    // The kept answer of this group of surfaces for the very ray Vec, if it is the one kept.
+    bool KeptSearch(const PVec& Vec, bool& hit, Found& found, const TraceContext& ctx) const;
     // Asks slave i about a ray in this group's frame.
     bool SlaveIntersection(int i, const PVec& Vec, HReal& x, HReal& y, Found& inner,
                            TraceContext& ctx);

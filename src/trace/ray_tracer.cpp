@@ -61,9 +61,11 @@ public:
         while (g && g->Master != g) {
             g->GetRealCoord(r.x, r.y, r.x, r.y);
             g->GetRealCoord(r.leaveX, r.leaveY, r.leaveX, r.leaveY);
-            g->GetRealDirection(r.inV, r.inU, r.inV, r.inU);
-            g->GetRealDirection(r.outV, r.outU, r.outV, r.outU);
-            g->GetRealDirection(r.normalV, r.normalU, r.normalV, r.normalU);
+            if (g->Coord.A != 0) {  // directions change only with a turn
+                g->GetRealDirection(r.inV, r.inU, r.inV, r.inU);
+                g->GetRealDirection(r.outV, r.outU, r.outV, r.outU);
+                g->GetRealDirection(r.normalV, r.normalU, r.normalV, r.normalU);
+            }
             g = g->MasterGroup();
         }
         path_.hits.push_back(r);
