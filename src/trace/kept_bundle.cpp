@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "scene/scene_root.h"
 #include "trace/path_drawing.h"
 
 static_assert(sizeof(HReal) >= 10, "an extended real has ten significant bytes");
@@ -108,5 +109,12 @@ RayPath KeptBundle::Path(std::size_t i) const {
 }
 
 void KeptBundle::Draw(TLumoApp& App) const {
-    for (std::size_t i = 0; i < rays_.size(); ++i) DrawPath(App, Path(i));
+    // DrawPath's calls, a path's lines handed over together.
+    if (!App.WinMain) return;
+    const ViewTransform view = App.WinMain->View();
+    std::vector<PixelLine> lines;
+    for (std::size_t i = 0; i < rays_.size(); ++i) {
+        MakePathLines(App, view, Path(i), lines);
+        DrawPathLines(*App.WinMain, lines, static_cast<ColorType>(rays_[i].color));
+    }
 }
