@@ -105,6 +105,14 @@ public:
         GroupHit found;  // the answer when hit
     } lastSearch;
 
+    // The root's search for the first hit of the last ray (see TraceRay).
+    struct FirstSearch {
+        const TGroup* root = nullptr;
+        PVec ray;
+        bool hit = false;
+        GroupHit found;  // the answer when hit
+    } firstSearch;
+
     // A new ray: the counter and the place start again; statistics and scratch space stay.
     void NewRay() {
         KolvoProh = 0;

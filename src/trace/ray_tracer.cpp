@@ -1,6 +1,7 @@
 #include "trace/ray_tracer.h"
 
 #include <cmath>
+#include <cstring>
 
 #include "scene/scene_root.h"
 #include "scene/surface.h"
@@ -75,6 +76,30 @@ private:
     RayPath& path_;
 };
 
+// Bit for bit the same start and direction, colour aside.
+bool SameRay(const PVec& a, const PVec& b) {
+    const auto same = [](const HReal& p, const HReal& q) { return std::memcmp(&p, &q, 10) == 0; };
+    return same(a.X, b.X) && same(a.Y, b.Y) && same(a.V, b.V) && same(a.U, b.U);
+}
+
+// The root's search for a ray's first hit. The colours of one ray of a bundle start alike and
+// the search ignores colour, so the last answer is kept for a ray whose start has the very
+// same bits: the scene is only read while traced.
+bool FirstSearch(TLumoApp& App, const PVec& ray, TGroup::Found& found, TraceContext& ctx) {
+    TraceContext::FirstSearch& first = ctx.firstSearch;
+    if (ctx.shortcuts && first.root == &App && SameRay(first.ray, ray)) {
+        if (first.hit) found = first.found;
+        return first.hit;
+    }
+    HReal cx, cy;
+    const bool hit = App.Intersection(ray, cx, cy, found, ctx);
+    first.root = &App;
+    first.ray = ray;
+    first.hit = hit;
+    if (hit) first.found = found;
+    return hit;
+}
+
 }  // namespace
 
 void TraceRay(TLumoApp& App, const PVec& start, TraceContext& ctx, RayPath& path) {
@@ -86,9 +111,8 @@ void TraceRay(TLumoApp& App, const PVec& start, TraceContext& ctx, RayPath& path
     ctx.recorder = &recorder;
     ctx.NewRay();
     PVec ray = start;
-    HReal cx, cy;
     TGroup::Found found;
-    if (App.Intersection(ray, cx, cy, found, ctx)) {
+    if (FirstSearch(App, ray, found, ctx)) {
         // The result of the root continues from the hit just found, not from a new search.
         const ResultType R = App.Result(ray, ray, 1, 1, &found, ctx);
         if (R == res_Ok) {
