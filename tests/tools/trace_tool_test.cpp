@@ -7,9 +7,14 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
 #include <cstdlib>
+#include <limits>
 #include <memory>
 #include <ostream>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -18,6 +23,7 @@
 #include "scene/lens.h"
 #include "scene/plate.h"
 #include "random_scene.h"
+#include "real_digits.h"
 #include "tool_support.h"
 #include "trace_report.h"
 #include "trace_tool.h"
@@ -124,6 +130,46 @@ TEST(JsonRealTest, TwentyOneSignificantDigitsThatReadBackExactly) {
     }
     EXPECT_EQ(JsonReal(100), "100.000000000000000000");
     EXPECT_EQ(JsonReal(HUGE_VALL), "null");
+}
+
+// The JSON's reals are printf's "%#.21Lg" to the character, whichever way they are written:
+// round to nearest with a tie to even, the change of form at 1e-4 and 1e21, a carry that
+// adds a digit, and the ends of the range written without printf.
+TEST(JsonRealTest, WritesWhatPrintfWrites) {
+    const auto printfText = [](HReal v) {
+        char buf[64];
+        std::snprintf(buf, sizeof buf, "%#.21Lg", v);
+        return std::string(buf);
+    };
+    std::vector<HReal> values = {1, -1, 0.1L, 1e-4L, 9.99999999999999999999e-5L,
+                                 0.000099999999999999999999999L, 99999999999999999999.6L,
+                                 999999999999999999999.0L, 1e21L, 123456789012345678.9L,
+                                 std::ldexp(1.0L, -60), std::ldexp(1.0L, 63),
+                                 std::nextafter(std::ldexp(1.0L, 63), 0.0L),
+                                 std::nextafter(std::ldexp(1.0L, -60), 1.0L),
+                                 std::nextafter(std::ldexp(1.0L, -60), 0.0L), 1e-30L, 1e30L,
+                                 std::numeric_limits<HReal>::denorm_min(),
+                                 std::numeric_limits<HReal>::max()};
+    // Powers of two and their small multiples end in ...5 at the 22nd digit: exact ties.
+    for (int j = -70; j <= 70; ++j)
+        for (HReal odd : {1.0L, 3.0L, 5.0L, 7.0L, 9.0L, 11.0L}) values.push_back(std::ldexp(odd, j));
+    std::mt19937_64 random(20261223);
+    for (int i = 0; i < 200000; ++i) {
+        const std::uint64_t bits = random() | (std::uint64_t(1) << 63);
+        const int exponent = static_cast<int>(random() % 150) - 75;
+        const HReal v = std::ldexp(static_cast<HReal>(bits), exponent - 64);
+        values.push_back(random() % 2 ? v : -v);
+    }
+    int fast = 0;
+    for (HReal v : values) {
+        std::string direct;
+        if (AppendTwentyOneDigits(direct, v)) {
+            ++fast;
+            ASSERT_EQ(direct, printfText(v)) << "without printf";
+        }
+        ASSERT_EQ(JsonReal(v), printfText(v));
+    }
+    EXPECT_GT(fast, static_cast<int>(values.size()) / 2);
 }
 
 // ---- the tool run as a process on a scene written by the core ----

@@ -10,6 +10,7 @@
 #include "scene/scene_root.h"
 #include "trace/bundle_trace.h"
 #include "trace/path_drawing.h"
+#include "real_digits.h"
 
 namespace {
 
@@ -118,6 +119,7 @@ void AppendJsonReal(std::string& out, HReal v) {
         out += "null";
         return;
     }
+    if (AppendTwentyOneDigits(out, v)) return;
     // As "%#.21Lg" writes it: to_chars chooses the same form and drops the trailing zeros
     // and a bare point, which are put back.
     char buf[64];
