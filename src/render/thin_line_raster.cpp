@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <system_error>
 
@@ -11,9 +12,13 @@ namespace {
 
 // Fewer lines than this are painted on the calling thread: waking the others would cost more.
 constexpr std::size_t kParallelFrom = 512;
-// Bands for each thread: rays crowd in a few rows, and a thread done with its band takes the
-// next one left.
+// Threads that paint unless told otherwise.
+constexpr int kDefaultThreads = 4;
+// Bands for each thread: a thread done with its band takes the next one left.
 constexpr int kBandsPerThread = 2;
+// From this many lines on, those painted over by a later line of the same ends are left out:
+// a bundle's rays, rounded to pixels, mostly repeat the lines of their neighbours.
+constexpr std::size_t kSortOutFrom = 64;
 
 // After the cutting every coordinate plus one half is at least 0, so truncation rounds.
 long Pixel(double v, long last) { return std::min(static_cast<long>(v + 0.5), last); }
@@ -122,11 +127,103 @@ void PaintThinLine(const RasterImage& image, const ThinLine& line, int top, int 
     }
 }
 
-ThinLineRaster::ThinLineRaster(int threads) {
-    // A bundle is traced on every core while its lines are painted: half of them paint as
-    // fast as all of them would, at much less processor time.
+namespace {
+
+// Bits of a line's ends: equal bits are the same pixels.
+std::uint64_t EndBits(double v) {
+    std::uint64_t b;
+    std::memcpy(&b, &v, sizeof b);
+    return b;
+}
+
+bool SameEnds(const ThinLine& a, const ThinLine& b) {
+    return EndBits(a.x1) == EndBits(b.x1) && EndBits(a.y1) == EndBits(b.y1) &&
+           EndBits(a.x2) == EndBits(b.x2) && EndBits(a.y2) == EndBits(b.y2);
+}
+
+// The rows a line's pixels may lie in: half a pixel at most beyond its ends' coordinates (a
+// step past an end along the longer axis moves the other by half a step or less), so from
+// floor(min y) to floor(max y + 1); a hundredth more for the rounding.
+bool CrossesRows(const ThinLine& l, int top, int bottom) {
+    const double low = std::min(l.y1, l.y2), high = std::max(l.y1, l.y2);
+    return std::floor(high + 1.01) >= top && std::floor(low - 0.01) < bottom;
+}
+
+// Whole pixels have their bits in the high end of a double: each end is folded down before
+// it is mixed in.
+std::size_t Hash(const ThinLine& l) {
+    std::uint64_t h = 0;
+    for (const double v : {l.x1, l.y1, l.x2, l.y2}) {
+        const std::uint64_t b = EndBits(v);
+        h = (h ^ b ^ (b >> 32)) * 0x9E3779B97F4A7C15ull;
+        h ^= h >> 29;
+    }
+    return static_cast<std::size_t>(h);
+}
+
+}  // namespace
+
+// A set of lines by their ends, emptied for each job by a new stamp rather than by clearing.
+class ThinLineRaster::LastOfEach {
+public:
+    // Of lines[0, count) those in rows [top, bottom) that no later line of the same ends
+    // paints over, in their order.
+    const std::vector<std::uint32_t>& Find(const ThinLine* lines, std::size_t count, int top,
+                                           int bottom) {
+        std::size_t size = 64;
+        while (size < 2 * count) size *= 2;
+        if (slots_.size() < size) {
+            slots_.assign(size, Slot{});
+            stamp_ = 0;
+        }
+        if (++stamp_ == 0) {
+            std::fill(slots_.begin(), slots_.end(), Slot{});
+            stamp_ = 1;
+        }
+        const std::size_t mask = size - 1;
+        kept_.clear();
+        for (std::size_t i = count; i-- > 0;) {
+            const ThinLine& l = lines[i];
+            if (!CrossesRows(l, top, bottom)) continue;
+            for (std::size_t k = Hash(l) & mask;; k = (k + 1) & mask) {
+                Slot& s = slots_[k];
+                if (s.stamp != stamp_) {
+                    s = {stamp_, static_cast<std::uint32_t>(i)};
+                    kept_.push_back(static_cast<std::uint32_t>(i));
+                    break;
+                }
+                if (SameEnds(lines[s.line], l)) break;  // a later line paints these pixels
+            }
+        }
+        std::reverse(kept_.begin(), kept_.end());
+        return kept_;
+    }
+
+private:
+    struct Slot {
+        std::uint32_t stamp = 0, line = 0;
+    };
+    std::vector<Slot> slots_;
+    std::uint32_t stamp_ = 0;
+    std::vector<std::uint32_t> kept_;
+};
+
+void ThinLineRaster::PaintRows(const RasterImage& image, const ThinLine* lines,
+                               std::size_t count, int top, int bottom, LastOfEach& last) {
+    if (count < kSortOutFrom) {
+        for (std::size_t i = 0; i < count; ++i)
+            if (CrossesRows(lines[i], top, bottom)) PaintThinLine(image, lines[i], top, bottom);
+        return;
+    }
+    for (const std::uint32_t i : last.Find(lines, count, top, bottom))
+        PaintThinLine(image, lines[i], top, bottom);
+}
+
+ThinLineRaster::ThinLineRaster(int threads) : callerLast_(std::make_unique<LastOfEach>()) {
+    // A bundle is traced on every core while its lines are painted, and with the lines painted
+    // over left out a few threads keep up with it.
     const int cores = static_cast<int>(std::thread::hardware_concurrency());
-    threads_ = threads > 0 ? threads : std::max(1, (cores + 1) / 2);
+    threads_ = threads > 0 ? threads : std::clamp((cores + 1) / 2, 1, kDefaultThreads);
 }
 
 ThinLineRaster::~ThinLineRaster() {
@@ -159,7 +256,7 @@ void ThinLineRaster::Start(const RasterImage& image, const ThinLine* lines, std:
     if (count == 0 || image.width <= 0 || image.height <= 0) return;
     if (threads_ > 1 && workers_.empty() && count >= kParallelFrom) StartWorkers();
     if (workers_.empty() || count < kParallelFrom || image.height < 2) {
-        for (std::size_t i = 0; i < count; ++i) PaintThinLine(image, lines[i], 0, image.height);
+        PaintRows(image, lines, count, 0, image.height, *callerLast_);
         return;
     }
     {
@@ -167,7 +264,8 @@ void ThinLineRaster::Start(const RasterImage& image, const ThinLine* lines, std:
         image_ = image;
         lines_ = lines;
         count_ = count;
-        PlanBands();
+        bands_ = static_cast<std::size_t>(std::min(threads_ * kBandsPerThread, image.height));
+        planned_.store(false);
         nextBand_.store(0);
         busy_ = static_cast<int>(workers_.size());
         ++job_;
@@ -178,13 +276,14 @@ void ThinLineRaster::Start(const RasterImage& image, const ThinLine* lines, std:
 
 void ThinLineRaster::Wait() {
     if (!running_) return;
-    PaintBands();
+    PaintBands(*callerLast_);
     std::unique_lock lock(mutex_);
     done_.wait(lock, [&] { return busy_ == 0; });
     running_ = false;
 }
 
 void ThinLineRaster::Work() {
+    LastOfEach last;
     std::uint64_t seen = 0;
     for (;;) {
         {
@@ -193,7 +292,7 @@ void ThinLineRaster::Work() {
             if (stop_) return;
             seen = job_;
         }
-        PaintBands();
+        PaintBands(last);
         {
             const std::lock_guard lock(mutex_);
             --busy_;
@@ -202,48 +301,36 @@ void ThinLineRaster::Work() {
     }
 }
 
-void ThinLineRaster::PaintBands() {
-    const std::size_t bands = bandTops_.size() - 1;
-    for (std::size_t k = nextBand_.fetch_add(1); k < bands; k = nextBand_.fetch_add(1)) {
-        const int top = bandTops_[k], bottom = bandTops_[k + 1];
-        for (std::size_t i = 0; i < count_; ++i) {
-            const LineRows& rows = lineRows_[i];
-            if (rows.last >= top && rows.first < bottom)
-                PaintThinLine(image_, lines_[i], top, bottom);
+void ThinLineRaster::PaintBands(LastOfEach& last) {
+    // Claim 0 is the plan: the lines left once those painted over are left out, and bands of
+    // equal height over the rows they reach. The bands wait for it.
+    for (std::size_t k = nextBand_.fetch_add(1); k <= bands_; k = nextBand_.fetch_add(1)) {
+        if (k == 0) {
+            Plan(last);
+            planned_.store(true, std::memory_order_release);
+            planned_.notify_all();
+            continue;
         }
+        planned_.wait(false, std::memory_order_acquire);
+        const int top = bandTops_[k - 1], bottom = bandTops_[k];
+        for (const std::uint32_t i : *kept_)
+            if (CrossesRows(lines_[i], top, bottom)) PaintThinLine(image_, lines_[i], top, bottom);
     }
 }
 
-void ThinLineRaster::PlanBands() {
-    const long h = image_.height;
-    // The pixels of each line spread evenly over its rows.
-    std::vector<double> change(static_cast<std::size_t>(h) + 1, 0.0);
-    double total = 0;
-    lineRows_.resize(count_);
-    for (std::size_t i = 0; i < count_; ++i) {
-        const ThinLine& l = lines_[i];
-        // A line's pixels lie half a pixel at most beyond its ends' coordinates (a step past an
-        // end along the longer axis moves the other by half a step or less), so in its rows
-        // from floor(min y) to floor(max y + 1); a hundredth more for the rounding. The bands
-        // read only these, a small array.
-        const double low = std::min(l.y1, l.y2), high = std::max(l.y1, l.y2);
-        lineRows_[i] = {static_cast<int>(std::floor(low - 0.01)),
-                        static_cast<int>(std::floor(high + 1.01))};
-        const long r1 = RowOf(std::min(l.y1, l.y2), h), r2 = RowOf(std::max(l.y1, l.y2), h);
-        const double pixels = std::max(std::fabs(l.x2 - l.x1), std::fabs(l.y2 - l.y1)) + 1;
-        const double share = pixels / static_cast<double>(r2 - r1 + 1);
-        change[static_cast<std::size_t>(r1)] += share;
-        change[static_cast<std::size_t>(r2) + 1] -= share;
-        total += pixels;
+void ThinLineRaster::Plan(LastOfEach& last) {
+    kept_ = &last.Find(lines_, count_, 0, image_.height);
+    double low = 0, high = 0;
+    for (std::size_t n = 0; n < kept_->size(); ++n) {
+        const ThinLine& l = lines_[(*kept_)[n]];
+        if (n == 0) low = high = l.y1;
+        low = std::min({low, l.y1, l.y2});
+        high = std::max({high, l.y1, l.y2});
     }
-    const int bands = static_cast<int>(std::min<long>(threads_ * kBandsPerThread, h));
-    bandTops_.assign(1, 0);
-    double rowWork = 0, done = 0;
-    for (long r = 0; r < h && static_cast<int>(bandTops_.size()) < bands; ++r) {
-        rowWork += change[static_cast<std::size_t>(r)];
-        done += rowWork;
-        if (done >= total * static_cast<double>(bandTops_.size()) / bands && r + 1 < h)
-            bandTops_.push_back(static_cast<int>(r + 1));
-    }
-    bandTops_.push_back(static_cast<int>(h));
+    const int h = image_.height;
+    const int first = std::clamp(static_cast<int>(std::floor(low - 0.01)), 0, h - 1);
+    const int rows = std::clamp(static_cast<int>(std::floor(high + 1.01)), first, h - 1) - first + 1;
+    bandTops_.resize(bands_ + 1);
+    for (std::size_t k = 0; k <= bands_; ++k)
+        bandTops_[k] = k == 0 ? 0 : k == bands_ ? h : first + static_cast<int>(std::int64_t(rows) * static_cast<std::int64_t>(k) / static_cast<std::int64_t>(bands_));
 }

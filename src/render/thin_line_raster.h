@@ -2,13 +2,15 @@
 // Solid lines one pixel wide set straight into a 32-bit image, many at once on several threads.
 // A bundle draws millions of such lines; each thread paints every line's pixels that fall in a
 // band of rows of its own, in the lines' order, so every pixel ends with the colour of the last
-// line over it: the very image of painting the lines one by one. No Qt in here, so that
+// line over it: the very image of painting the lines one by one. A line with the very ends of
+// a later one is left out, since the later one sets the same pixels over it. No Qt in here, so that
 // ThreadSanitizer sees every line of it.
 
 #include <atomic>
 #include <condition_variable>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -33,7 +35,7 @@ void PaintThinLine(const RasterImage& image, const ThinLine& line, int top, int 
 
 class ThinLineRaster {
 public:
-    // Paints on `threads` threads, the caller's among them (0: one for every other core).
+    // Paints on `threads` threads, the caller's among them (0: a few, at most half the cores).
     explicit ThinLineRaster(int threads = 0);
     ~ThinLineRaster();
     ThinLineRaster(const ThinLineRaster&) = delete;
@@ -49,12 +51,16 @@ public:
     void Wait();
 
 private:
+    class LastOfEach;
+
     void StartWorkers();
     void Work();
-    // Paints bands of the current job until none is left.
-    void PaintBands();
-    // Splits the rows into bands of about equal work for the current job.
-    void PlanBands();
+    // Plans the current job, or paints its bands once it is planned, until none is left.
+    void PaintBands(LastOfEach& last);
+    void Plan(LastOfEach& last);
+    // Paints the lines' pixels in rows [top, bottom), leaving out lines painted over.
+    static void PaintRows(const RasterImage& image, const ThinLine* lines, std::size_t count,
+                          int top, int bottom, LastOfEach& last);
 
     int threads_;
     std::vector<std::thread> workers_;
@@ -69,10 +75,12 @@ private:
     RasterImage image_;
     const ThinLine* lines_ = nullptr;
     std::size_t count_ = 0;
-    std::vector<int> bandTops_;  // band k is rows [bandTops_[k], bandTops_[k + 1])
-    struct LineRows {
-        int first, last;  // no pixel of the line lies outside these rows
-    };
-    std::vector<LineRows> lineRows_;
-    std::atomic<std::size_t> nextBand_{0};
+    std::size_t bands_ = 0;
+    std::atomic<std::size_t> nextBand_{0};  // 0: the plan; k: band k - 1
+    std::atomic<bool> planned_{false};
+    // Made by the plan: the lines to paint, in order, and band k as rows
+    // [bandTops_[k], bandTops_[k + 1]).
+    const std::vector<std::uint32_t>* kept_ = nullptr;
+    std::vector<int> bandTops_;
+    std::unique_ptr<LastOfEach> callerLast_;  // the caller's, for the bands it paints
 };

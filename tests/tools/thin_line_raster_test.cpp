@@ -47,8 +47,10 @@ void PaintAlone(QImage& image, const ThinLine& l) {
 }
 
 // Kinds of line sets a scene gives: a bundle crowding a few rows, every slope across the
-// image, steep lines and single pixels, lines running along the image's edges.
-enum class Lines { Bundle, AnySlope, SteepAndDots, Edges };
+// image, steep lines and single pixels, lines running along the image's edges, and a bundle's
+// rays rounded to pixels: few different lines, each drawn again and again in other colours,
+// now and then from the other end.
+enum class Lines { Bundle, AnySlope, SteepAndDots, Edges, Repeated };
 
 struct RasterCase {
     const char* name;
@@ -96,6 +98,13 @@ std::vector<ThinLine> MakeLines(Lines kind, int count) {
                           : ThinLine{anyX(rng), f[rng() % 4], anyX(rng), f[rng() % 4], 0};
                 break;
             }
+            case Lines::Repeated: {
+                std::mt19937_64 pick(static_cast<std::uint64_t>(rng() % 40));
+                std::uniform_real_distribution<double> x(-0.5, kWidth - 0.5), y(-0.5, kHeight - 0.5);
+                l = {std::round(x(pick)), std::round(y(pick)), std::round(x(pick)), std::round(y(pick)), 0};
+                if (rng() % 5 == 0) l = {l.x2, l.y2, l.x1, l.y1, 0};
+                break;
+            }
         }
         l.color = Colour(rng);
         out.push_back(l);
@@ -137,7 +146,10 @@ INSTANTIATE_TEST_SUITE_P(
                       RasterCase{"AnySlopeEightThreads", Lines::AnySlope, 3000, 8},
                       RasterCase{"SteepAndDotsFiveThreads", Lines::SteepAndDots, 4000, 5},
                       RasterCase{"EdgesFourThreads", Lines::Edges, 3000, 4},
-                      RasterCase{"FewLinesFourThreads", Lines::AnySlope, 40, 4}),
+                      RasterCase{"FewLinesFourThreads", Lines::AnySlope, 40, 4},
+                      RasterCase{"RepeatedOneThread", Lines::Repeated, 5000, 1},
+                      RasterCase{"RepeatedFourThreads", Lines::Repeated, 5000, 4},
+                      RasterCase{"RepeatedFewLines", Lines::Repeated, 300, 1}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Thin rays between wide lines and arcs on the surface: each kind lands over the other in the
