@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QMouseEvent>
 #include <algorithm>
+#include <cstdint>
 #include <memory>
 
 #include <sys/resource.h>
@@ -15,6 +16,7 @@
 #include "scene/lens.h"
 #include "scene/plate.h"
 #include "scene/scene_root.h"
+#include "trace/bundle_trace.h"
 #include "trace/ray_bundle.h"
 #include "ui/commands.h"
 #include "ui/element_buffers.h"
@@ -40,13 +42,23 @@ std::unique_ptr<TWin> OpenWindow() {
     return win;
 }
 
-// The same bundle on the same cores as the window, drawn onto nothing.
+// The same bundle on the same cores as the window, traced as lumo-trace traces it: the paths
+// handed over in order and counted, nothing drawn.
 void BM_HeadlessTrace(benchmark::State& state) {
     SilentSurface surface;
     TLumoApp root(&surface);
     FillReferenceScene(root);
     const PRayParm rp = ReferenceBundle();
-    for (auto _ : state) StartRay(root, rp, nullptr, 0);
+    BundleTraceOptions options;
+    options.threads = 0;
+    std::int64_t hits = 0;
+    for (auto _ : state) {
+        TraceBundle(root, rp, options, [&](RayPath& path) {
+            hits += static_cast<std::int64_t>(path.hits.size());
+            return true;
+        });
+    }
+    benchmark::DoNotOptimize(hits);
     state.counters["rays/s"] = benchmark::Counter(kRays * static_cast<double>(state.iterations()),
                                                   benchmark::Counter::kIsRate);
 }

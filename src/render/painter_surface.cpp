@@ -140,6 +140,7 @@ PainterSurface::~PainterSurface() { ClosePainter(); }
 void PainterSurface::SetDevice(QPaintDevice* device) {
     ClosePainter();
     device_ = device;
+    ++deviceState_;
     dirty_ = QRect();
     // Within a bracket the new device gets its painter at once, also after a spell without one.
     if (BufForDC > 0) OpenPainter();
@@ -248,21 +249,94 @@ bool PainterSurface::ThinImage() const {
            format == QImage::Format_ARGB32_Premultiplied;
 }
 
-void PainterSurface::AddThinLine(QRgb color, HReal X1, HReal Y1, HReal X2, HReal Y2) {
-    const int w = device_->width(), h = device_->height();
-    if (!ClipSegment(X1, Y1, X2, Y2, -0.5L, -0.5L, w - 0.5L, h - 0.5L)) return;
+namespace {
+
+// A thin line cut to an image of w × h pixels, false when nothing of it is left; the box of
+// the lines cut so far grows by its ends.
+bool CutThinLine(QRgb color, HReal X1, HReal Y1, HReal X2, HReal Y2, int w, int h, ThinLine& out,
+                 bool first, double& left, double& top, double& right, double& bottom) {
+    if (!ClipSegment(X1, Y1, X2, Y2, -0.5L, -0.5L, w - 0.5L, h - 0.5L)) return false;
     const double x1 = static_cast<double>(X1), y1 = static_cast<double>(Y1);
     const double x2 = static_cast<double>(X2), y2 = static_cast<double>(Y2);
-    if (lines_.empty()) {
-        linesLeft_ = linesRight_ = x1;
-        linesTop_ = linesBottom_ = y1;
+    if (first) {
+        left = right = x1;
+        top = bottom = y1;
     }
-    linesLeft_ = std::min({linesLeft_, x1, x2});
-    linesRight_ = std::max({linesRight_, x1, x2});
-    linesTop_ = std::min({linesTop_, y1, y2});
-    linesBottom_ = std::max({linesBottom_, y1, y2});
-    lines_.push_back(ThinLine{x1, y1, x2, y2, color});
+    left = std::min({left, x1, x2});
+    right = std::max({right, x1, x2});
+    top = std::min({top, y1, y2});
+    bottom = std::max({bottom, y1, y2});
+    out = ThinLine{x1, y1, x2, y2, color};
+    return true;
+}
+
+}  // namespace
+
+void PainterSurface::AddThinLine(QRgb color, HReal X1, HReal Y1, HReal X2, HReal Y2) {
+    ThinLine l;
+    if (!CutThinLine(color, X1, Y1, X2, Y2, device_->width(), device_->height(), l,
+                     lines_.empty(), linesLeft_, linesTop_, linesRight_, linesBottom_))
+        return;
+    lines_.push_back(l);
     if (lines_.size() >= kLinesAtOnce) StartLines();
+}
+
+void PainterSurface::AddThinLines(const ThinLine* lines, std::size_t count, double left,
+                                  double top, double right, double bottom) {
+    if (count == 0) return;
+    if (lines_.empty()) {
+        linesLeft_ = left, linesTop_ = top, linesRight_ = right, linesBottom_ = bottom;
+    } else {
+        linesLeft_ = std::min(linesLeft_, left);
+        linesTop_ = std::min(linesTop_, top);
+        linesRight_ = std::max(linesRight_, right);
+        linesBottom_ = std::max(linesBottom_, bottom);
+    }
+    lines_.insert(lines_.end(), lines, lines + count);
+    // Painting in other runs than one line at a time gives the same pixels.
+    if (lines_.size() >= kLinesAtOnce) StartLines();
+}
+
+namespace {
+
+class ThinLineCutter final : public LineCutter {
+public:
+    ThinLineCutter(std::uint64_t device, int width, int height)
+        : device_(device), width_(width), height_(height) {}
+
+    void Cut(const PixelLine* lines, std::size_t count, ColorType Color, StyleType Style,
+             ThikType Thik, CutLines& out) const override {
+        out.lines.clear();
+        out.device = 0;
+        if (!(Style == 0 && Thik <= 1)) return;  // not a thin line: drawn by the painter
+        const QRgb color = ColorOf(GetHColor(Color)).rgb();
+        out.lines.reserve(count);
+        for (std::size_t i = 0; i < count; ++i) {
+            ThinLine l;
+            if (CutThinLine(color, lines[i].x1, lines[i].y1, lines[i].x2, lines[i].y2, width_,
+                            height_, l, out.lines.empty(), out.left, out.top, out.right,
+                            out.bottom))
+                out.lines.push_back(l);
+        }
+        out.device = device_;
+    }
+
+private:
+    std::uint64_t device_;
+    int width_, height_;
+};
+
+}  // namespace
+
+std::unique_ptr<LineCutter> PainterSurface::MakeLineCutter() const {
+    if (!device_ || !ThinImage()) return nullptr;
+    return std::make_unique<ThinLineCutter>(deviceState_, device_->width(), device_->height());
+}
+
+bool PainterSurface::DrawCutLines(const LumoPen& pen, const CutLines& cut) {
+    if (cut.device != deviceState_ || !device_ || !ThinPen(pen)) return false;
+    if (painter_) AddThinLines(cut.lines.data(), cut.lines.size(), cut.left, cut.top, cut.right, cut.bottom);
+    return true;
 }
 
 void PainterSurface::StartLines() {

@@ -52,11 +52,15 @@ public:
     // The Qt pen of a surface pen: its colour, width and pattern.
     static QPen MakeQPen(const LumoPen& pen);
 
+    // Cuts thin lines for an image device as AddThinLine does; nullptr for other devices.
+    std::unique_ptr<LineCutter> MakeLineCutter() const override;
+
 protected:
     void AcquireContext() override;
     void ReleaseContext() override;
     void DrawLine(const LumoPen& pen, HReal X1, HReal Y1, HReal X2, HReal Y2) override;
     void DrawLines(const LumoPen& pen, const PixelLine* lines, std::size_t count) override;
+    bool DrawCutLines(const LumoPen& pen, const CutLines& cut) override;
     void DrawArc(const LumoPen& pen, HReal X1, HReal Y1, HReal X2, HReal Y2, HReal X3, HReal Y3,
                  HReal X4, HReal Y4) override;
 
@@ -75,6 +79,9 @@ private:
     bool ThinPen(const LumoPen& pen) const;
     // Gathers the line, cut to the image, to be painted with the lines before it.
     void AddThinLine(QRgb color, HReal X1, HReal Y1, HReal X2, HReal Y2);
+    // Gathers lines already cut, with the box of their ends.
+    void AddThinLines(const ThinLine* lines, std::size_t count, double left, double top,
+                      double right, double bottom);
     // Hands the lines gathered to the painting threads, once the lines before them are done.
     void StartLines();
     // Waits for the lines handed over and marks their area drawn.
@@ -83,6 +90,8 @@ private:
                      qreal penWidth);
 
     QPaintDevice* device_ = nullptr;
+    // Told to cutters: changes with the device, so that lines cut for another are not used.
+    std::uint64_t deviceState_ = 1;
     std::unique_ptr<QPainter> painter_;
     QRect dirty_;
 

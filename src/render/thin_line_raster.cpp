@@ -265,9 +265,9 @@ void ThinLineRaster::Start(const RasterImage& image, const ThinLine* lines, std:
         lines_ = lines;
         count_ = count;
         bands_ = static_cast<std::size_t>(std::min(threads_ * kBandsPerThread, image.height));
-        planned_.store(false);
-        nextBand_.store(0);
-        busy_ = static_cast<int>(workers_.size());
+        planned_ = false;
+        nextClaim_ = 0;
+        finished_ = 0;
         ++job_;
     }
     running_ = true;
@@ -276,9 +276,16 @@ void ThinLineRaster::Start(const RasterImage& image, const ThinLine* lines, std:
 
 void ThinLineRaster::Wait() {
     if (!running_) return;
-    PaintBands(*callerLast_);
+    std::uint64_t job = 0;
+    {
+        const std::lock_guard lock(mutex_);
+        job = job_;
+    }
+    // The caller paints what no other thread has taken yet, rather than wait for threads the
+    // machine has not run for a while.
+    Serve(job, *callerLast_);
     std::unique_lock lock(mutex_);
-    done_.wait(lock, [&] { return busy_ == 0; });
+    done_.wait(lock, [&] { return finished_ == bands_ + 1; });
     running_ = false;
 }
 
@@ -292,29 +299,38 @@ void ThinLineRaster::Work() {
             if (stop_) return;
             seen = job_;
         }
-        PaintBands(last);
-        {
-            const std::lock_guard lock(mutex_);
-            --busy_;
-        }
-        done_.notify_one();
+        Serve(seen, last);
     }
 }
 
-void ThinLineRaster::PaintBands(LastOfEach& last) {
+void ThinLineRaster::Serve(std::uint64_t job, LastOfEach& last) {
     // Claim 0 is the plan: the lines left once those painted over are left out, and bands of
-    // equal height over the rows they reach. The bands wait for it.
-    for (std::size_t k = nextBand_.fetch_add(1); k <= bands_; k = nextBand_.fetch_add(1)) {
-        if (k == 0) {
-            Plan(last);
-            planned_.store(true, std::memory_order_release);
-            planned_.notify_all();
-            continue;
+    // equal height over the rows they reach; claims 1 to bands_ are the bands, after the plan.
+    for (;;) {
+        std::size_t claim = 0;
+        {
+            std::unique_lock lock(mutex_);
+            planDone_.wait(lock, [&] {
+                return job_ != job || nextClaim_ > bands_ || nextClaim_ == 0 || planned_;
+            });
+            if (job_ != job || nextClaim_ > bands_) return;
+            claim = nextClaim_++;
         }
-        planned_.wait(false, std::memory_order_acquire);
-        const int top = bandTops_[k - 1], bottom = bandTops_[k];
-        for (const std::uint32_t i : *kept_)
-            if (CrossesRows(lines_[i], top, bottom)) PaintThinLine(image_, lines_[i], top, bottom);
+        if (claim == 0) {
+            Plan(last);
+        } else {
+            const int top = bandTops_[claim - 1], bottom = bandTops_[claim];
+            for (const std::uint32_t i : *kept_)
+                if (CrossesRows(lines_[i], top, bottom)) PaintThinLine(image_, lines_[i], top, bottom);
+        }
+        bool all = false;
+        {
+            const std::lock_guard lock(mutex_);
+            if (claim == 0) planned_ = true;
+            all = ++finished_ == bands_ + 1;
+        }
+        if (claim == 0) planDone_.notify_all();
+        if (all) done_.notify_all();
     }
 }
 

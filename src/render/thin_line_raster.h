@@ -15,6 +15,8 @@
 #include <thread>
 #include <vector>
 
+#include "scene/drawing_surface.h"
+
 // The pixels painted on: `width` × `height` 32-bit pixels, rows `stride` bytes apart.
 struct RasterImage {
     unsigned char* bits = nullptr;
@@ -23,11 +25,6 @@ struct RasterImage {
     int height = 0;
 };
 
-// A line already cut to the image: both ends within [-0.5, width - 0.5] × [-0.5, height - 0.5].
-struct ThinLine {
-    double x1, y1, x2, y2;
-    std::uint32_t color;
-};
 
 // Paints the pixels of the line that lie in rows [top, bottom): those of the line through the
 // rounded points, both end points included, as Qt's cosmetic pen draws them.
@@ -55,8 +52,8 @@ private:
 
     void StartWorkers();
     void Work();
-    // Plans the current job, or paints its bands once it is planned, until none is left.
-    void PaintBands(LastOfEach& last);
+    // Takes claims of job `job` and carries them out until none is left.
+    void Serve(std::uint64_t job, LastOfEach& last);
     void Plan(LastOfEach& last);
     // Paints the lines' pixels in rows [top, bottom), leaving out lines painted over.
     static void PaintRows(const RasterImage& image, const ThinLine* lines, std::size_t count,
@@ -65,21 +62,20 @@ private:
     int threads_;
     std::vector<std::thread> workers_;
     std::mutex mutex_;
-    std::condition_variable start_, done_;
-    std::uint64_t job_ = 0;  // counts the jobs handed to the workers
-    int busy_ = 0;           // workers still on the current job
-    bool running_ = false;   // a job started and not yet waited for (the caller's own)
+    std::condition_variable start_, planDone_, done_;
+    bool running_ = false;  // a job started and not yet waited for (the caller's own)
     bool stop_ = false;
 
-    // The current job: read by the workers only between its start and its end.
+    // The current job, under the lock: its number, its claims and how many are carried out.
+    std::uint64_t job_ = 0;
+    std::size_t bands_ = 0;
+    std::size_t nextClaim_ = 0, finished_ = 0;
+    bool planned_ = false;
+    // Read by whoever holds a claim of the job: what it paints, and what the plan made (the
+    // lines to paint, in order, and band k as rows [bandTops_[k], bandTops_[k + 1])).
     RasterImage image_;
     const ThinLine* lines_ = nullptr;
     std::size_t count_ = 0;
-    std::size_t bands_ = 0;
-    std::atomic<std::size_t> nextBand_{0};  // 0: the plan; k: band k - 1
-    std::atomic<bool> planned_{false};
-    // Made by the plan: the lines to paint, in order, and band k as rows
-    // [bandTops_[k], bandTops_[k + 1]).
     const std::vector<std::uint32_t>* kept_ = nullptr;
     std::vector<int> bandTops_;
     std::unique_ptr<LastOfEach> callerLast_;  // the caller's, for the bands it paints

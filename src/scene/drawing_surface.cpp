@@ -41,6 +41,17 @@ void TLumoWin::LumoLines(const PixelLine* lines, std::size_t count, ColorType Co
     H_ReleaseDC();
 }
 
+void TLumoWin::LumoCutLines(const CutLines& cut, const PixelLine* lines, std::size_t count,
+                            ColorType Color, StyleType Style, ThikType Thik) {
+    if (BufForDC > 0 && cut.device != 0) {
+        H_GetDC();
+        const bool drawn = DrawCutLines(MakePen(Color, Style, Thik), cut);
+        H_ReleaseDC();
+        if (drawn) return;
+    }
+    LumoLines(lines, count, Color, Style, Thik);
+}
+
 void TLumoWin::DrawLines(const LumoPen& pen, const PixelLine* lines, std::size_t count) {
     for (std::size_t i = 0; i < count; ++i)
         DrawLine(pen, lines[i].x1, lines[i].y1, lines[i].x2, lines[i].y2);

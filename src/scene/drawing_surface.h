@@ -4,7 +4,9 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "foundation/records.h"
 #include "scene/view_transform.h"
@@ -20,6 +22,32 @@ struct LumoPen {
 // A line in window pixels, as the scene root hands it to the surface.
 struct PixelLine {
     HReal x1, y1, x2, y2;
+};
+
+// A line already cut to a device's pixels, both ends within [-0.5, width - 0.5] ×
+// [-0.5, height - 0.5], in doubles, with its colour as 0xAARRGGBB: what a surface that sets
+// thin lines itself paints.
+struct ThinLine {
+    double x1, y1, x2, y2;
+    std::uint32_t color;
+};
+
+// Lines of one pen cut ahead for one state of a surface's device, with the box of their ends;
+// `device` 0 when they were not cut (the surface then draws the lines themselves).
+struct CutLines {
+    std::uint64_t device = 0;
+    double left = 0, top = 0, right = 0, bottom = 0;
+    std::vector<ThinLine> lines;
+};
+
+// What a surface does first with every line it is given, done ahead on another thread (a
+// bundle's tracing threads) for the device as it was when the cutter was made.
+class LineCutter {
+public:
+    virtual ~LineCutter() = default;
+    // Safe to call on any thread, and on several at once.
+    virtual void Cut(const PixelLine* lines, std::size_t count, ColorType Color, StyleType Style,
+                     ThikType Thik, CutLines& out) const = 0;
 };
 
 class TLumoWin {
@@ -41,6 +69,14 @@ public:
     // Lines of one pen, one after another: the same as LumoLine for each of them in turn.
     void LumoLines(const PixelLine* lines, std::size_t count, ColorType Color, StyleType Style,
                    ThikType Thik);
+    // A cutter for the surface as it is now, to be used on other threads while it stays so;
+    // nullptr when this surface has nothing to do ahead.
+    virtual std::unique_ptr<LineCutter> MakeLineCutter() const { return nullptr; }
+    // The same as LumoLines for `lines`, given `cut` as a cutter of this surface made them:
+    // the cut lines are handed over as they are while the device is still the one they were
+    // cut for, otherwise `lines` are drawn.
+    void LumoCutLines(const CutLines& cut, const PixelLine* lines, std::size_t count,
+                      ColorType Color, StyleType Style, ThikType Thik);
 
     // The "Внимание !" box of the file commands; the default writes to standard error.
     virtual void ErrorMessage(const std::string& S);
@@ -61,6 +97,12 @@ protected:
                          HReal Y3, HReal X4, HReal Y4) = 0;
     // Within a held context; by default DrawLine for each line.
     virtual void DrawLines(const LumoPen& pen, const PixelLine* lines, std::size_t count);
+    // Within a held context: draws lines this surface's cutter made and returns true, or
+    // returns false having drawn nothing when they were not made for the device as it is.
+    virtual bool DrawCutLines(const LumoPen& pen, const CutLines& cut) {
+        (void)pen, (void)cut;
+        return false;
+    }
 
 private:
     static LumoPen MakePen(ColorType Color, StyleType Style, ThikType Thik);

@@ -1,5 +1,7 @@
 #include "trace/path_drawing.h"
 
+#include <memory>
+
 #include "scene/scene_root.h"
 #include "trace/bundle_trace.h"
 
@@ -54,18 +56,30 @@ void DrawPathLines(TLumoWin& surface, const std::vector<PixelLine>& lines, Color
 }
 
 bool TraceAndDrawBundle(TLumoApp& App, const PRayParm& rp, int threads,
-                        const std::function<bool(RayPath&)>& then, BundleTraceTotals* totals) {
+                        const std::function<bool(RayPath&)>& then, BundleTraceTotals* totals,
+                        const std::function<void(RayPath&)>& prepare) {
     TLumoWin* const surface = App.WinMain;
     BundleTraceOptions options;
     options.threads = threads;
+    // Made here, used by the tracing threads: the surface's own work on each line is done
+    // there too, for the device as it is now.
+    const std::unique_ptr<LineCutter> cutter = surface ? surface->MakeLineCutter() : nullptr;
     if (surface) {
         // The view cannot change during a trace; the tracing threads read their own copy.
-        options.prepare = [&App, view = surface->View()](RayPath& path) {
+        options.prepare = [&App, &cutter, &prepare, view = surface->View()](RayPath& path) {
             MakePathLines(App, view, path, path.lines);
+            if (cutter)
+                cutter->Cut(path.lines.data(), path.lines.size(),
+                            static_cast<ColorType>(path.color), style_Ray, thik_Ray, path.cut);
+            if (prepare) prepare(path);
         };
+    } else {
+        options.prepare = prepare;
     }
     return TraceBundle(App, rp, options, [&](RayPath& path) {
-        if (surface) DrawPathLines(*surface, path.lines, static_cast<ColorType>(path.color));
+        if (surface)
+            surface->LumoCutLines(path.cut, path.lines.data(), path.lines.size(),
+                                  static_cast<ColorType>(path.color), style_Ray, thik_Ray);
         return then(path);
     }, totals);
 }

@@ -27,7 +27,9 @@ void DrawPathLines(TLumoWin& surface, const std::vector<PixelLine>& lines, Color
 // Traces the bundle on `threads` threads (0: every core) and draws every path on the root's
 // surface as DrawPath does, the lines made on the tracing threads; `then` follows each path
 // drawn, on the calling thread, and false from it stops the bundle (the result is then false).
-// `totals`, if given, gets what TraceBundle counts.
+// `totals`, if given, gets what TraceBundle counts. `prepare`, if given, runs on the tracing
+// thread after each path's lines are made (see BundleTraceOptions::prepare).
 bool TraceAndDrawBundle(TLumoApp& App, const PRayParm& rp, int threads,
                         const std::function<bool(RayPath&)>& then,
-                        BundleTraceTotals* totals = nullptr);
+                        BundleTraceTotals* totals = nullptr,
+                        const std::function<void(RayPath&)>& prepare = nullptr);

@@ -23,16 +23,21 @@ bool StartRay(TLumoApp& App, const PRayParm& rp, BundleObserver* observer, int t
         App.Draw();
         App.WinMain->H_ReleaseDC();
     }
+    const bool follows = observer && observer->FollowsRays();
     return TraceAndDrawBundle(App, rp, threads, [&](RayPath& path) {
         if (!observer) return true;
-        observer->RayStarted(path.index, path.color, path.start);
-        for (const HitRecord& h : path.hits) {
-            HReal x, y;
-            App.GetRealCoord(h.x, h.y, x, y);
-            observer->SurfaceHit(x, y);
+        if (follows) {
+            observer->RayStarted(path.index, path.color, path.start);
+            for (const HitRecord& h : path.hits) {
+                HReal x, y;
+                App.GetRealCoord(h.x, h.y, x, y);
+                observer->SurfaceHit(x, y);
+            }
+            observer->RayFinished(path.end, path.last);
         }
-        observer->RayFinished(path.end, path.last);
         observer->PathTraced(path);
         return observer->KeepGoing();
+    }, nullptr, [observer](RayPath& path) {
+        if (observer) observer->Traced(path);
     });
 }

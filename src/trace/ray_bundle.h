@@ -17,6 +17,9 @@ extern PRayParm RP;
 class BundleObserver {
 public:
     virtual ~BundleObserver() = default;
+    // Whether RayStarted, SurfaceHit and RayFinished are wanted: an observer that reads whole
+    // paths does without them, and the hits are then not turned into the world for it.
+    virtual bool FollowsRays() const { return true; }
     virtual void RayStarted(int /*index*/, int /*color*/, const PVec& /*ray*/) {}
     // Every point where the ray met a surface, in world coordinates.
     virtual void SurfaceHit(HReal /*worldX*/, HReal /*worldY*/) {}
@@ -25,6 +28,10 @@ public:
     virtual void RayFinished(RayEnd /*end*/, const PVec& /*last*/) {}
     // The whole path, last; it may be moved from.
     virtual void PathTraced(RayPath& /*path*/) {}
+    // On the thread that traced the path, as soon as it is traced and before any of the above
+    // (e.g. to keep it, see KeptBundle::Filler); several threads at once, each with paths of
+    // its own, and only the scene may be read.
+    virtual void Traced(const RayPath& /*path*/) const {}
     // Asked after every ray; false stops the bundle there.
     virtual bool KeepGoing() { return true; }
 };

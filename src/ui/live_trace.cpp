@@ -39,13 +39,17 @@ void TWin::LiveDragFrame() {
     for (int i = 0; i < App->GetCount(); ++i)
         if (i != NumMove) App->Component(i)->Draw();
     App->Component(NumMove)->Draw_Punktir();
-    lastBundle_.Reuse();
     QElapsedTimer spent;
     spent.start();
-    const bool whole = TraceAndDrawBundle(*App, RP, 0, [&](RayPath& path) {
-        lastBundle_.Add(path);
-        return spent.elapsed() < kDragFrameBudgetMs;
-    });
+    bool whole = false;
+    {
+        // Kept by the tracing threads, as a launch keeps them.
+        KeptBundle::Filler kept(lastBundle_, RP);
+        whole = TraceAndDrawBundle(*App, RP, 0, [&](RayPath& path) {
+            kept.Taken(path);
+            return spent.elapsed() < kDragFrameBudgetMs;
+        }, nullptr, [&kept](RayPath& path) { kept.Put(path); });
+    }
     canvas_->H_ReleaseDC();
     canvas_->ShowDirty();
     raysShown_ = true;

@@ -28,21 +28,24 @@ constexpr qint64 kShowEveryMs = 30;
 // their paths and lets Escape stop the bundle.
 class WindowProgress : public BundleObserver {
 public:
-    WindowProgress(LumoCanvas& canvas, TraceGuard& guard, int delayMs,
+    WindowProgress(LumoCanvas& canvas, TraceGuard& guard, const PRayParm& rp,
                    std::function<void(int)> report, KeptBundle& kept)
         : canvas_(canvas),
           guard_(guard),
-          delayMs_(delayMs),
+          delayMs_(rp.DelayRay),
           report_(std::move(report)),
-          kept_(kept) {
+          kept_(kept, rp) {
         shown_.start();
     }
 
-    void PathTraced(RayPath& path) override { kept_.Add(path); }
+    // Kept by the tracing threads; this thread only counts them.
+    bool FollowsRays() const override { return false; }
+    void Traced(const RayPath& path) const override { kept_.Put(path); }
+    void PathTraced(RayPath& path) override { kept_.Taken(path); }
 
     bool KeepGoing() override {
         ++done_;
-        if (delayMs_ > 0 || shown_.elapsed() >= kShowEveryMs) {
+        if (delayMs_ > 0 || TimeToShow()) {
             report_(done_);
             canvas_.ShowDirtyNow();
             QCoreApplication::processEvents();
@@ -53,12 +56,31 @@ public:
     }
 
 private:
+    // The clock is read every so many rays, as many as about a millisecond takes, so that a
+    // fast bundle does not spend its time reading it.
+    bool TimeToShow() {
+        if (done_ < nextLook_) return false;
+        const qint64 now = shown_.elapsed();
+        const qint64 since = now - lastLook_;
+        lastLook_ = now;
+        if (since < 1 && lookEvery_ < kMostBetweenLooks) lookEvery_ *= 2;
+        if (since > 4 && lookEvery_ > 1) lookEvery_ /= 2;
+        nextLook_ = done_ + lookEvery_;
+        if (now < kShowEveryMs) return false;
+        lastLook_ = 0;
+        return true;
+    }
+
+    static constexpr int kMostBetweenLooks = 256;
+
     LumoCanvas& canvas_;
     TraceGuard& guard_;
     int delayMs_;
     std::function<void(int)> report_;
-    KeptBundle& kept_;
+    KeptBundle::Filler kept_;
     int done_ = 0;
+    int nextLook_ = 0, lookEvery_ = 1;
+    qint64 lastLook_ = 0;
     QElapsedTimer shown_;
 };
 
@@ -78,10 +100,9 @@ void TWin::StartRay() {
         // The inspected ray goes with the bundle it belonged to.
         rayInspector_->Forget();
         focusDock_->Forget();
-        lastBundle_.Clear();
         launched_ = RP;
         WindowProgress progress(
-            *canvas_, guard, RP.DelayRay,
+            *canvas_, guard, RP,
             [this, &guard](int done) { status_->TraceProgress(done, guard.CloseRequested(this)); },
             lastBundle_);
         // One hold for the whole bundle: every segment draws on the same open canvas. With a
@@ -92,6 +113,8 @@ void TWin::StartRay() {
         canvas_->H_ReleaseDC();
         closeAsked = guard.CloseRequested(this);
     }
+    // A bundle far smaller than the one before leaves that one's memory free.
+    lastBundle_.Trim();
     raysShown_ = true;
     tracing_ = false;
     // What the kept paths went through, so that they are drawn again while it stays so.
