@@ -135,6 +135,12 @@ namespace {
 // Below this many slaves asking each one is as fast as ordering them.
 constexpr int kOrderFrom = 4;
 
+// The point's distance from the ray's start is surely below the start value of a search,
+// 1e200: each coordinate differs by less than 1e99 (false for a NaN or an infinity).
+bool WithinReach(HReal x, HReal y, const PVec& from) {
+    return std::fabs(x - from.X) < 1e99L && std::fabs(y - from.Y) < 1e99L;
+}
+
 bool SameBox(const BoundBox& a, const BoundBox& b) {
     return a.minX == b.minX && a.minY == b.minY && a.maxX == b.maxX && a.maxY == b.maxY;
 }
@@ -198,6 +204,7 @@ bool TGroup::NearestSurface(const PVec& Vec, const SlabRay* slab, Found& found, 
     // The points are read only once a surface has written them.
     HReal best = 1e200L, bestX, bestY, x, y;
     int winner = -1;
+    bool measured = true;  // best is the winner's distance, or the start value with none
     // A surface whose box the ray cannot reach has no hit to offer.
     const bool boxed = ctx.shortcuts && !(Vec.V == 0 && Vec.U == 0);
     std::optional<SlabRay> own;
@@ -211,6 +218,15 @@ bool TGroup::NearestSurface(const PVec& Vec, const SlabRay* slab, Found& found, 
             if (surface->Bound(box) && !SlabReach(*slab, box, t)) continue;
         }
         if (!surface->Intersection(Vec, x, y, ctx)) continue;
+        if (winner < 0 && WithinReach(x, y, Vec)) {
+            // The first hit wins over the start value whatever its distance, which is worked
+            // out only once another hit is to be compared with it.
+            winner = i;
+            bestX = x, bestY = y;
+            measured = false;
+            continue;
+        }
+        if (!measured) best = GetLen(bestX, bestY, Vec.X, Vec.Y), measured = true;
         const HReal dist = GetLen(x, y, Vec.X, Vec.Y);
         if (dist < best) {
             best = dist;

@@ -94,6 +94,20 @@ void TElement::Refraction(PVec VecInp, PVec& VecOut, std::int16_t n1, std::int16
     RefractAt(VecInp, VecOut, n1, n2, x, y, ignored, ctx);
 }
 
+namespace {
+
+// The direction's length lies within half of Zero of `length`, told from its square without
+// the root: the check of a refracted ray then needs no root where it is plainly met. Below a
+// length of 64 the rounding of the squares and of the root stays far within the other half of
+// Zero. False (the root decides) near the bounds, for a NaN and beyond that range.
+bool NearLength(const PVec& Vec, HReal length) {
+    const HReal square = Vec.V * Vec.V + Vec.U * Vec.U;
+    const HReal lo = length - Zero / 2, hi = length + Zero / 2;
+    return lo > 0 && hi < 64 && square >= lo * lo && square <= hi * hi;
+}
+
+}  // namespace
+
 void TElement::ReflectAt(const PVec& VecInp, PVec& VecOut, HReal x, HReal y, LocalHit& hit) {
     const PVec in = VecInp;  // VecOut may be the caller's copy of the incoming ray
     VecOut = in;
@@ -149,5 +163,5 @@ void TElement::RefractAt(const PVec& VecInp, PVec& VecOut, std::int16_t n1, std:
     }
     VecOut.X = x;
     VecOut.Y = y;
-    if (std::fabs(Leng(VecOut) - Ind2) > Zero) H_Error(2);
+    if (!NearLength(VecOut, Ind2) && std::fabs(Leng(VecOut) - Ind2) > Zero) H_Error(2);
 }

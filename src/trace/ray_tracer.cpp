@@ -32,44 +32,43 @@ bool BundleRays::At(std::int64_t k, int& index, int& color, PVec& start) const {
 
 namespace {
 
+void MoveReal(HReal& to, const HReal& from) { std::memcpy(&to, &from, sizeof(HReal)); }
+
 // Turns the surfaces' hits into world records on the ray's path.
 class PathRecorder : public HitRecorder {
 public:
     explicit PathRecorder(RayPath& path) : path_(path) {}
 
     void SurfaceHit(const TElement& surface, const TraceContext& ctx, const LocalHit& h) override {
-        // Built whole, then turned into the world and copied in: no real is zeroed first.
-        HitRecord r{.x = h.x,
-                    .y = h.y,
-                    .leaveX = h.leaveX,
-                    .leaveY = h.leaveY,
-                    .inV = h.inV,
-                    .inU = h.inU,
-                    .outV = h.outV,
-                    .outU = h.outU,
-                    .normalV = h.normalV,
-                    .normalU = h.normalU,
-                    .n1 = h.n1,
-                    .n2 = h.n2,
-                    .component = ctx.component,
-                    .surface = ctx.surface,
-                    .event = h.event,
-                    .entering = ctx.entering};
+        // The reals are moved as bytes into the path and turned into the world where they lie:
+        // a long double through the x87 costs a slow load and store of ten bytes each time.
+        HitRecord r;
+        MoveReal(r.x, h.x), MoveReal(r.y, h.y);
+        MoveReal(r.leaveX, h.leaveX), MoveReal(r.leaveY, h.leaveY);
+        MoveReal(r.inV, h.inV), MoveReal(r.inU, h.inU);
+        MoveReal(r.outV, h.outV), MoveReal(r.outU, h.outU);
+        MoveReal(r.normalV, h.normalV), MoveReal(r.normalU, h.normalU);
+        MoveReal(r.n1, h.n1), MoveReal(r.n2, h.n2);
+        r.component = ctx.component;
+        r.surface = ctx.surface;
+        r.event = h.event;
+        r.entering = ctx.entering;
+        path_.hits.push_back(r);
+        HitRecord& w = path_.hits.back();
         // Up the frames to the root, whose frame is the world.
         const TGroup* g = ctx.frame && static_cast<const Lumo*>(ctx.frame) == surface.Master
                               ? ctx.frame
                               : dynamic_cast<const TGroup*>(surface.Master);
         while (g && g->Master != g) {
-            g->GetRealCoord(r.x, r.y, r.x, r.y);
-            g->GetRealCoord(r.leaveX, r.leaveY, r.leaveX, r.leaveY);
+            g->GetRealCoord(w.x, w.y, w.x, w.y);
+            g->GetRealCoord(w.leaveX, w.leaveY, w.leaveX, w.leaveY);
             if (g->Coord.A != 0) {  // directions change only with a turn
-                g->GetRealDirection(r.inV, r.inU, r.inV, r.inU);
-                g->GetRealDirection(r.outV, r.outU, r.outV, r.outU);
-                g->GetRealDirection(r.normalV, r.normalU, r.normalV, r.normalU);
+                g->GetRealDirection(w.inV, w.inU, w.inV, w.inU);
+                g->GetRealDirection(w.outV, w.outU, w.outV, w.outU);
+                g->GetRealDirection(w.normalV, w.normalU, w.normalV, w.normalU);
             }
             g = g->MasterGroup();
         }
-        path_.hits.push_back(r);
     }
 
 private:

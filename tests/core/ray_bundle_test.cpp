@@ -233,17 +233,17 @@ void Launch(TLumoApp& root, const PRayParm& rp, PathLog& log, bool shortcuts) {
     });
 }
 
-TEST(ExactShortcuts, ChangeNoResult) {
+// Forty of them over an area 800 · scale across, every length `scale` times its usual size.
+void AddShortcutScene(TLumoApp& root, HReal scale) {
     std::mt19937 gen(2024);
     std::uniform_real_distribution<double> pos(0, 800), size(20, 200), turn(-180, 180);
-    RecordingSurface surface;
-    TLumoApp root(&surface);
     for (int k = 0; k < 40; ++k) {
-        const PCoord at{pos(gen), pos(gen), k % 3 == 0 ? turn(gen) : 0.0};
+        const PCoord at{pos(gen) * scale, pos(gen) * scale, k % 3 == 0 ? turn(gen) : 0.0};
         switch (k % 3) {
             case 0: {
                 P4Angle p;
-                p.X2 = size(gen), p.Y3 = size(gen), p.X3 = p.X2 * 0.8, p.X4 = -10, p.Y4 = p.Y3;
+                p.X2 = size(gen) * scale, p.Y3 = size(gen) * scale, p.X3 = p.X2 * 0.8;
+                p.X4 = -10 * scale, p.Y4 = p.Y3;
                 p.T1 = p.T2 = p.T3 = p.T4 = type_Refraction;
                 p.T3 = static_cast<std::int16_t>(1 + k % 3);
                 p.Ind = static_cast<std::int16_t>(2 + k % 7);
@@ -252,16 +252,23 @@ TEST(ExactShortcuts, ChangeNoResult) {
             }
             case 1: {
                 PLensBuf b = StartLens();
-                b.Rad1 = size(gen) * 2, b.Rad2 = -size(gen) * 2, b.Dsvet = size(gen);
+                b.Rad1 = size(gen) * 2 * scale, b.Rad2 = -size(gen) * 2 * scale;
+                b.Dsvet = size(gen) * scale, b.Dist = b.Dist * scale;
                 b.Ind = static_cast<std::int16_t>(2 + k % 7);
                 root.Insert(std::make_unique<TLens>(&root, b, at));
                 break;
             }
             default:
-                root.Insert(
-                    std::make_unique<TSferMirror>(&root, k % 2 ? size(gen) : -size(gen), 60, at));
+                root.Insert(std::make_unique<TSferMirror>(
+                    &root, (k % 2 ? size(gen) : -size(gen)) * scale, 60, at));
         }
     }
+}
+
+TEST(ExactShortcuts, ChangeNoResult) {
+    RecordingSurface surface;
+    TLumoApp root(&surface);
+    AddShortcutScene(root, 1);
     PRayParm rp;
     rp.KolvoRays = 400;
     rp.XBegRay = 400, rp.YBegRay = 400, rp.AlRay = 0, rp.StepAl = 0.9L;
@@ -287,6 +294,29 @@ TEST(ExactShortcuts, ChangeNoResult) {
     for (std::size_t i = 0; i < farFast.values.size(); ++i)
         ASSERT_EQ(farFast.values[i], farPlain.values[i]) << i;
     EXPECT_GT(farFast.values.size(), 7u * 401 * (7 + 2 * 2));
+}
+
+// The same scene 1e100 and 1e198 times as large: its hits lie more than 1e99 from the rays'
+// starts, where a search measures the distance of its first hit too, and at the larger scale
+// some inside a component lie beyond 1e200, where a search never finds a hit.
+TEST(ExactShortcuts, ChangeNoResultAtHugeScales) {
+    for (const HReal scale : {1e100L, 1e198L}) {
+        RecordingSurface surface;
+        TLumoApp root(&surface);
+        AddShortcutScene(root, scale);
+        PRayParm rp;
+        rp.KolvoRays = 400;
+        rp.XBegRay = 400 * scale, rp.YBegRay = 400 * scale, rp.AlRay = 0, rp.StepAl = 0.9L;
+        for (int c = 1; c <= 7; ++c) rp.ColMas[c] = 1;
+        PathLog fast, plain;
+        Launch(root, rp, fast, true);
+        Launch(root, rp, plain, false);
+        ASSERT_EQ(fast.values.size(), plain.values.size()) << "scale " << scale;
+        for (std::size_t i = 0; i < fast.values.size(); ++i)
+            ASSERT_EQ(fast.values[i], plain.values[i]) << "scale " << scale << ", value " << i;
+        // Seven values a ray and two a hit: at least one hit a ray on average.
+        EXPECT_GT(fast.values.size(), 7u * 401 * (7 + 2)) << "scale " << scale;
+    }
 }
 
 }  // namespace
