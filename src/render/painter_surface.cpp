@@ -34,6 +34,9 @@ constexpr HReal kTwoPi = 2 * Pi;
 // Thin lines painted together at most this many at a time: a bundle's run of lines is
 // worth the threads, and the memory waiting stays small.
 constexpr std::size_t kLinesAtOnce = 16384;
+// Vectors of lines painted kept for the lines to come, at most: about two runs of a bundle's
+// paths.
+constexpr std::size_t kSpareChunks = 16384;
 
 QColor ColorOf(std::int32_t rgb) {
     return QColor(rgb & 0xFF, (rgb >> 8) & 0xFF, (rgb >> 16) & 0xFF);
@@ -275,16 +278,20 @@ bool CutThinLine(QRgb color, HReal X1, HReal Y1, HReal X2, HReal Y2, int w, int 
 void PainterSurface::AddThinLine(QRgb color, HReal X1, HReal Y1, HReal X2, HReal Y2) {
     ThinLine l;
     if (!CutThinLine(color, X1, Y1, X2, Y2, device_->width(), device_->height(), l,
-                     lines_.empty(), linesLeft_, linesTop_, linesRight_, linesBottom_))
+                     gathered_ == 0, linesLeft_, linesTop_, linesRight_, linesBottom_))
         return;
-    lines_.push_back(l);
-    if (lines_.size() >= kLinesAtOnce) StartLines();
+    if (!ownLast_) {
+        chunks_.push_back(SpareChunk());
+        ownLast_ = true;
+    }
+    chunks_.back().push_back(l);
+    if (++gathered_ >= kLinesAtOnce) StartLines();
 }
 
-void PainterSurface::AddThinLines(const ThinLine* lines, std::size_t count, double left,
-                                  double top, double right, double bottom) {
-    if (count == 0) return;
-    if (lines_.empty()) {
+void PainterSurface::AddThinLines(std::vector<ThinLine>& lines, double left, double top,
+                                  double right, double bottom) {
+    if (lines.empty()) return;
+    if (gathered_ == 0) {
         linesLeft_ = left, linesTop_ = top, linesRight_ = right, linesBottom_ = bottom;
     } else {
         linesLeft_ = std::min(linesLeft_, left);
@@ -292,9 +299,21 @@ void PainterSurface::AddThinLines(const ThinLine* lines, std::size_t count, doub
         linesRight_ = std::max(linesRight_, right);
         linesBottom_ = std::max(linesBottom_, bottom);
     }
-    lines_.insert(lines_.end(), lines, lines + count);
+    // Taken as they are, not copied: the caller gets an empty vector with room in its place.
+    gathered_ += lines.size();
+    chunks_.push_back(SpareChunk());
+    chunks_.back().swap(lines);
+    ownLast_ = false;
     // Painting in other runs than one line at a time gives the same pixels.
-    if (lines_.size() >= kLinesAtOnce) StartLines();
+    if (gathered_ >= kLinesAtOnce) StartLines();
+}
+
+std::vector<ThinLine> PainterSurface::SpareChunk() {
+    if (spare_.empty()) return {};
+    std::vector<ThinLine> v = std::move(spare_.back());
+    spare_.pop_back();
+    v.clear();
+    return v;
 }
 
 namespace {
@@ -333,29 +352,38 @@ std::unique_ptr<LineCutter> PainterSurface::MakeLineCutter() const {
     return std::make_unique<ThinLineCutter>(deviceState_, device_->width(), device_->height());
 }
 
-bool PainterSurface::DrawCutLines(const LumoPen& pen, const CutLines& cut) {
+bool PainterSurface::DrawCutLines(const LumoPen& pen, CutLines& cut) {
     if (cut.device != deviceState_ || !device_ || !ThinPen(pen)) return false;
-    if (painter_) AddThinLines(cut.lines.data(), cut.lines.size(), cut.left, cut.top, cut.right, cut.bottom);
+    if (painter_) AddThinLines(cut.lines, cut.left, cut.top, cut.right, cut.bottom);
     return true;
 }
 
 void PainterSurface::StartLines() {
-    if (lines_.empty()) return;
+    if (gathered_ == 0) return;
     EndPainting();
-    // Only AddThinLine gathers lines, for an image device, which stays until they are painted.
+    // Only AddThinLine and AddThinLines gather lines, for an image device, which stays until
+    // they are painted.
     auto* image = static_cast<QImage*>(device_);
     if (!raster_) raster_ = std::make_unique<ThinLineRaster>();
-    std::swap(lines_, painting_);
-    lines_.clear();
+    std::swap(chunks_, painting_);
+    chunks_.clear();
+    gathered_ = 0;
+    ownLast_ = false;
     paintingArea_ = QRectF(QPointF(linesLeft_, linesTop_), QPointF(linesRight_, linesBottom_));
     const RasterImage target{image->bits(), image->bytesPerLine(), image->width(),
                              image->height()};
-    raster_->Start(target, painting_.data(), painting_.size());
+    spans_.clear();
+    for (const std::vector<ThinLine>& c : painting_)
+        if (!c.empty()) spans_.push_back({c.data(), c.size()});
+    raster_->Start(target, spans_);
 }
 
 void PainterSurface::EndPainting() {
     if (painting_.empty()) return;
     raster_->Wait();
+    // Their room serves the lines to come.
+    for (std::vector<ThinLine>& c : painting_)
+        if (spare_.size() < kSpareChunks) spare_.push_back(std::move(c));
     painting_.clear();
     MarkDrawn(paintingArea_, 1);
 }

@@ -60,7 +60,7 @@ protected:
     void ReleaseContext() override;
     void DrawLine(const LumoPen& pen, HReal X1, HReal Y1, HReal X2, HReal Y2) override;
     void DrawLines(const LumoPen& pen, const PixelLine* lines, std::size_t count) override;
-    bool DrawCutLines(const LumoPen& pen, const CutLines& cut) override;
+    bool DrawCutLines(const LumoPen& pen, CutLines& cut) override;
     void DrawArc(const LumoPen& pen, HReal X1, HReal Y1, HReal X2, HReal Y2, HReal X3, HReal Y3,
                  HReal X4, HReal Y4) override;
 
@@ -79,9 +79,10 @@ private:
     bool ThinPen(const LumoPen& pen) const;
     // Gathers the line, cut to the image, to be painted with the lines before it.
     void AddThinLine(QRgb color, HReal X1, HReal Y1, HReal X2, HReal Y2);
-    // Gathers lines already cut, with the box of their ends.
-    void AddThinLines(const ThinLine* lines, std::size_t count, double left, double top,
-                      double right, double bottom);
+    // Gathers lines already cut, with the box of their ends, taking their vector.
+    void AddThinLines(std::vector<ThinLine>& lines, double left, double top, double right,
+                      double bottom);
+    std::vector<ThinLine> SpareChunk();
     // Hands the lines gathered to the painting threads, once the lines before them are done.
     void StartLines();
     // Waits for the lines handed over and marks their area drawn.
@@ -95,12 +96,17 @@ private:
     std::unique_ptr<QPainter> painter_;
     QRect dirty_;
 
-    // Thin lines gathered, all for the current device, and the box of their ends; the lines
-    // being painted meanwhile, and their box.
-    std::vector<ThinLine> lines_;
+    // Thin lines gathered, all for the current device, in chunks: lines gathered one by one
+    // and the vectors of cut lines taken whole, in order; how many and the box of their ends.
+    // Then the chunks being painted meanwhile, and their box, and spare vectors for chunks.
+    std::vector<std::vector<ThinLine>> chunks_;
+    bool ownLast_ = false;  // the last chunk takes lines one by one
+    std::size_t gathered_ = 0;
     double linesLeft_ = 0, linesTop_ = 0, linesRight_ = 0, linesBottom_ = 0;
-    std::vector<ThinLine> painting_;
+    std::vector<std::vector<ThinLine>> painting_;
+    std::vector<LineSpan> spans_;
     QRectF paintingArea_;
+    std::vector<std::vector<ThinLine>> spare_;
     std::unique_ptr<ThinLineRaster> raster_;
 };
 

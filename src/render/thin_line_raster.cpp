@@ -252,17 +252,29 @@ void ThinLineRaster::Paint(const RasterImage& image, const ThinLine* lines, std:
 }
 
 void ThinLineRaster::Start(const RasterImage& image, const ThinLine* lines, std::size_t count) {
+    Start(image, std::vector<LineSpan>{{lines, count}});
+}
+
+void ThinLineRaster::Start(const RasterImage& image, const std::vector<LineSpan>& spans) {
     Wait();
+    std::size_t count = 0;
+    for (const LineSpan& s : spans) count += s.count;
     if (count == 0 || image.width <= 0 || image.height <= 0) return;
     if (threads_ > 1 && workers_.empty() && count >= kParallelFrom) StartWorkers();
     if (workers_.empty() || count < kParallelFrom || image.height < 2) {
-        PaintRows(image, lines, count, 0, image.height, *callerLast_);
+        if (spans.size() == 1) {
+            PaintRows(image, spans[0].lines, count, 0, image.height, *callerLast_);
+            return;
+        }
+        lines_.clear();
+        for (const LineSpan& s : spans) lines_.insert(lines_.end(), s.lines, s.lines + s.count);
+        PaintRows(image, lines_.data(), count, 0, image.height, *callerLast_);
         return;
     }
     {
         const std::lock_guard lock(mutex_);
         image_ = image;
-        lines_ = lines;
+        spans_ = spans;
         count_ = count;
         bands_ = static_cast<std::size_t>(std::min(threads_ * kBandsPerThread, image.height));
         planned_ = false;
@@ -335,7 +347,14 @@ void ThinLineRaster::Serve(std::uint64_t job, LastOfEach& last) {
 }
 
 void ThinLineRaster::Plan(LastOfEach& last) {
-    kept_ = &last.Find(lines_, count_, 0, image_.height);
+    // The lines in one piece, gathered here rather than by the caller, who goes on meanwhile.
+    lines_.resize(count_);
+    std::size_t at = 0;
+    for (const LineSpan& s : spans_) {
+        std::copy(s.lines, s.lines + s.count, lines_.begin() + static_cast<std::ptrdiff_t>(at));
+        at += s.count;
+    }
+    kept_ = &last.Find(lines_.data(), count_, 0, image_.height);
     double low = 0, high = 0;
     for (std::size_t n = 0; n < kept_->size(); ++n) {
         const ThinLine& l = lines_[(*kept_)[n]];

@@ -26,6 +26,12 @@ struct RasterImage {
 };
 
 
+// Lines in a row in memory, one of the pieces of a run of lines.
+struct LineSpan {
+    const ThinLine* lines;
+    std::size_t count;
+};
+
 // Paints the pixels of the line that lie in rows [top, bottom): those of the line through the
 // rounded points, both end points included, as Qt's cosmetic pen draws them.
 void PaintThinLine(const RasterImage& image, const ThinLine& line, int top, int bottom);
@@ -45,6 +51,9 @@ public:
     // lines it paints itself); the lines and the image must stay untouched until Wait, which
     // helps with the painting and returns when every pixel is set.
     void Start(const RasterImage& image, const ThinLine* lines, std::size_t count);
+    // The same for the lines of the spans one after another, in their order; the spans
+    // themselves need not stay.
+    void Start(const RasterImage& image, const std::vector<LineSpan>& spans);
     void Wait();
 
 private:
@@ -74,8 +83,9 @@ private:
     // Read by whoever holds a claim of the job: what it paints, and what the plan made (the
     // lines to paint, in order, and band k as rows [bandTops_[k], bandTops_[k + 1])).
     RasterImage image_;
-    const ThinLine* lines_ = nullptr;
-    std::size_t count_ = 0;
+    std::vector<LineSpan> spans_;
+    std::size_t count_ = 0;        // lines in the spans
+    std::vector<ThinLine> lines_;  // the spans' lines in one piece, made by the plan
     const std::vector<std::uint32_t>* kept_ = nullptr;
     std::vector<int> bandTops_;
     std::unique_ptr<LastOfEach> callerLast_;  // the caller's, for the bands it paints

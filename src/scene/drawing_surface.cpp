@@ -41,7 +41,7 @@ void TLumoWin::LumoLines(const PixelLine* lines, std::size_t count, ColorType Co
     H_ReleaseDC();
 }
 
-void TLumoWin::LumoCutLines(const CutLines& cut, const PixelLine* lines, std::size_t count,
+void TLumoWin::LumoCutLines(CutLines& cut, const PixelLine* lines, std::size_t count,
                             ColorType Color, StyleType Style, ThikType Thik) {
     if (BufForDC > 0 && cut.device != 0) {
         H_GetDC();

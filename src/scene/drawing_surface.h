@@ -73,9 +73,9 @@ public:
     // nullptr when this surface has nothing to do ahead.
     virtual std::unique_ptr<LineCutter> MakeLineCutter() const { return nullptr; }
     // The same as LumoLines for `lines`, given `cut` as a cutter of this surface made them:
-    // the cut lines are handed over as they are while the device is still the one they were
-    // cut for, otherwise `lines` are drawn.
-    void LumoCutLines(const CutLines& cut, const PixelLine* lines, std::size_t count,
+    // the cut lines are handed over as they are (and may be taken from `cut`) while the
+    // device is still the one they were cut for, otherwise `lines` are drawn.
+    void LumoCutLines(CutLines& cut, const PixelLine* lines, std::size_t count,
                       ColorType Color, StyleType Style, ThikType Thik);
 
     // The "Внимание !" box of the file commands; the default writes to standard error.
@@ -99,7 +99,8 @@ protected:
     virtual void DrawLines(const LumoPen& pen, const PixelLine* lines, std::size_t count);
     // Within a held context: draws lines this surface's cutter made and returns true, or
     // returns false having drawn nothing when they were not made for the device as it is.
-    virtual bool DrawCutLines(const LumoPen& pen, const CutLines& cut) {
+    // The lines may be taken from `cut`.
+    virtual bool DrawCutLines(const LumoPen& pen, CutLines& cut) {
         (void)pen, (void)cut;
         return false;
     }
