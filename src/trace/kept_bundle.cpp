@@ -4,7 +4,9 @@
 #include <cstring>
 
 #include "scene/scene_root.h"
+#include "trace/bundle_trace.h"
 #include "trace/path_drawing.h"
+#include "trace/trace_pool.h"
 
 static_assert(sizeof(HReal) >= 10, "an extended real has ten significant bytes");
 
@@ -241,8 +243,13 @@ std::size_t KeptBundle::Bytes() const {
 }
 
 RayPath KeptBundle::Path(std::size_t i) const {
-    const Ray& r = rays_[i];
     RayPath p;
+    PathInto(i, p);
+    return p;
+}
+
+void KeptBundle::PathInto(std::size_t i, RayPath& p) const {
+    const Ray& r = rays_[i];
     p.index = r.index;
     p.color = r.color;
     p.end = r.end;
@@ -277,16 +284,99 @@ RayPath KeptBundle::Path(std::size_t i) const {
         out.event = h.event;
         out.entering = (h.flags & kEntering) != 0;
     }
-    return p;
 }
+
+namespace {
+
+// Kept rays drawn again a batch at a time: their lines made and cut for the surface on the
+// pool's threads, each ray's into its own place, then handed to the surface in order on the
+// calling thread, as a launch hands them over.
+class BatchLines final : public PoolJob {
+public:
+    struct Lines {
+        std::vector<PixelLine> lines;
+        CutLines cut;
+        int color = 0;
+    };
+
+    BatchLines(const KeptBundle& kept, const TLumoApp& App, const ViewTransform& view,
+               const LineCutter& cutter, std::vector<Lines>& out)
+        : kept_(kept), app_(App), view_(view), cutter_(cutter), out_(out) {}
+
+    void Start(std::size_t first, std::size_t count) {
+        first_ = first;
+        count_ = count;
+        next_.store(0);
+        done_.store(0);
+    }
+
+    void Work() override {
+        RayPath path;
+        for (std::size_t k = next_.fetch_add(kPiece); k < count_; k = next_.fetch_add(kPiece)) {
+            const std::size_t end = std::min(count_, k + kPiece);
+            for (std::size_t i = k; i < end; ++i) {
+                Lines& l = out_[i];
+                kept_.PathInto(first_ + i, path);
+                MakePathLines(app_, view_, path, l.lines);
+                cutter_.Cut(l.lines.data(), l.lines.size(), static_cast<ColorType>(path.color),
+                            style_Ray, thik_Ray, l.cut);
+                l.color = path.color;
+            }
+            if (done_.fetch_add(end - k) + (end - k) == count_) done_.notify_all();
+        }
+    }
+
+    void WaitDone() {
+        for (std::size_t d = done_.load(); d < count_; d = done_.load()) done_.wait(d);
+    }
+
+    static constexpr std::size_t kPiece = 64;
+
+private:
+    const KeptBundle& kept_;
+    const TLumoApp& app_;
+    const ViewTransform& view_;
+    const LineCutter& cutter_;
+    std::vector<Lines>& out_;
+    std::size_t first_ = 0, count_ = 0;
+    std::atomic<std::size_t> next_{0}, done_{0};
+};
+
+// Fewer kept rays than this are drawn on the calling thread alone.
+constexpr std::size_t kDrawTogetherFrom = 4096;
+// Rays whose lines are made at a time.
+constexpr std::size_t kDrawBatch = 16384;
+
+}  // namespace
 
 void KeptBundle::Draw(TLumoApp& App) const {
     // DrawPath's calls, a path's lines handed over together.
     if (!App.WinMain) return;
-    const ViewTransform view = App.WinMain->View();
-    std::vector<PixelLine> lines;
-    for (std::size_t i = 0; i < count_; ++i) {
-        MakePathLines(App, view, Path(i), lines);
-        DrawPathLines(*App.WinMain, lines, static_cast<ColorType>(rays_[i].color));
+    TLumoWin& surface = *App.WinMain;
+    const ViewTransform view = surface.View();
+    const std::unique_ptr<LineCutter> cutter = surface.MakeLineCutter();
+    const int helpers = TraceThreads(0) - 1;
+    if (!cutter || count_ < kDrawTogetherFrom || helpers < 1) {
+        std::vector<PixelLine> lines;
+        for (std::size_t i = 0; i < count_; ++i) {
+            MakePathLines(App, view, Path(i), lines);
+            DrawPathLines(surface, lines, static_cast<ColorType>(rays_[i].color));
+        }
+        return;
+    }
+    std::vector<BatchLines::Lines> made(std::min(count_, kDrawBatch));
+    BatchLines job(*this, App, view, *cutter, made);
+    for (std::size_t first = 0; first < count_; first += kDrawBatch) {
+        const std::size_t n = std::min(kDrawBatch, count_ - first);
+        job.Start(first, n);
+        const bool lent = TracePool::Shared().Begin(job, helpers) > 0;
+        job.Work();
+        job.WaitDone();
+        if (lent) TracePool::Shared().End();
+        for (std::size_t i = 0; i < n; ++i) {
+            BatchLines::Lines& l = made[i];
+            surface.LumoCutLines(l.cut, l.lines.data(), l.lines.size(),
+                                 static_cast<ColorType>(l.color), style_Ray, thik_Ray);
+        }
     }
 }

@@ -74,6 +74,8 @@ public:
     // Ray i as a path: its start, hits and end; the hits' directions, normals and indices are
     // left at zero.
     RayPath Path(std::size_t i) const;
+    // The same into `path`, whose memory is reused; only what drawing reads is set.
+    void PathInto(std::size_t i, RayPath& path) const;
     // Draws every kept ray as the launch drew it, in the launch's order.
     void Draw(TLumoApp& App) const;
 
