@@ -35,8 +35,9 @@ constexpr HReal kTwoPi = 2 * Pi;
 // worth the threads, and the memory waiting stays small.
 constexpr std::size_t kLinesAtOnce = 16384;
 // Vectors of lines painted kept for the lines to come, at most: about two runs of a bundle's
-// paths.
+// paths; and the room of one kept, about what a path's lines take.
 constexpr std::size_t kSpareChunks = 16384;
+constexpr std::size_t kSpareLines = 64;
 
 QColor ColorOf(std::int32_t rgb) {
     return QColor(rgb & 0xFF, (rgb >> 8) & 0xFF, (rgb >> 16) & 0xFF);
@@ -383,7 +384,7 @@ void PainterSurface::EndPainting() {
     raster_->Wait();
     // Their room serves the lines to come.
     for (std::vector<ThinLine>& c : painting_)
-        if (spare_.size() < kSpareChunks) spare_.push_back(std::move(c));
+        if (spare_.size() < kSpareChunks && c.capacity() <= kSpareLines) spare_.push_back(std::move(c));
     painting_.clear();
     MarkDrawn(paintingArea_, 1);
 }
