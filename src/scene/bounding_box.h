@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <utility>
+#include <vector>
 
 #include "foundation/records.h"
 
@@ -93,3 +94,20 @@ inline bool SlabReachHolder(const SlabRay& ray, const BoundBox& bound, double& t
     return bounding_box_detail::SlabReachGrown(
         ray, bound, (bounding_box_detail::FarFrom(ray, bound) + half) * 1e-7, tNear);
 }
+
+// A few boxes side by side, each bound in an array of its own, so that one ray is tried against
+// two of them at a time in a loop without branches. It answers as SlabReach does for each box,
+// bit for bit: the same sums in the same order, the range's ends taken by comparisons alone.
+class BoxColumns {
+public:
+    void Clear();
+    void Add(const BoundBox& b);
+    int Count() const { return count_; }
+    // reach[k] is whether SlabReach(ray, box k, t) holds, and then tNear[k] is that t. Both
+    // arrays hold Count() rounded up to an even number.
+    void Reach(const SlabRay& ray, double* tNear, bool* reach) const;
+
+private:
+    int count_ = 0;
+    std::vector<double> minX_, minY_, maxX_, maxY_;
+};

@@ -17,6 +17,9 @@ void ComponentIndex::Build(std::vector<BoundBox> boxes) {
     order_.resize(boxes_.size());
     std::iota(order_.begin(), order_.end(), 0);
     nodes_.clear();
+    columns_.Clear();
+    if (Count() <= kFlatUpTo)
+        for (const BoundBox& b : boxes_) columns_.Add(b);
     if (boxes_.empty()) return;
     nodes_.reserve(2 * boxes_.size() / kLeafSize + 2);
     nodes_.emplace_back();
@@ -60,8 +63,6 @@ bool ComponentIndex::NearestIn(const SlabRay& ray, double len, const BoundBox& b
                                double& nearest) {
     double t = 0;
     if (!(holder ? SlabReachHolder(ray, box, t) : SlabReach(ray, box, t))) return false;
-    // From units of the direction to distances, with room for rounding.
-    const double d = t * len;
-    nearest = d - (d + 1) * 1e-7;
+    nearest = NearestAt(t, len);
     return true;
 }

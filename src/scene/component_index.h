@@ -36,16 +36,55 @@ private:
         int count = 0;  // components of a leaf; 0 for an inner node
     };
     static constexpr int kLeafSize = 4;
+    // Up to this many components every box is tried at once, without the tree: a few boxes
+    // side by side cost less than the walk down to them.
+    static constexpr int kFlatUpTo = 16;
+    struct Pending {
+        double nearest;
+        int node;  // a node, or in a leaf a component
+    };
     void BuildNode(int node, int begin, int end);
     // A lower bound of the distance at which the ray can meet a hit in the box, or false when
     // it cannot reach the box at all.
     static bool NearestIn(const SlabRay& ray, double len, const BoundBox& box, bool holder,
                           double& nearest);
+    // The same bound from the least t at which the ray reaches the box.
+    static double NearestAt(double t, double len) {
+        // From units of the direction to distances, with room for rounding.
+        const double d = t * len;
+        return d - (d + 1) * 1e-7;
+    }
+    // Puts component i among the first `reached` items, kept nearest first.
+    static void Queue(Pending* items, int& reached, double nearest, int i) {
+        int at = reached++;
+        for (; at > 0 && items[at - 1].nearest > nearest; --at) items[at] = items[at - 1];
+        items[at] = {nearest, i};
+    }
+    // Asks the queued components, nearest box first, until a box lies beyond the best hit.
+    template <class Ask, class Keep>
+    static void AskQueued(const Pending* items, int reached, HReal& best, int& winner, Ask& ask,
+                          Keep& keep);
 
     std::vector<BoundBox> boxes_;  // by component index
+    BoxColumns columns_;           // the same, side by side, for a few components
     std::vector<int> order_;       // component indices, leaf by leaf
     std::vector<Node> nodes_;      // nodes_[0] is the root
 };
+
+template <class Ask, class Keep>
+void ComponentIndex::AskQueued(const Pending* items, int reached, HReal& best, int& winner,
+                               Ask& ask, Keep& keep) {
+    for (int k = 0; k < reached && !(items[k].nearest > best); ++k) {
+        const int i = items[k].node;
+        HReal dist = 0;
+        if (!ask(i, dist)) continue;
+        if (dist < best || (dist == best && i < winner)) {
+            best = dist;
+            winner = i;
+            keep(i);
+        }
+    }
+}
 
 template <class Ask, class Keep>
 int ComponentIndex::Nearest(const PVec& ray, Ask&& ask, Keep&& keep) const {
@@ -55,12 +94,19 @@ int ComponentIndex::Nearest(const PVec& ray, Ask&& ask, Keep&& keep) const {
     const double dlen = static_cast<double>(len);
     HReal best = 1e200L;
     int winner = -1;
+    if (Count() <= kFlatUpTo) {
+        double t[kFlatUpTo];
+        bool reach[kFlatUpTo];
+        columns_.Reach(slab, t, reach);
+        Pending items[kFlatUpTo];
+        int reached = 0;
+        for (int i = 0; i < Count(); ++i)
+            if (reach[i]) Queue(items, reached, NearestAt(t[i], dlen), i);
+        AskQueued(items, reached, best, winner, ask, keep);
+        return winner;
+    }
     // Depth first, the nearer child first; the tree is balanced, so its depth is at most about
     // log2 of 65,536 components.
-    struct Pending {
-        double nearest;
-        int node;  // a node, or in a leaf a component
-    };
     Pending stack[64];
     int top = 0;
     double rootNearest = 0;
@@ -77,22 +123,10 @@ int ComponentIndex::Nearest(const PVec& ray, Ask&& ask, Keep&& keep) const {
             for (int k = n.first; k < n.first + n.count; ++k) {
                 const int i = order_[static_cast<std::size_t>(k)];
                 double nearest = 0;
-                if (!NearestIn(slab, dlen, boxes_[static_cast<std::size_t>(i)], false, nearest))
-                    continue;
-                int at = reached++;
-                for (; at > 0 && items[at - 1].nearest > nearest; --at) items[at] = items[at - 1];
-                items[at] = {nearest, i};
+                if (NearestIn(slab, dlen, boxes_[static_cast<std::size_t>(i)], false, nearest))
+                    Queue(items, reached, nearest, i);
             }
-            for (int k = 0; k < reached && !(items[k].nearest > best); ++k) {
-                const int i = items[k].node;
-                HReal dist = 0;
-                if (!ask(i, dist)) continue;
-                if (dist < best || (dist == best && i < winner)) {
-                    best = dist;
-                    winner = i;
-                    keep(i);
-                }
-            }
+            AskQueued(items, reached, best, winner, ask, keep);
             continue;
         }
         Pending near{0, n.first}, far{0, n.first + 1};

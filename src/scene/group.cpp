@@ -36,6 +36,15 @@ void TGroup::SlavesChanged() {
     indexed_ = false;
     surfacesOnly_ = true;
     for (const Part& p : parts_) surfacesOnly_ = surfacesOnly_ && p.surface;
+    // A surface's box is fixed when it is made.
+    surfaceBoxes_.Clear();
+    bool boxed = surfacesOnly_ && static_cast<int>(parts_.size()) <= kSurfaceColumnsUpTo;
+    for (const Part& p : parts_) {
+        BoundBox box;
+        boxed = boxed && p.surface->Bound(box);
+        if (boxed) surfaceBoxes_.Add(box);
+    }
+    if (!boxed) surfaceBoxes_.Clear();
 }
 
 bool TGroup::PartsCurrent() const {
@@ -210,9 +219,16 @@ bool TGroup::NearestSurface(const PVec& Vec, const SlabRay* slab, Found& found, 
     std::optional<SlabRay> own;
     if (boxed && !slab) slab = &own.emplace(Vec);
     const int count = GetCount();
+    // Every box at once when the surfaces' boxes stand side by side.
+    const bool columns = boxed && surfaceBoxes_.Count() == count;
+    double tNear[kSurfaceColumnsUpTo];
+    bool reach[kSurfaceColumnsUpTo];
+    if (columns) surfaceBoxes_.Reach(*slab, tNear, reach);
     for (int i = 0; i < count; ++i) {
         TElement* surface = parts_[static_cast<std::size_t>(i)].surface;
-        if (boxed) {
+        if (columns) {
+            if (!reach[i]) continue;
+        } else if (boxed) {
             BoundBox box;
             double t = 0;
             if (surface->Bound(box) && !SlabReach(*slab, box, t)) continue;

@@ -161,6 +161,9 @@ private:
 
     std::vector<Part> parts_;
     bool surfacesOnly_ = true;  // every part is a surface
+    // The boxes of a few surfaces side by side, when every part is a surface with a box.
+    static constexpr int kSurfaceColumnsUpTo = 16;
+    BoxColumns surfaceBoxes_;
     ComponentIndex index_;
     bool indexed_ = false;  // index_ holds the slaves' boxes as they were last settled
     Turn turn_;

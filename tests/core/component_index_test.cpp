@@ -170,6 +170,54 @@ std::vector<HReal> Paths(TLumoApp& root, const PRayParm& rp, bool shortcuts) {
 
 // The root's index is built again whenever a component is moved, turned, inserted or deleted:
 // after each change the scene traces as it does when every component is asked.
+// Boxes side by side answer box by box as SlabReach does: random boxes, and rays from inside,
+// from afar, along an axis, from beyond 1e300 and with directions too small to invert.
+TEST(BoxColumns, AnswerAsSlabReach) {
+    std::mt19937 gen(8103);
+    std::uniform_real_distribution<double> pos(-300, 300), size(0, 120), unit(-1, 1);
+    const HReal starts[] = {0, 1e6L, 1e301L};
+    const double directions[] = {1, 1e-3, 1e-320, 0};
+    int reached = 0, refused = 0;
+    for (int scene = 0; scene < 200; ++scene) {
+        BoxColumns columns;
+        std::vector<BoundBox> boxes;
+        const int count = 1 + scene % 16;
+        for (int k = 0; k < count; ++k) {
+            const double x = pos(gen), y = pos(gen);
+            boxes.push_back({x, y, x + size(gen), y + size(gen)});
+            columns.Add(boxes.back());
+        }
+        ASSERT_EQ(columns.Count(), count);
+        for (int k = 0; k < 40; ++k) {
+            const HReal far = starts[k % 3];
+            PVec r = Ray(pos(gen) + far * unit(gen), pos(gen) + far * unit(gen), unit(gen), unit(gen));
+            if (k % 2 == 0) {
+                // Aimed at about the middle of a box.
+                const BoundBox& aim = boxes[gen() % boxes.size()];
+                r.V = (aim.minX + aim.maxX) / 2 - r.X + unit(gen), r.U = (aim.minY + aim.maxY) / 2 - r.Y;
+            }
+            // Some directions along an axis or too small for their reciprocals.
+            if (k % 5 == 1) r.V = 0;
+            if (k % 7 == 2) r.U = r.U * directions[k % 4];
+            const SlabRay slab(r);
+            double tNear[16];
+            bool reach[16];
+            columns.Reach(slab, tNear, reach);
+            for (int b = 0; b < count; ++b) {
+                double t = 0;
+                const bool one = SlabReach(slab, boxes[static_cast<std::size_t>(b)], t);
+                ASSERT_EQ(reach[b], one) << "scene " << scene << " ray " << k << " box " << b;
+                if (one) {
+                    ASSERT_EQ(tNear[b], t) << "scene " << scene << " ray " << k << " box " << b;
+                }
+                (one ? reached : refused)++;
+            }
+        }
+    }
+    EXPECT_GT(reached, 5000);
+    EXPECT_GT(refused, 5000);
+}
+
 TEST(ComponentIndex, FollowsEveryChangeOfTheScene) {
     auto root = random_scene::Scene(nullptr, 77);
     PRayParm rp;
