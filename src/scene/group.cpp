@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <optional>
 
 #include "scene/surface.h"
@@ -82,6 +83,18 @@ void TGroup::H_Circle(HReal R, HReal cX, HReal cY, HReal A1, HReal A2, ColorType
     Master->H_Circle(R, x, y, A1 + TurnAngle(Coord.A), A2 + TurnAngle(Coord.A), Color, Style, Thik);
 }
 
+namespace {
+
+// The very same placement, read as bytes: no x87 load for the search that asks it of every
+// component it tries. A zero of the other sign counts as another place, and the bound is
+// placed afresh, to the same box.
+bool SamePlace(const PCoord& a, const PCoord& b) {
+    const auto same = [](const HReal& p, const HReal& q) { return std::memcmp(&p, &q, 10) == 0; };
+    return same(a.X, b.X) && same(a.Y, b.Y) && same(a.A, b.A);
+}
+
+}  // namespace
+
 bool TGroup::LocalBound(BoundBox& local) const {
     if (!PartsCurrent()) return false;
     BoxBuilder all;
@@ -114,9 +127,7 @@ void TGroup::ComputeBound() {
 
 void TGroup::PlaceBound() {
     if (!bound_.valid) return;
-    if (bound_.placed && bound_.placedAt.X == Coord.X && bound_.placedAt.Y == Coord.Y &&
-        bound_.placedAt.A == Coord.A)
-        return;
+    if (bound_.placed && SamePlace(bound_.placedAt, Coord)) return;
     bound_.placed = PlacedBound(bound_.local, bound_.inMaster);
     bound_.placedAt = Coord;
 }
@@ -126,8 +137,7 @@ bool TGroup::Bounded(const PVec& Vec) const {
 }
 
 bool TGroup::SettledBoundInMaster(BoundBox& box) const {
-    if (!bound_.known || !bound_.valid || !bound_.placed || bound_.placedAt.X != Coord.X ||
-        bound_.placedAt.Y != Coord.Y || bound_.placedAt.A != Coord.A)
+    if (!bound_.known || !bound_.valid || !bound_.placed || !SamePlace(bound_.placedAt, Coord))
         return false;
     box = bound_.inMaster;
     return true;
@@ -209,7 +219,8 @@ bool TGroup::NearestAmongBounded(const PVec& Vec, bool& hit, Found& found, Trace
     return true;
 }
 
-bool TGroup::NearestSurface(const PVec& Vec, const SlabRay* slab, Found& found, TraceContext& ctx) {
+bool TGroup::NearestSurface(const PVec& Vec, const SlabRay* slab, Found& found, Found& kept,
+                            TraceContext& ctx) {
     // The points are read only once a surface has written them.
     HReal best = 1e200L, bestX, bestY, x, y;
     int winner = -1;
@@ -251,7 +262,10 @@ bool TGroup::NearestSurface(const PVec& Vec, const SlabRay* slab, Found& found, 
         }
     }
     if (winner < 0) return false;
-    found = Found::At(bestX, bestY, winner);
+    // Both written from the reals at hand: a copy of one just written would wait for it.
+    // Their inner points stay unset, as the inner index says.
+    found.x = bestX, found.y = bestY, found.index = winner, found.innerIndex = -1;
+    kept.x = bestX, kept.y = bestY, kept.index = winner, kept.innerIndex = -1;
     return true;
 }
 
@@ -305,14 +319,13 @@ bool TGroup::IntersectionSelf(const PVec& Vec, const SlabRay* slab, Found& found
     if (ctx.shortcuts && surfacesOnly_) {
         bool hit = false;
         if (KeptSearch(Vec, hit, found, ctx)) return hit;
-        hit = NearestSurface(Vec, slab, found, ctx);
         TraceContext::LastSearch& last = ctx.lastSearch;
-        // Whole records copied: their reals move as bytes, not through the x87.
+        hit = NearestSurface(Vec, slab, found, last.found, ctx);
+        // The ray copied whole: its reals move as bytes, not through the x87.
         last.group = this;
         last.probing = ctx.Probing();
         last.ray = Vec;
         last.hit = hit;
-        if (hit) last.found = found;
         return hit;
     }
     bool hit = false;

@@ -147,7 +147,9 @@ private:
     void IndexSlaves();
     bool NearestAmongAll(const PVec& Vec, Found& found, TraceContext& ctx);
     // The same when every slave is a surface; `slab`, when given, is Vec prepared for boxes.
-    bool NearestSurface(const PVec& Vec, const SlabRay* slab, Found& found, TraceContext& ctx);
+    // A hit is written to both found and kept.
+    bool NearestSurface(const PVec& Vec, const SlabRay* slab, Found& found, Found& kept,
+                        TraceContext& ctx);
     bool IntersectionSelf(const PVec& Vec, const SlabRay* slab, Found& found, TraceContext& ctx);
     // The kept answer of this group of surfaces for the very ray Vec, if it is the one kept.
     bool KeptSearch(const PVec& Vec, bool& hit, Found& found, const TraceContext& ctx) const;
