@@ -193,9 +193,23 @@ void BM_BareReferenceTrace(benchmark::State& state) {
     benchmark::DoNotOptimize(sink);
     using benchmark::Counter;
     state.counters["rays/s"] = Counter(static_cast<double>(rays), Counter::kIsRate);
-    state.counters["hits/ray"] = static_cast<double>(hits) / static_cast<double>(rays);
+    // Each thread's own figure: the threads' counters are added up.
+    state.counters["hits/ray"] =
+        Counter(static_cast<double>(hits) / static_cast<double>(rays), Counter::kAvgThreads);
 }
 BENCHMARK(BM_BareReferenceTrace)->Unit(benchmark::kMillisecond);
+// The machine's own ceiling for the threads curve: the bare loop run whole on N threads at
+// once, nothing shared between them, so that what it loses against N times one thread is the
+// machine's (shared caches, memory, clocks), not the bundle's. scripts/bench prints it beside
+// the curve.
+BENCHMARK(BM_BareReferenceTrace)
+    ->Threads(1)
+    ->Threads(2)
+    ->Threads(4)
+    ->Threads(8)
+    ->Threads(15)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 }  // namespace
 
