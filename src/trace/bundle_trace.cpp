@@ -2,8 +2,9 @@
 
 #include <algorithm>
 #include <atomic>
-#include <condition_variable>
-#include <mutex>
+#include <deque>
+#include <memory>
+#include <string>
 #include <system_error>
 #include <thread>
 #include <vector>
@@ -41,31 +42,97 @@ bool TraceInline(TLumoApp& App, const BundleRays& rays, const BundleTraceOptions
     return all;
 }
 
+// Briefly lets the other hardware thread of the core run while this one spins.
+inline void SpinPause() {
+#if defined(__x86_64__) || defined(__i386__)
+    __builtin_ia32_pause();
+#elif defined(__aarch64__)
+    asm volatile("yield");
+#endif
+}
+
+// A run of rays and its paths. Its paths' memory is kept from run to run and, in a ring kept
+// by the calling thread, from bundle to bundle: a bundle then writes into pages it has
+// touched before instead of growing and freeing the heap on every thread.
+struct alignas(64) Slot {
+    // The run whose paths are in the slot, ready to hand over; -1 for none.
+    std::atomic<std::int32_t> ready{-1};
+    std::int32_t count = 0;     // the run's paths, the first in `paths`
+    std::vector<RayPath> paths;  // never shrinks, so that the paths keep their memory
+    std::vector<char> traced;    // false where the ray has no path
+};
+
+// What a kept path may hold on to: a path grown beyond it (a ray trapped until the pass
+// limit, a long text) gives its memory back once handed over.
+constexpr std::size_t kKeptHits = 16, kKeptLines = 64, kKeptText = 4096;
+
+void Trim(RayPath& path) {
+    if (path.hits.capacity() > kKeptHits) std::vector<HitRecord>().swap(path.hits);
+    if (path.lines.capacity() > kKeptLines) std::vector<PixelLine>().swap(path.lines);
+    if (path.text.capacity() > kKeptText) std::string().swap(path.text);
+}
+
+// The ring a bundle traces into: the calling thread's kept one, or one of its own for a
+// bundle traced while the kept one is in use (from inside another bundle's `take`).
+class RingLease {
+public:
+    RingLease()
+        : own_(kept_.inUse ? std::make_unique<Ring>() : nullptr), ring_(own_ ? *own_ : kept_) {
+        ring_.inUse = true;
+    }
+    ~RingLease() { ring_.inUse = false; }
+    RingLease(const RingLease&) = delete;
+    RingLease& operator=(const RingLease&) = delete;
+
+    // At least `n` slots, none holding a ready run.
+    std::deque<Slot>& Slots(std::size_t n) {
+        while (ring_.slots.size() < n) ring_.slots.emplace_back();
+        for (std::size_t i = 0; i < n; ++i) ring_.slots[i].ready.store(-1, std::memory_order_relaxed);
+        return ring_.slots;
+    }
+
+private:
+    struct Ring {
+        std::deque<Slot> slots;  // a deque, since a slot cannot move
+        bool inUse = false;
+    };
+    static thread_local Ring kept_;
+    const std::unique_ptr<Ring> own_;
+    Ring& ring_;
+};
+
+thread_local RingLease::Ring RingLease::kept_;
+
 // Runs of rays traced ahead into a ring of slots by the workers and by the caller, who takes
 // the slots in order and, while the one it needs is not ready, traces the next run not yet
 // claimed rather than wait. A run is only claimed once the caller has emptied its slot, so at
-// most `slots` runs are held at any time, whatever the size of the bundle. The workers are
-// the pool's, or the bundle's own when another bundle has the pool.
+// most `slots` runs are held at any time, whatever the size of the bundle. Runs are claimed
+// and handed over through atomics alone: with runs of a few rays on fifteen threads a lock
+// would be taken every few microseconds. The workers are the pool's, or the bundle's own
+// when another bundle has the pool.
 class ParallelTrace final : public PoolJob {
 public:
     // The rays the threads may trace ahead of the one handed over: their paths are what the
     // bundle holds in memory.
     static constexpr std::int64_t kRaysAhead = 16384;
+    // Run indices: a bundle has at most 65,535 rays of 7 colours.
+    using Run = std::int32_t;
 
     // `tracers`: the caller and the workers it will have.
     ParallelTrace(TLumoApp& App, const BundleRays& rays, const BundleTraceOptions& options,
-                  int tracers)
+                  int tracers, RingLease& ring)
         : app_(App), rays_(rays), options_(options) {
         // Runs long enough that claiming one costs little beside its work, short enough that
         // every thread gets many and they all finish at about the same time.
         const std::int64_t fewest = std::clamp<std::int64_t>(rays.Count() / tracers, 1, 8);
         run_ = std::clamp<std::int64_t>(rays.Count() / (std::int64_t(tracers) * 32), fewest, 256);
-        runs_ = (rays.Count() + run_ - 1) / run_;
+        runs_ = static_cast<Run>((rays.Count() + run_ - 1) / run_);
         // Far enough ahead that a thread the machine stops for a while, holding the run to be
         // handed over next, does not soon stop every other thread too.
         const std::int64_t ahead = (kRaysAhead + run_ - 1) / run_;
-        ring_.resize(static_cast<std::size_t>(
-            std::max<std::int64_t>(std::min(ahead, runs_), std::int64_t(tracers) * 4)));
+        ringSize_ = static_cast<Run>(
+            std::max<std::int64_t>(std::min<std::int64_t>(ahead, runs_), std::int64_t(tracers) * 4));
+        ring_ = &ring.Slots(static_cast<std::size_t>(ringSize_));
         callerCtx_.shortcuts = options.shortcuts;
     }
 
@@ -83,46 +150,30 @@ public:
     }
 
     bool Deliver(const std::function<bool(RayPath&)>& take, BundleTraceTotals& totals) {
-        for (std::int64_t r = 0; r < runs_; ++r) {
+        for (Run r = 0; r < runs_; ++r) {
             Slot& s = SlotOf(r);
-            {
-                std::unique_lock lock(mutex_);
-                while (!(s.ready && s.run == r)) {
-                    if (Claimable()) {
-                        const std::int64_t q = next_++;
-                        lock.unlock();
-                        TraceRun(q, callerCtx_);
-                        lock.lock();
-                        continue;
-                    }
-                    waitingFor_ = r;
-                    ready_.wait(lock);
-                }
-                waitingFor_ = -1;
-            }
-            for (std::size_t i = 0; i < s.paths.size(); ++i) {
-                if (!s.traced[i]) continue;
+            AwaitRun(s, r);
+            for (std::int32_t i = 0; i < s.count; ++i) {
+                if (!s.traced[static_cast<std::size_t>(i)]) continue;
+                RayPath& path = s.paths[static_cast<std::size_t>(i)];
                 ++totals.rays;
-                if (!take(s.paths[i])) return false;
+                if (!take(path)) return false;
+                Trim(path);
             }
-            {
-                const std::lock_guard lock(mutex_);
-                s.ready = false;
-                emptied_ = r + 1;
-            }
-            free_.notify_one();  // one slot is free: one worker can take it
+            // The slot is free: one worker waiting for one may take it.
+            emptied_.store(r + 1, std::memory_order_release);
+            emptied_.notify_one();
         }
         return true;
     }
 
-    // Stops the workers and waits for its own; with the pool's the count of surface tests is
-    // complete once the pool has ended the job.
+    // No run is claimed any more; waits for its own workers. With the pool's, the count of
+    // surface tests is complete once the pool has ended the job.
     void Stop() {
-        {
-            const std::lock_guard lock(mutex_);
-            stop_ = true;
-        }
-        free_.notify_all();
+        next_.store(runs_, std::memory_order_relaxed);
+        // Wakes the workers waiting for a free slot: they find nothing left.
+        emptied_.fetch_add(1, std::memory_order_release);
+        emptied_.notify_all();
         for (std::thread& w : workers_)
             if (w.joinable()) w.join();
     }
@@ -130,75 +181,101 @@ public:
     std::uint64_t SurfaceTests() const { return surfaceTests_.load() + callerCtx_.surfaceTests; }
 
 private:
-    struct Slot {
-        std::vector<RayPath> paths;
-        std::vector<char> traced;  // false where the ray has no path
-        std::int64_t run = -1;
-        bool ready = false;
-    };
+    // How long the caller spins for the run it needs before it sleeps: about a run of a few
+    // rays, far less than a sleep and a wake cost on a virtual machine.
+    static constexpr int kSpins = 2000;
 
-    Slot& SlotOf(std::int64_t r) {
-        return ring_[static_cast<std::size_t>(r % static_cast<std::int64_t>(ring_.size()))];
+    Slot& SlotOf(Run r) { return (*ring_)[static_cast<std::size_t>(r % ringSize_)]; }
+
+    // Claims the next run whose slot the caller has emptied; false when none is left or the
+    // ring is full.
+    bool Claim(Run& r) {
+        Run q = next_.load(std::memory_order_relaxed);
+        for (;;) {
+            if (q >= runs_ || q >= emptied_.load(std::memory_order_acquire) + ringSize_) return false;
+            if (next_.compare_exchange_weak(q, q + 1, std::memory_order_relaxed)) {
+                r = q;
+                return true;
+            }
+        }
     }
 
-    // A run is left whose slot the caller has emptied. Under the lock.
-    bool Claimable() const {
-        return next_ < runs_ && next_ < emptied_ + static_cast<std::int64_t>(ring_.size());
+    // Until run r is ready in its slot the caller traces runs not yet claimed; with none left
+    // it spins a little, then sleeps until the run's tracer wakes it.
+    void AwaitRun(Slot& s, Run r) {
+        for (;;) {
+            if (s.ready.load(std::memory_order_acquire) == r) return;
+            Run q = 0;
+            if (Claim(q)) {
+                TraceRun(q, callerCtx_);
+                continue;
+            }
+            for (int spin = 0; spin < kSpins; ++spin) {
+                if (s.ready.load(std::memory_order_acquire) == r) return;
+                SpinPause();
+            }
+            // Told before looking again, so that its tracer either sees the caller waiting or
+            // has stored the run before the look.
+            waitingFor_.store(r, std::memory_order_seq_cst);
+            const Run now = s.ready.load(std::memory_order_seq_cst);
+            if (now != r) s.ready.wait(now, std::memory_order_acquire);
+            waitingFor_.store(-1, std::memory_order_relaxed);
+        }
     }
 
     void Work() override {
         TraceContext ctx;
         ctx.shortcuts = options_.shortcuts;
         for (;;) {
-            std::int64_t r = 0;
-            {
-                std::unique_lock lock(mutex_);
-                free_.wait(lock, [&] { return stop_ || next_ >= runs_ || Claimable(); });
-                if (stop_ || next_ >= runs_) break;
-                r = next_++;
+            Run r = 0;
+            if (Claim(r)) {
+                TraceRun(r, ctx);
+                continue;
             }
-            TraceRun(r, ctx);
+            // Nothing claimable: the bundle is all claimed, or the ring is full until the
+            // caller empties a slot.
+            const Run emptied = emptied_.load(std::memory_order_acquire);
+            const Run next = next_.load(std::memory_order_relaxed);
+            if (next >= runs_) break;
+            if (next < emptied + ringSize_) continue;
+            emptied_.wait(emptied, std::memory_order_acquire);
         }
         surfaceTests_ += ctx.surfaceTests;
     }
 
     // Traces claimed run r into its slot, which is the claimer's alone until marked ready.
-    void TraceRun(std::int64_t r, TraceContext& ctx) {
+    void TraceRun(Run r, TraceContext& ctx) {
         Slot& s = SlotOf(r);
-        const std::int64_t first = r * run_;
+        const std::int64_t first = std::int64_t(r) * run_;
         const std::int64_t count = std::min(run_, rays_.Count() - first);
-        s.paths.resize(static_cast<std::size_t>(count));
-        s.traced.assign(static_cast<std::size_t>(count), 0);
-        for (std::int64_t i = 0; i < count; ++i) {
-            RayPath& path = s.paths[static_cast<std::size_t>(i)];
+        const auto n = static_cast<std::size_t>(count);
+        if (s.paths.size() < n) s.paths.resize(n);
+        s.traced.assign(n, 0);
+        s.count = static_cast<std::int32_t>(count);
+        for (std::size_t i = 0; i < n; ++i) {
+            RayPath& path = s.paths[i];
             PVec start;
-            if (!rays_.At(first + i, path.index, path.color, start)) continue;
+            if (!rays_.At(first + static_cast<std::int64_t>(i), path.index, path.color, start)) continue;
             TraceRay(app_, start, ctx, path);
             if (options_.prepare) options_.prepare(path);
-            s.traced[static_cast<std::size_t>(i)] = 1;
+            s.traced[i] = 1;
         }
-        bool wanted = false;
-        {
-            const std::lock_guard lock(mutex_);
-            s.run = r;
-            s.ready = true;
-            wanted = waitingFor_ == r;
-        }
-        // Only the run the caller waits for wakes it.
-        if (wanted) ready_.notify_one();
+        s.ready.store(r, std::memory_order_seq_cst);
+        // Only the run the caller sleeps for wakes it.
+        if (waitingFor_.load(std::memory_order_seq_cst) == r) s.ready.notify_one();
     }
 
     TLumoApp& app_;
     const BundleRays& rays_;
     const BundleTraceOptions options_;
-    std::int64_t run_ = 1, runs_ = 0;
-    std::vector<Slot> ring_;
-    std::mutex mutex_;
-    std::condition_variable ready_, free_;
-    std::int64_t next_ = 0, emptied_ = 0;
-    std::int64_t waitingFor_ = -1;  // the run the caller sleeps for
-    bool stop_ = false;
-    TraceContext callerCtx_;
+    std::int64_t run_ = 1;
+    Run runs_ = 0, ringSize_ = 1;
+    std::deque<Slot>* ring_ = nullptr;
+    // Apart from one another: every thread claims, the caller alone empties.
+    alignas(64) std::atomic<Run> next_{0};
+    alignas(64) std::atomic<Run> emptied_{0};
+    std::atomic<Run> waitingFor_{-1};  // the run the caller sleeps for
+    alignas(64) TraceContext callerCtx_;
     std::atomic<std::uint64_t> surfaceTests_{0};
     std::vector<std::thread> workers_;
 };
@@ -240,7 +317,8 @@ bool TraceBundle(TLumoApp& App, const PRayParm& rp, const BundleTraceOptions& op
     if (threads > 1) {
         // The caller is one of the threads that trace.
         const int workers = static_cast<int>(threads) - 1;
-        ParallelTrace parallel(App, rays, options, static_cast<int>(threads));
+        RingLease ring;
+        ParallelTrace parallel(App, rays, options, static_cast<int>(threads), ring);
         const PoolLoan loan(parallel, workers);
         if (!loan.Lent()) parallel.StartThreads(workers);
         all = parallel.Deliver(take, sum);

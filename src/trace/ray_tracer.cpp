@@ -104,6 +104,7 @@ bool FirstSearch(TLumoApp& App, const PVec& ray, TGroup::Found& found, TraceCont
 void TraceRay(TLumoApp& App, const PVec& start, TraceContext& ctx, RayPath& path) {
     path.hits.clear();
     path.text.clear();
+    path.lines.clear();
     path.start = start;
     PathRecorder recorder(path);
     HitRecorder* const saved = ctx.recorder;

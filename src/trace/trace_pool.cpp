@@ -10,44 +10,65 @@ TracePool& TracePool::Shared() {
 }
 
 int TracePool::Begin(PoolJob& job, int helpers) {
-    std::unique_lock lock(mutex_);
-    if (job_) return 0;
-    while (static_cast<int>(threads_.size()) < helpers) {
+    const std::lock_guard lock(mutex_);
+    if (lent_) return 0;
+    while (static_cast<int>(sleepers_.size()) < helpers) {
+        Sleeper& s = sleepers_.emplace_back();
+        const int index = static_cast<int>(sleepers_.size()) - 1;
         try {
-            threads_.emplace_back([this] { Serve(); });
+            // Its own count by reference: the deque may grow meanwhile.
+            s.thread = std::thread([this, index, &wakes = s.wakes] { Serve(index, wakes); });
         } catch (const std::system_error&) {
             // Fewer threads than asked for still trace the whole bundle.
+            sleepers_.pop_back();
             break;
         }
     }
-    const int lent = std::min(helpers, static_cast<int>(threads_.size()));
+    const int lent = std::min(helpers, static_cast<int>(sleepers_.size()));
     if (lent <= 0) return 0;
-    job_ = &job;
-    wanted_ = lent;
-    lock.unlock();
-    // As many woken as lent: the others sleep on. A thread not yet asleep sees the job itself.
-    for (int k = 0; k < lent; ++k) wake_.notify_one();
+    lent_ = true;
+    finished_.store(0, std::memory_order_relaxed);
+    job_.store(&job, std::memory_order_relaxed);
+    lentCount_.store(lent, std::memory_order_relaxed);
+    // Published by the seats: a thread that takes one sees the job.
+    seats_.store(lent, std::memory_order_release);
+    Wake(0);
     return lent;
 }
 
 void TracePool::End() {
-    std::unique_lock lock(mutex_);
-    // Threads that have not joined yet no longer do: the job has nothing for them.
-    wanted_ = 0;
-    left_.wait(lock, [this] { return active_ == 0; });
-    job_ = nullptr;
+    const std::lock_guard lock(mutex_);
+    // Threads not yet awake find no seat and sleep on; only those that joined are waited for.
+    const int joined = lentCount_.load(std::memory_order_relaxed) -
+                       seats_.exchange(0, std::memory_order_acq_rel);
+    for (int f = finished_.load(std::memory_order_acquire); f < joined;
+         f = finished_.load(std::memory_order_acquire))
+        finished_.wait(f, std::memory_order_acquire);
+    job_.store(nullptr, std::memory_order_relaxed);
+    lent_ = false;
 }
 
-void TracePool::Serve() {
-    std::unique_lock lock(mutex_);
+void TracePool::Wake(int index) {
+    Sleeper& s = sleepers_[static_cast<std::size_t>(index)];
+    s.wakes.fetch_add(1, std::memory_order_release);
+    s.wakes.notify_one();
+}
+
+void TracePool::Serve(int index, std::atomic<std::uint32_t>& wakes) {
+    std::uint32_t seen = 0;
     for (;;) {
-        wake_.wait(lock, [this] { return job_ && wanted_ > 0; });
-        --wanted_;
-        ++active_;
-        PoolJob* const job = job_;
-        lock.unlock();
-        job->Work();
-        lock.lock();
-        if (--active_ == 0) left_.notify_all();
+        wakes.wait(seen, std::memory_order_acquire);
+        seen = wakes.load(std::memory_order_acquire);
+        int seats = seats_.load(std::memory_order_acquire);
+        while (seats > 0 && !seats_.compare_exchange_weak(seats, seats - 1, std::memory_order_acq_rel))
+            ;
+        if (seats <= 0) continue;  // woken too late: the job has ended
+        // The next two of the tree, woken before this one works.
+        const int lent = lentCount_.load(std::memory_order_relaxed);
+        for (const int child : {2 * index + 1, 2 * index + 2})
+            if (child < lent) Wake(child);
+        job_.load(std::memory_order_relaxed)->Work();
+        finished_.fetch_add(1, std::memory_order_release);
+        finished_.notify_all();
     }
 }

@@ -3,12 +3,16 @@
 // for the next one, so that a bundle of a thousand rays does not spend its time starting
 // threads. One bundle at a time has them; a bundle traced meanwhile on another thread starts
 // threads of its own. Only the standard library's threads, for ThreadSanitizer.
+//
+// Waking a sleeping thread costs the waker tens of microseconds on a virtual machine, more
+// when the host is busy, so the lent threads wake one another in a tree: the bundle's caller
+// wakes one and goes on to trace, each woken thread wakes up to two more before it works.
 
-#include <condition_variable>
-#include <cstddef>
+#include <atomic>
+#include <cstdint>
+#include <deque>
 #include <mutex>
 #include <thread>
-#include <vector>
 
 // What the pool's threads do for a bundle: Work runs on every thread that joins and returns
 // when nothing is left for it to do.
@@ -27,21 +31,31 @@ public:
     static TracePool& Shared();
 
     // Lends up to `helpers` threads to `job` (started as needed) and returns how many it lent:
-    // none while another job has them or when no thread could be started. Every lent thread
-    // works on the job until End.
+    // none while another job has them or when no thread could be started. A lent thread
+    // that wakes before End works on the job.
     int Begin(PoolJob& job, int helpers);
-    // Waits until every lent thread has left the job's Work; the job must first have been
-    // told to stop or have run out of work. Only after Begin lent threads.
+    // Waits until every lent thread that joined the job has left its Work; one not yet awake
+    // no longer joins. The job must first have been told to stop or have run out of work.
+    // Only after Begin lent threads.
     void End();
 
 private:
-    TracePool() = default;
-    void Serve();
+    struct Sleeper {
+        // Raised to wake the thread; it sleeps while the count is the one it last saw.
+        std::atomic<std::uint32_t> wakes{0};
+        std::thread thread;
+    };
 
-    std::mutex mutex_;
-    std::condition_variable wake_, left_;
-    std::vector<std::thread> threads_;
-    PoolJob* job_ = nullptr;
-    int wanted_ = 0;  // threads still to join the job
-    int active_ = 0;  // threads inside the job's Work
+    TracePool() = default;
+    void Serve(int index, std::atomic<std::uint32_t>& wakes);
+    void Wake(int index);
+
+    std::mutex mutex_;  // Begin and End, and whether the threads are lent
+    bool lent_ = false;
+    // Never shrinks nor moves: a sleeper is found by its index for as long as the process runs.
+    std::deque<Sleeper> sleepers_;
+    std::atomic<PoolJob*> job_{nullptr};
+    std::atomic<int> lentCount_{0};  // threads 0 .. lentCount_-1 are lent to job_
+    std::atomic<int> seats_{0};      // lent threads yet to join; End sets it to 0
+    std::atomic<int> finished_{0};   // threads that joined and have left Work
 };

@@ -80,6 +80,37 @@ TEST_P(ThreadsTest, SamePathsAsOneThread) {
 INSTANTIATE_TEST_SUITE_P(Threads, ThreadsTest, ::testing::Values(2, 8),
                          [](const auto& info) { return std::to_string(info.param); });
 
+// The paths' memory is kept from bundle to bundle: a bundle traced after one whose paths were
+// long (rays kept to the pass limit) and carried lines and texts gets its own paths, nothing
+// of the one before.
+TEST(BundleTraceTest, NothingLeftOfTheBundleBefore) {
+    const auto root = random_scene::Scene(nullptr, 11, 60);
+    const PRayParm small = random_scene::Bundle(150);
+    const std::vector<RayPath> alone = Paths(*root, small, 1);
+    BundleTraceOptions before;
+    before.threads = 4;
+    before.prepare = [](RayPath& path) {
+        path.lines.assign(path.hits.size() + 1, PixelLine{});
+        path.text.assign(100, 'x');
+    };
+    int limited = 0;
+    // Not moved from: their memory stays for the next bundle.
+    ASSERT_TRUE(TraceBundle(*root, random_scene::Bundle(1200), before, [&](RayPath& p) {
+        limited += p.end == RayEnd::Limit;
+        return true;
+    }));
+    ASSERT_GT(limited, 0);
+    BundleTraceOptions options;
+    options.threads = 4;
+    std::vector<RayPath> after;
+    ASSERT_TRUE(TraceBundle(*root, small, options, [&](RayPath& p) {
+        EXPECT_TRUE(p.lines.empty() && p.text.empty()) << p.index;
+        after.push_back(p);
+        return true;
+    }));
+    ExpectSamePaths(alone, after);
+}
+
 TEST(BundleTraceTest, StopEndsTheBundleAtOnce) {
     const auto root = random_scene::Scene(nullptr, 3);
     for (const int threads : {1, 4}) {

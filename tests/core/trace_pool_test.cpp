@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
 #include <stdexcept>
 #include <thread>
 #include <vector>
@@ -17,7 +18,9 @@
 namespace {
 
 // Every point and end of each path, to the bit, in the order handed over.
-std::vector<unsigned char> Fingerprint(TLumoApp& root, const PRayParm& rp, int threads) {
+// `taken` is called after each path with the count handed over so far.
+std::vector<unsigned char> Fingerprint(TLumoApp& root, const PRayParm& rp, int threads,
+                                       const std::function<void(int)>& taken = {}) {
     std::vector<unsigned char> out;
     const auto put = [&out](HReal v) {
         const auto* b = reinterpret_cast<const unsigned char*>(&v);
@@ -25,11 +28,13 @@ std::vector<unsigned char> Fingerprint(TLumoApp& root, const PRayParm& rp, int t
     };
     BundleTraceOptions options;
     options.threads = threads;
+    int count = 0;
     const bool all = TraceBundle(root, rp, options, [&](RayPath& p) {
         out.push_back(static_cast<unsigned char>(p.color));
         out.push_back(static_cast<unsigned char>(p.end));
         put(p.start.X), put(p.start.Y), put(p.last.X), put(p.last.Y);
         for (const HitRecord& h : p.hits) put(h.x), put(h.y), put(h.outV), put(h.outU);
+        if (taken) taken(++count);
         return true;
     });
     EXPECT_TRUE(all);
@@ -77,6 +82,21 @@ TEST_F(TracePoolTest, ABundleTracedWhileAnotherHoldsTheThreads) {
     }));
     EXPECT_EQ(inner, one_);
     EXPECT_EQ(Fingerprint(*root_, rp_, 4), one_);
+}
+
+TEST_F(TracePoolTest, BundlesInsideABundleOnItsThread) {
+    // The outer bundle holds the calling thread's kept ring while the inner ones trace: each
+    // traces into memory of its own, and the outer's paths still come whole and in order.
+    const auto copy = random_scene::Scene(nullptr, 5, 40);
+    std::vector<std::vector<unsigned char>> inner;
+    const auto outer = Fingerprint(*root_, rp_, 4, [&](int taken) {
+        if (taken == 1 || taken == 600) inner.push_back(Fingerprint(*copy, rp_, 3));
+    });
+    EXPECT_EQ(outer, one_);
+    ASSERT_EQ(inner.size(), 2u);
+    for (const auto& f : inner) EXPECT_EQ(f, one_);
+    // The kept ring is the thread's again.
+    EXPECT_EQ(Fingerprint(*root_, rp_, 5), one_);
 }
 
 TEST_F(TracePoolTest, ATakerThatThrowsGivesTheThreadsBack) {
