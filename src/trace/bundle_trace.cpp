@@ -57,7 +57,7 @@ inline void SpinPause() {
 struct alignas(64) Slot {
     // The run whose paths are in the slot, ready to hand over; -1 for none.
     std::atomic<std::int32_t> ready{-1};
-    std::int32_t count = 0;     // the run's paths, the first in `paths`
+    std::int32_t count = 0;      // the run's paths, the first in `paths`
     std::vector<RayPath> paths;  // never shrinks, so that the paths keep their memory
     std::vector<char> traced;    // false where the ray has no path
 };
@@ -88,7 +88,8 @@ public:
     // At least `n` slots, none holding a ready run.
     std::deque<Slot>& Slots(std::size_t n) {
         while (ring_.slots.size() < n) ring_.slots.emplace_back();
-        for (std::size_t i = 0; i < n; ++i) ring_.slots[i].ready.store(-1, std::memory_order_relaxed);
+        for (std::size_t i = 0; i < n; ++i)
+            ring_.slots[i].ready.store(-1, std::memory_order_relaxed);
         return ring_.slots;
     }
 
@@ -131,8 +132,8 @@ public:
         // Far enough ahead that a thread the machine stops for a while, holding the run to be
         // handed over next, does not soon stop every other thread too.
         const std::int64_t ahead = (kRaysAhead + run_ - 1) / run_;
-        ringSize_ = static_cast<Run>(
-            std::max<std::int64_t>(std::min<std::int64_t>(ahead, runs_), std::int64_t(tracers) * 4));
+        ringSize_ = static_cast<Run>(std::max<std::int64_t>(std::min<std::int64_t>(ahead, runs_),
+                                                            std::int64_t(tracers) * 4));
         ring_ = &ring.Slots(static_cast<std::size_t>(ringSize_));
         callerCtx_.shortcuts = options.shortcuts;
     }
@@ -182,8 +183,9 @@ public:
     std::uint64_t SurfaceTests() const { return surfaceTests_.load() + callerCtx_.surfaceTests; }
 
 private:
-    // How long the caller spins for the run it needs before it sleeps: about a run of a few
-    // rays, far less than a sleep and a wake cost on a virtual machine.
+    // How long the caller spins for the run it needs before it sleeps: about 60 us on this
+    // kind of machine, a run of a dozen rays, and no longer than a sleeping thread may take
+    // to be woken on a virtual machine.
     static constexpr int kSpins = 2000;
 
     Slot& SlotOf(Run r) { return (*ring_)[static_cast<std::size_t>(r % ringSize_)]; }
@@ -193,7 +195,8 @@ private:
     bool Claim(Run& r) {
         Run q = next_.load(std::memory_order_relaxed);
         for (;;) {
-            if (q >= runs_ || q >= emptied_.load(std::memory_order_acquire) + ringSize_) return false;
+            if (q >= runs_ || q >= emptied_.load(std::memory_order_acquire) + ringSize_)
+                return false;
             if (next_.compare_exchange_weak(q, q + 1, std::memory_order_relaxed)) {
                 r = q;
                 return true;
@@ -256,7 +259,8 @@ private:
         for (std::size_t i = 0; i < n; ++i) {
             RayPath& path = s.paths[i];
             PVec start;
-            if (!rays_.At(first + static_cast<std::int64_t>(i), path.index, path.color, start)) continue;
+            if (!rays_.At(first + static_cast<std::int64_t>(i), path.index, path.color, start))
+                continue;
             TraceRay(app_, start, ctx, path);
             if (options_.prepare) options_.prepare(path);
             s.traced[i] = 1;

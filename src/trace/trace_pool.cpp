@@ -39,8 +39,8 @@ int TracePool::Begin(PoolJob& job, int helpers) {
 void TracePool::End() {
     const std::lock_guard lock(mutex_);
     // Threads not yet awake find no seat and sleep on; only those that joined are waited for.
-    const int joined = lentCount_.load(std::memory_order_relaxed) -
-                       seats_.exchange(0, std::memory_order_acq_rel);
+    const int joined =
+        lentCount_.load(std::memory_order_relaxed) - seats_.exchange(0, std::memory_order_acq_rel);
     for (int f = finished_.load(std::memory_order_acquire); f < joined;
          f = finished_.load(std::memory_order_acquire))
         finished_.wait(f, std::memory_order_acquire);
@@ -60,7 +60,8 @@ void TracePool::Serve(int index, std::atomic<std::uint32_t>& wakes) {
         wakes.wait(seen, std::memory_order_acquire);
         seen = wakes.load(std::memory_order_acquire);
         int seats = seats_.load(std::memory_order_acquire);
-        while (seats > 0 && !seats_.compare_exchange_weak(seats, seats - 1, std::memory_order_acq_rel))
+        while (seats > 0 &&
+               !seats_.compare_exchange_weak(seats, seats - 1, std::memory_order_acq_rel))
             ;
         if (seats <= 0) continue;  // woken too late: the job has ended
         // The next two of the tree, woken before this one works.
