@@ -153,8 +153,16 @@ std::string JsonReal(HReal v) {
 }
 
 std::string RayJson(const TLumoApp& App, const RayPath& path, bool hits) {
-    std::string out = "\n{\"index\":" + std::to_string(path.index);
-    out += ",\"color\":" + std::to_string(path.color);
+    std::string out;
+    AppendRayJson(App, path, hits, out);
+    return out;
+}
+
+void AppendRayJson(const TLumoApp& App, const RayPath& path, bool hits, std::string& out) {
+    out += "\n{\"index\":";
+    out += std::to_string(path.index);
+    out += ",\"color\":";
+    out += std::to_string(path.color);
     out += ",\"end\":\"";
     out += EndName(path.end);
     out += "\",\"points\":[";
@@ -188,7 +196,6 @@ std::string RayJson(const TLumoApp& App, const RayPath& path, bool hits) {
     AppendPoint(out, dirX, dirY);
     if (hits) AppendHits(out, App, path);
     out += '}';
-    return out;
 }
 
 bool WriteBundleJson(TLumoApp& App, const PRayParm& rp, const ReportOptions& options,
@@ -210,7 +217,11 @@ bool WriteBundleJson(TLumoApp& App, const PRayParm& rp, const ReportOptions& opt
     trace.threads = options.threads;
     const bool hits = options.hits;
     const TLumoApp& scene = App;
-    trace.prepare = [&scene, hits](RayPath& path) { path.text = RayJson(scene, path, hits); };
+    // Written into the path's own text, whose room the next ray of its slot reuses.
+    trace.prepare = [&scene, hits](RayPath& path) {
+        path.text.clear();
+        AppendRayJson(scene, path, hits, path.text);
+    };
     bool first = true;
     // Pieces of some tens of kilobytes: few writes, little memory.
     std::string piece;

@@ -24,6 +24,8 @@ bool WriteBundleJson(TLumoApp& App, const PRayParm& rp, const ReportOptions& opt
 
 // One ray of the JSON (without a separating comma).
 std::string RayJson(const TLumoApp& App, const RayPath& path, bool hits);
+// The same text after what `out` holds.
+void AppendRayJson(const TLumoApp& App, const RayPath& path, bool hits, std::string& out);
 
 struct BundleStats {
     long long rays = 0;
