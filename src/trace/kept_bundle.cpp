@@ -317,9 +317,7 @@ public:
             for (std::size_t i = k; i < end; ++i) {
                 Lines& l = out_[i];
                 kept_.PathInto(first_ + i, path);
-                MakePathLines(app_, view_, path, l.lines);
-                cutter_.Cut(l.lines.data(), l.lines.size(), static_cast<ColorType>(path.color),
-                            style_Ray, thik_Ray, l.cut);
+                MakeCutPathLines(app_, view_, &cutter_, path, l.lines, l.cut);
                 l.color = path.color;
             }
             if (done_.fetch_add(end - k) + (end - k) == count_) done_.notify_all();
@@ -375,8 +373,7 @@ void KeptBundle::Draw(TLumoApp& App) const {
         if (lent) TracePool::Shared().End();
         for (std::size_t i = 0; i < n; ++i) {
             BatchLines::Lines& l = made[i];
-            surface.LumoCutLines(l.cut, l.lines.data(), l.lines.size(),
-                                 static_cast<ColorType>(l.color), style_Ray, thik_Ray);
+            DrawCutPathLines(surface, l.cut, l.lines, static_cast<ColorType>(l.color));
         }
     }
 }

@@ -55,6 +55,19 @@ void DrawPathLines(TLumoWin& surface, const std::vector<PixelLine>& lines, Color
     surface.LumoLines(lines.data(), lines.size(), color, style_Ray, thik_Ray);
 }
 
+void MakeCutPathLines(const TLumoApp& App, const ViewTransform& view, const LineCutter* cutter,
+                      const RayPath& path, std::vector<PixelLine>& lines, CutLines& cut) {
+    MakePathLines(App, view, path, lines);
+    if (cutter)
+        cutter->Cut(lines.data(), lines.size(), static_cast<ColorType>(path.color), style_Ray,
+                    thik_Ray, cut);
+}
+
+void DrawCutPathLines(TLumoWin& surface, CutLines& cut, const std::vector<PixelLine>& lines,
+                      ColorType color) {
+    surface.LumoCutLines(cut, lines.data(), lines.size(), color, style_Ray, thik_Ray);
+}
+
 bool TraceAndDrawBundle(TLumoApp& App, const PRayParm& rp, int threads,
                         const std::function<bool(RayPath&)>& then, BundleTraceTotals* totals,
                         const std::function<void(RayPath&)>& prepare) {
@@ -67,10 +80,7 @@ bool TraceAndDrawBundle(TLumoApp& App, const PRayParm& rp, int threads,
     if (surface) {
         // The view cannot change during a trace; the tracing threads read their own copy.
         options.prepare = [&App, &cutter, &prepare, view = surface->View()](RayPath& path) {
-            MakePathLines(App, view, path, path.lines);
-            if (cutter)
-                cutter->Cut(path.lines.data(), path.lines.size(),
-                            static_cast<ColorType>(path.color), style_Ray, thik_Ray, path.cut);
+            MakeCutPathLines(App, view, cutter.get(), path, path.lines, path.cut);
             if (prepare) prepare(path);
         };
     } else {
@@ -78,8 +88,7 @@ bool TraceAndDrawBundle(TLumoApp& App, const PRayParm& rp, int threads,
     }
     return TraceBundle(App, rp, options, [&](RayPath& path) {
         if (surface)
-            surface->LumoCutLines(path.cut, path.lines.data(), path.lines.size(),
-                                  static_cast<ColorType>(path.color), style_Ray, thik_Ray);
+            DrawCutPathLines(*surface, path.cut, path.lines, static_cast<ColorType>(path.color));
         return then(path);
     }, totals);
 }

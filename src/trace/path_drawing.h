@@ -12,6 +12,7 @@
 
 class TLumoApp;
 struct BundleTraceTotals;
+class LineCutter;
 class TLumoWin;
 class ViewTransform;
 
@@ -23,6 +24,13 @@ void DrawPath(TLumoApp& App, const RayPath& path);
 void MakePathLines(const TLumoApp& App, const ViewTransform& view, const RayPath& path,
                    std::vector<PixelLine>& lines);
 void DrawPathLines(TLumoWin& surface, const std::vector<PixelLine>& lines, ColorType color);
+// The same halves with the surface's own work done where the lines are made: MakePathLines,
+// then the lines cut by `cutter` (if any) into `cut`; then DrawPathLines's calls, the cut lines
+// handed over as they are while they fit the surface.
+void MakeCutPathLines(const TLumoApp& App, const ViewTransform& view, const LineCutter* cutter,
+                      const RayPath& path, std::vector<PixelLine>& lines, CutLines& cut);
+void DrawCutPathLines(TLumoWin& surface, CutLines& cut, const std::vector<PixelLine>& lines,
+                      ColorType color);
 
 // Traces the bundle on `threads` threads (0: every core) and draws every path on the root's
 // surface as DrawPath does, the lines made on the tracing threads; `then` follows each path
