@@ -158,3 +158,41 @@ void BM_DrawTracedBundle(benchmark::State& state) {
 BENCHMARK(BM_DrawTracedBundle)->Unit(benchmark::kMillisecond)->Iterations(6)->UseRealTime();
 
 }  // namespace
+
+namespace {
+
+// What the tracing threads add to each path of a launch, on one thread: its lines made and cut
+// for the canvas. A thread does it right after the trace, with the path in its cache: a
+// few hundred paths from all over the bundle, again and again, stand for them.
+void BM_CutPathLines(benchmark::State& state) {
+    auto win = OpenWindow();
+    TLumoApp& root = win->Scene();
+    FillReferenceScene(root);
+    std::vector<RayPath> paths;
+    BundleTraceOptions options;
+    options.threads = 0;
+    std::size_t seen = 0;
+    TraceBundle(root, ReferenceBundle(), options, [&](RayPath& p) {
+        if (seen++ % 1789 == 0) paths.push_back(std::move(p));
+        return true;
+    });
+    LumoCanvas& canvas = win->Canvas();
+    const std::unique_ptr<LineCutter> cutter = canvas.MakeLineCutter();
+    const ViewTransform view = canvas.View();
+    std::vector<PixelLine> lines;
+    CutLines cut;
+    std::size_t count = 0;
+    for (auto _ : state) {
+        for (const RayPath& p : paths) {
+            MakeCutPathLines(root, view, cutter.get(), p, lines, cut);
+            count += cut.lines.size();
+        }
+    }
+    benchmark::DoNotOptimize(count);
+    state.counters["lines"] = benchmark::Counter(static_cast<double>(count) / static_cast<double>(state.iterations()));
+    state.counters["ns/line"] = benchmark::Counter(
+        static_cast<double>(count), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_CutPathLines)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace

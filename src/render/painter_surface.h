@@ -32,6 +32,14 @@ public:
 
     // The area drawn on since the last call, within the device; empty if nothing was drawn.
     QRect TakeDirty();
+    // The same for a look while lines are still coming (a bundle being traced): the thin lines
+    // handed to the painting threads are waited for, and those gathered since are left to
+    // PaintGathered, so the look does not wait for them.
+    QRect TakePainted();
+    // Hands the thin lines gathered so far to the painting threads and returns at once.
+    void PaintGathered();
+    // Waits for the thin lines being painted, if any; those gathered stay gathered.
+    void WaitPainting();
 
     // Thin solid lines are gathered and painted together; this paints those still waiting.
     // Whatever reads or paints the device otherwise comes after it (each primitive here

@@ -1,5 +1,6 @@
 #include "scene/drawing_surface.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "foundation/fatal_error.h"
@@ -41,15 +42,24 @@ void TLumoWin::LumoLines(const PixelLine* lines, std::size_t count, ColorType Co
     H_ReleaseDC();
 }
 
-void TLumoWin::LumoCutLines(CutLines& cut, const PixelLine* lines, std::size_t count,
-                            ColorType Color, StyleType Style, ThikType Thik) {
-    if (BufForDC > 0 && cut.device != 0) {
-        H_GetDC();
-        const bool drawn = DrawCutLines(MakePen(Color, Style, Thik), cut);
-        H_ReleaseDC();
-        if (drawn) return;
+bool TLumoWin::LumoCutLines(CutLines& cut, ColorType Color, StyleType Style, ThikType Thik) {
+    if (BufForDC == 0 || cut.device == 0) return false;
+    H_GetDC();
+    const bool drawn = DrawCutLines(MakePen(Color, Style, Thik), cut);
+    H_ReleaseDC();
+    return drawn;
+}
+
+void FitBox(CutLines& cut) {
+    if (cut.lines.empty()) return;
+    double left = cut.lines[0].x1, right = left, top = cut.lines[0].y1, bottom = top;
+    for (const ThinLine& l : cut.lines) {
+        left = std::min({left, l.x1, l.x2});
+        right = std::max({right, l.x1, l.x2});
+        top = std::min({top, l.y1, l.y2});
+        bottom = std::max({bottom, l.y1, l.y2});
     }
-    LumoLines(lines, count, Color, Style, Thik);
+    cut.left = left, cut.top = top, cut.right = right, cut.bottom = bottom;
 }
 
 void TLumoWin::DrawLines(const LumoPen& pen, const PixelLine* lines, std::size_t count) {

@@ -40,6 +40,19 @@ struct CutLines {
     std::vector<ThinLine> lines;
 };
 
+// The box of the cut lines' ends, for lines just cut; an empty set keeps the box it has.
+void FitBox(CutLines& cut);
+
+// How a cutter cuts the lines of one pen, for a caller that keeps most of a path's lines itself
+// rather than hand them over one by one: a line both of whose ends lie within [-0.5, right] ×
+// [-0.5, bottom] stays as it is, in doubles, with `color`; Cut decides for any other. Lines
+// cut so are for `device`.
+struct ThinCutRule {
+    std::uint64_t device = 0;
+    HReal right = 0, bottom = 0;
+    std::uint32_t color = 0;
+};
+
 // What a surface does first with every line it is given, done ahead on another thread (a
 // bundle's tracing threads) for the device as it was when the cutter was made.
 class LineCutter {
@@ -48,6 +61,12 @@ public:
     // Safe to call on any thread, and on several at once.
     virtual void Cut(const PixelLine* lines, std::size_t count, ColorType Color, StyleType Style,
                      ThikType Thik, CutLines& out) const = 0;
+    // The rule Cut follows for the pen's lines, when it keeps those on the image as they are;
+    // false when it does not.
+    virtual bool ThinRule(ColorType Color, StyleType Style, ThikType Thik, ThinCutRule& rule) const {
+        (void)Color, (void)Style, (void)Thik, (void)rule;
+        return false;
+    }
 };
 
 class TLumoWin {
@@ -72,11 +91,11 @@ public:
     // A cutter for the surface as it is now, to be used on other threads while it stays so;
     // nullptr when this surface has nothing to do ahead.
     virtual std::unique_ptr<LineCutter> MakeLineCutter() const { return nullptr; }
-    // The same as LumoLines for `lines`, given `cut` as a cutter of this surface made them:
-    // the cut lines are handed over as they are (and may be taken from `cut`) while the
-    // device is still the one they were cut for, otherwise `lines` are drawn.
-    void LumoCutLines(CutLines& cut, const PixelLine* lines, std::size_t count,
-                      ColorType Color, StyleType Style, ThikType Thik);
+    // Lines a cutter of this surface cut into `cut`, as LumoLines draws the lines they were cut
+    // from: handed over as they are (and may be taken from `cut`) while the device is still the
+    // one they were cut for. False, with nothing drawn, when it is not: the caller draws the
+    // lines themselves.
+    bool LumoCutLines(CutLines& cut, ColorType Color, StyleType Style, ThikType Thik);
 
     // The "Внимание !" box of the file commands; the default writes to standard error.
     virtual void ErrorMessage(const std::string& S);

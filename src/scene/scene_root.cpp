@@ -38,14 +38,6 @@ void TLumoApp::H_Line(HReal X1, HReal Y1, HReal X2, HReal Y2, ColorType Color, S
     WinMain->LumoLine(x1, y1, x2, y2, Color, Style, Thik);
 }
 
-bool TLumoApp::LinePixels(const ViewTransform& view, HReal X1, HReal Y1, HReal X2, HReal Y2,
-                          HReal& x1, HReal& y1, HReal& x2, HReal& y2) const {
-    view.ToPixels(X1 * MashtabX, Y1 * MashtabY, x1, y1);
-    view.ToPixels(X2 * MashtabX, Y2 * MashtabY, x2, y2);
-    x1 = ToPixel(x1), y1 = ToPixel(y1), x2 = ToPixel(x2), y2 = ToPixel(y2);
-    return AllFinite({x1, y1, x2, y2});  // nothing infinite reaches the screen
-}
-
 void TLumoApp::H_Circle(HReal R, HReal cX, HReal cY, HReal A1, HReal A2, ColorType Color,
                         StyleType Style, ThikType Thik) {
     if (!WinMain) return;

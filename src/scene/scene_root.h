@@ -2,6 +2,7 @@
 // The top of the scene: the group of the components, the end of every drawing chain, where
 // world coordinates become window pixels (one world unit is one pixel).
 
+#include <cmath>
 #include <memory>
 #include <string>
 
@@ -24,6 +25,9 @@ public:
     // not finite and nothing is drawn. Reads only the scale factors: a tracing thread may ask.
     bool LinePixels(const ViewTransform& view, HReal X1, HReal Y1, HReal X2, HReal Y2, HReal& x1,
                     HReal& y1, HReal& x2, HReal& y2) const;
+    // The same pixels, finite or not.
+    void RoundedPixels(const ViewTransform& view, HReal X1, HReal Y1, HReal X2, HReal Y2,
+                       HReal& x1, HReal& y1, HReal& x2, HReal& y2) const;
     // The first component, index 0 upward, that holds the point.
     bool MouseInt(HReal cX, HReal cY, int& Num) override;
     // Component N: erased, moved by (dX, dY), drawn dashed.
@@ -62,3 +66,19 @@ public:
     HReal MashtabX = 1;
     HReal MashtabY = 1;
 };
+
+// Inline: a launch makes millions of lines on its tracing threads.
+inline void TLumoApp::RoundedPixels(const ViewTransform& view, HReal X1, HReal Y1, HReal X2,
+                                    HReal Y2, HReal& x1, HReal& y1, HReal& x2, HReal& y2) const {
+    view.ToPixels(X1 * MashtabX, Y1 * MashtabY, x1, y1);
+    view.ToPixels(X2 * MashtabX, Y2 * MashtabY, x2, y2);
+    // To the nearest whole pixel, halves to the even neighbour.
+    x1 = std::rint(x1), y1 = std::rint(y1), x2 = std::rint(x2), y2 = std::rint(y2);
+}
+
+inline bool TLumoApp::LinePixels(const ViewTransform& view, HReal X1, HReal Y1, HReal X2,
+                                 HReal Y2, HReal& x1, HReal& y1, HReal& x2, HReal& y2) const {
+    RoundedPixels(view, X1, Y1, X2, Y2, x1, y1, x2, y2);
+    // Nothing infinite reaches the screen.
+    return std::isfinite(x1) && std::isfinite(y1) && std::isfinite(x2) && std::isfinite(y2);
+}

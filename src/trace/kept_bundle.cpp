@@ -373,7 +373,10 @@ void KeptBundle::Draw(TLumoApp& App) const {
         if (lent) TracePool::Shared().End();
         for (std::size_t i = 0; i < n; ++i) {
             BatchLines::Lines& l = made[i];
-            DrawCutPathLines(surface, l.cut, l.lines, static_cast<ColorType>(l.color));
+            DrawCutPathLines(surface, l.cut, l.lines, static_cast<ColorType>(l.color),
+                             [&](std::vector<PixelLine>& lines) {
+                                 MakePathLines(App, view, Path(first + i), lines);
+                             });
         }
     }
 }

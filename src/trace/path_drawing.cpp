@@ -1,5 +1,7 @@
 #include "trace/path_drawing.h"
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 
 #include "scene/scene_root.h"
@@ -33,6 +35,20 @@ void ForEachPathLine(const TLumoApp& App, const RayPath& path, Line line) {
     }
 }
 
+// The room a path's cut lines get at once, about what most paths draw.
+constexpr std::size_t kCutRoom = 16;
+
+// A line partly or wholly off the image, cut by the cutter into `to`; false when nothing of it
+// is left. Out of line, since few lines need it.
+[[gnu::noinline]] bool CutOneLine(const LineCutter& cutter, ColorType color, const PixelLine& l,
+                                  ThinLine& to) {
+    thread_local CutLines one;
+    cutter.Cut(&l, 1, color, style_Ray, thik_Ray, one);
+    if (one.lines.empty()) return false;
+    to = one.lines.front();
+    return true;
+}
+
 }  // namespace
 
 void DrawPath(TLumoApp& App, const RayPath& path) {
@@ -57,15 +73,51 @@ void DrawPathLines(TLumoWin& surface, const std::vector<PixelLine>& lines, Color
 
 void MakeCutPathLines(const TLumoApp& App, const ViewTransform& view, const LineCutter* cutter,
                       const RayPath& path, std::vector<PixelLine>& lines, CutLines& cut) {
-    MakePathLines(App, view, path, lines);
-    if (cutter)
-        cutter->Cut(lines.data(), lines.size(), static_cast<ColorType>(path.color), style_Ray,
-                    thik_Ray, cut);
-}
-
-void DrawCutPathLines(TLumoWin& surface, CutLines& cut, const std::vector<PixelLine>& lines,
-                      ColorType color) {
-    surface.LumoCutLines(cut, lines.data(), lines.size(), color, style_Ray, thik_Ray);
+    const auto color = static_cast<ColorType>(path.color);
+    ThinCutRule rule;
+    if (!cutter || !cutter->ThinRule(color, style_Ray, thik_Ray, rule)) {
+        MakePathLines(App, view, path, lines);
+        if (cutter) {
+            cutter->Cut(lines.data(), lines.size(), color, style_Ray, thik_Ray, cut);
+        } else {
+            cut.lines.clear();
+            cut.device = 0;
+        }
+        return;
+    }
+    // Most lines lie on the image and are kept as they are, straight from the path, with no
+    // line of pixels made for them; the others go to the cutter one by one.
+    lines.clear();
+    // Every line written in its place: a path draws two lines at most for each hit, and one
+    // more. Room enough at once, too: the vector may have been grown on another thread, whose
+    // memory a second growth would have to give back there.
+    const std::size_t most = 2 * path.hits.size() + 1;
+    cut.lines.reserve(std::max(kCutRoom, most));
+    cut.lines.resize(most);
+    ThinLine* to = cut.lines.data();
+    // Inlined, so that the ends stay in registers and go straight into their line: a launch
+    // makes millions of lines.
+    ForEachPathLine(App, path, [&](HReal X1, HReal Y1, HReal X2, HReal Y2) __attribute__((always_inline)) {
+        HReal x1, y1, x2, y2;
+        App.RoundedPixels(view, X1, Y1, X2, Y2, x1, y1, x2, y2);
+        if (x1 >= -0.5L && x1 <= rule.right && x2 >= -0.5L && x2 <= rule.right &&
+            y1 >= -0.5L && y1 <= rule.bottom && y2 >= -0.5L && y2 <= rule.bottom) {
+            to->x1 = static_cast<double>(x1);
+            to->y1 = static_cast<double>(y1);
+            to->x2 = static_cast<double>(x2);
+            to->y2 = static_cast<double>(y2);
+            to->color = rule.color;
+            ++to;
+            return;
+        }
+        // As MakePathLines leaves it out.
+        if (!std::isfinite(x1) || !std::isfinite(y1) || !std::isfinite(x2) || !std::isfinite(y2))
+            return;
+        if (CutOneLine(*cutter, color, PixelLine{x1, y1, x2, y2}, *to)) ++to;
+    });
+    cut.lines.resize(static_cast<std::size_t>(to - cut.lines.data()));
+    FitBox(cut);
+    cut.device = rule.device;
 }
 
 bool TraceAndDrawBundle(TLumoApp& App, const PRayParm& rp, int threads,
@@ -77,9 +129,10 @@ bool TraceAndDrawBundle(TLumoApp& App, const PRayParm& rp, int threads,
     // Made here, used by the tracing threads: the surface's own work on each line is done
     // there too, for the device as it is now.
     const std::unique_ptr<LineCutter> cutter = surface ? surface->MakeLineCutter() : nullptr;
+    // The view cannot change during a trace; the tracing threads read a copy of it.
+    const ViewTransform view = surface ? surface->View() : ViewTransform{};
     if (surface) {
-        // The view cannot change during a trace; the tracing threads read their own copy.
-        options.prepare = [&App, &cutter, &prepare, view = surface->View()](RayPath& path) {
+        options.prepare = [&App, &cutter, &prepare, &view](RayPath& path) {
             MakeCutPathLines(App, view, cutter.get(), path, path.lines, path.cut);
             if (prepare) prepare(path);
         };
@@ -88,7 +141,10 @@ bool TraceAndDrawBundle(TLumoApp& App, const PRayParm& rp, int threads,
     }
     return TraceBundle(App, rp, options, [&](RayPath& path) {
         if (surface)
-            DrawCutPathLines(*surface, path.cut, path.lines, static_cast<ColorType>(path.color));
+            DrawCutPathLines(*surface, path.cut, path.lines, static_cast<ColorType>(path.color),
+                             [&](std::vector<PixelLine>& lines) {
+                                 MakePathLines(App, view, path, lines);
+                             });
         return then(path);
     }, totals);
 }

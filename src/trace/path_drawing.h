@@ -24,13 +24,20 @@ void DrawPath(TLumoApp& App, const RayPath& path);
 void MakePathLines(const TLumoApp& App, const ViewTransform& view, const RayPath& path,
                    std::vector<PixelLine>& lines);
 void DrawPathLines(TLumoWin& surface, const std::vector<PixelLine>& lines, ColorType color);
-// The same halves with the surface's own work done where the lines are made: MakePathLines,
-// then the lines cut by `cutter` (if any) into `cut`; then DrawPathLines's calls, the cut lines
-// handed over as they are while they fit the surface.
+// The same halves with the surface's own work done where the lines are made: the lines cut by
+// `cutter` into `cut`, and MakePathLines's lines into `lines` only where the cutter needs them
+// or there is no cutter; then DrawPathLines's calls, the cut lines handed over as they are
+// while they fit the surface. When they no longer do, the lines are drawn, made first by
+// `make(lines)` (MakePathLines for the path) if they were not made with the cut.
 void MakeCutPathLines(const TLumoApp& App, const ViewTransform& view, const LineCutter* cutter,
                       const RayPath& path, std::vector<PixelLine>& lines, CutLines& cut);
-void DrawCutPathLines(TLumoWin& surface, CutLines& cut, const std::vector<PixelLine>& lines,
-                      ColorType color);
+template <class MakeLines>
+void DrawCutPathLines(TLumoWin& surface, CutLines& cut, std::vector<PixelLine>& lines,
+                      ColorType color, MakeLines make) {
+    if (surface.LumoCutLines(cut, color, style_Ray, thik_Ray)) return;
+    if (cut.device != 0) make(lines);
+    DrawPathLines(surface, lines, color);
+}
 
 // Traces the bundle on `threads` threads (0: every core) and draws every path on the root's
 // surface as DrawPath does, the lines made on the tracing threads; `then` follows each path

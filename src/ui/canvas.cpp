@@ -46,6 +46,12 @@ void LumoCanvas::ShowDirtyNow() {
     if (!area.isEmpty()) repaint(area);
 }
 
+void LumoCanvas::ShowPaintedNow() {
+    const QRect area = TakePainted();
+    if (!area.isEmpty()) repaint(area);
+    PaintGathered();
+}
+
 void LumoCanvas::ReleaseContext() {
     PainterSurface::ReleaseContext();
     ShowDirty();
@@ -73,7 +79,8 @@ void LumoCanvas::SetOverlay(std::function<void(QPainter&)> paint) {
 }
 
 void LumoCanvas::paintEvent(QPaintEvent* event) {
-    FinishLines();
+    // What is painted: lines still gathered come to the screen with the show that paints them.
+    WaitPainting();
     QPainter p(this);
     for (const QRect& r : event->region()) p.drawImage(r.topLeft(), image_, r);
     if (overlay_) {

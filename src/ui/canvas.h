@@ -51,6 +51,10 @@ public:
     // Brings what was drawn since the last time to the screen: soon, or before returning.
     void ShowDirty();
     void ShowDirtyNow();
+    // Brings what is painted to the screen before returning, while more lines are coming (a
+    // bundle being traced): the lines gathered since the last look are painted meanwhile and
+    // shown by the next.
+    void ShowPaintedNow();
 
     // The mouse trail of a ray drag (the near-black drag pen) and the straight line of the
     // launched direction (the default pen: black, solid, 1 pixel).

@@ -47,7 +47,11 @@ public:
         ++done_;
         if (delayMs_ > 0 || TimeToShow()) {
             report_(done_);
-            canvas_.ShowDirtyNow();
+            // With a delay every ray is shown as soon as it is traced.
+            if (delayMs_ > 0)
+                canvas_.ShowDirtyNow();
+            else
+                canvas_.ShowPaintedNow();
             QCoreApplication::processEvents();
             if (delayMs_ > 0 && !guard_.StopRequested()) guard_.Wait(delayMs_);
             shown_.restart();
