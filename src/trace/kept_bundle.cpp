@@ -10,7 +10,7 @@
 
 static_assert(sizeof(HReal) >= 10, "an extended real has ten significant bytes");
 
-KeptBundle::Real10 KeptBundle::Real10::Of(HReal v) {
+KeptBundle::Real10 KeptBundle::Real10::Of(const HReal& v) {
     Real10 r;
     std::memcpy(r.bytes, &v, sizeof r.bytes);
     return r;

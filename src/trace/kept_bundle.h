@@ -83,7 +83,8 @@ private:
     // An extended real in its ten bytes, without the padding of a long double.
     struct Real10 {
         unsigned char bytes[10];
-        static Real10 Of(HReal v);
+        // By reference, so that the ten bytes are moved as bytes, not through the x87.
+        static Real10 Of(const HReal& v);
         HReal Value() const;
     };
     struct Hit {
