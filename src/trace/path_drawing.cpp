@@ -9,20 +9,27 @@
 
 namespace {
 
-// Every line of the path in world coordinates, in the order drawn.
-template <class Line>
+// Every line of the path in world coordinates, in the order drawn. With `kPixelsOnly` a line
+// with the very ends of the one just before is left out: it would set the same pixels again.
+template <bool kPixelsOnly = false, class Line>
 void ForEachPathLine(const TLumoApp& App, const RayPath& path, Line line) {
     HReal fromX = path.start.X, fromY = path.start.Y;
     for (const HitRecord& h : path.hits) {
         if (h.entering) {
             line(fromX, fromY, h.x, h.y);
             // The component draws the same segment from its own frame: its start goes there
-            // and back, which may round differently.
+            // and back, which may round differently (and mostly does not).
             if (h.component >= 0 && h.component < App.GetCount()) {
                 const TGroup* c = App.Component(h.component);
+                const HReal x = fromX, y = fromY;
                 HReal lx, ly;
                 c->GetVirtualCoord(fromX, fromY, lx, ly);
                 c->GetRealCoord(lx, ly, fromX, fromY);
+                if (kPixelsOnly && fromX == x && fromY == y) {
+                    fromX = h.leaveX;
+                    fromY = h.leaveY;
+                    continue;
+                }
             }
         }
         line(fromX, fromY, h.x, h.y);
@@ -97,7 +104,7 @@ void MakeCutPathLines(const TLumoApp& App, const ViewTransform& view, const Line
     ThinLine* to = cut.lines.data();
     // Inlined, so that the ends stay in registers and go straight into their line: a launch
     // makes millions of lines.
-    ForEachPathLine(App, path, [&](HReal X1, HReal Y1, HReal X2, HReal Y2) __attribute__((always_inline)) {
+    ForEachPathLine<true>(App, path, [&](HReal X1, HReal Y1, HReal X2, HReal Y2) __attribute__((always_inline)) {
         HReal x1, y1, x2, y2;
         App.RoundedPixels(view, X1, Y1, X2, Y2, x1, y1, x2, y2);
         if (x1 >= -0.5L && x1 <= rule.right && x2 >= -0.5L && x2 <= rule.right &&
