@@ -166,11 +166,10 @@ std::size_t Hash(const ThinLine& l) {
 // A set of lines by their ends, emptied for each job by a new stamp rather than by clearing.
 class ThinLineRaster::LastOfEach {
 public:
-    // Of the spans' `count` lines, one span after another, those in rows [top, bottom) that
-    // no later line of the same ends paints over, in their order. The lines are read where
-    // they lie, not gathered first.
-    const std::vector<const ThinLine*>& Find(const LineSpan* spans, std::size_t spanCount,
-                                             std::size_t count, int top, int bottom) {
+    // Of lines[0, count) those in rows [top, bottom) that no later line of the same ends
+    // paints over, in their order.
+    const std::vector<std::uint32_t>& Find(const ThinLine* lines, std::size_t count, int top,
+                                           int bottom) {
         std::size_t size = 64;
         while (size < 2 * count) size *= 2;
         if (slots_.size() < size) {
@@ -183,19 +182,17 @@ public:
         }
         const std::size_t mask = size - 1;
         kept_.clear();
-        for (std::size_t s = spanCount; s-- > 0;) {
-            for (std::size_t i = spans[s].count; i-- > 0;) {
-                const ThinLine& l = spans[s].lines[i];
-                if (!CrossesRows(l, top, bottom)) continue;
-                for (std::size_t k = Hash(l) & mask;; k = (k + 1) & mask) {
-                    Slot& slot = slots_[k];
-                    if (slot.stamp != stamp_) {
-                        slot = {stamp_, &l};
-                        kept_.push_back(&l);
-                        break;
-                    }
-                    if (SameEnds(*slot.line, l)) break;  // a later line paints these pixels
+        for (std::size_t i = count; i-- > 0;) {
+            const ThinLine& l = lines[i];
+            if (!CrossesRows(l, top, bottom)) continue;
+            for (std::size_t k = Hash(l) & mask;; k = (k + 1) & mask) {
+                Slot& s = slots_[k];
+                if (s.stamp != stamp_) {
+                    s = {stamp_, static_cast<std::uint32_t>(i)};
+                    kept_.push_back(static_cast<std::uint32_t>(i));
+                    break;
                 }
+                if (SameEnds(lines[s.line], l)) break;  // a later line paints these pixels
             }
         }
         std::reverse(kept_.begin(), kept_.end());
@@ -204,25 +201,22 @@ public:
 
 private:
     struct Slot {
-        std::uint32_t stamp = 0;
-        const ThinLine* line = nullptr;
+        std::uint32_t stamp = 0, line = 0;
     };
     std::vector<Slot> slots_;
     std::uint32_t stamp_ = 0;
-    std::vector<const ThinLine*> kept_;
+    std::vector<std::uint32_t> kept_;
 };
 
-void ThinLineRaster::PaintRows(const RasterImage& image, const std::vector<LineSpan>& spans,
+void ThinLineRaster::PaintRows(const RasterImage& image, const ThinLine* lines,
                                std::size_t count, int top, int bottom, LastOfEach& last) {
     if (count < kSortOutFrom) {
-        for (const LineSpan& s : spans)
-            for (std::size_t i = 0; i < s.count; ++i)
-                if (CrossesRows(s.lines[i], top, bottom))
-                    PaintThinLine(image, s.lines[i], top, bottom);
+        for (std::size_t i = 0; i < count; ++i)
+            if (CrossesRows(lines[i], top, bottom)) PaintThinLine(image, lines[i], top, bottom);
         return;
     }
-    for (const ThinLine* l : last.Find(spans.data(), spans.size(), count, top, bottom))
-        PaintThinLine(image, *l, top, bottom);
+    for (const std::uint32_t i : last.Find(lines, count, top, bottom))
+        PaintThinLine(image, lines[i], top, bottom);
 }
 
 ThinLineRaster::ThinLineRaster(int threads) : callerLast_(std::make_unique<LastOfEach>()) {
@@ -268,7 +262,13 @@ void ThinLineRaster::Start(const RasterImage& image, const std::vector<LineSpan>
     if (count == 0 || image.width <= 0 || image.height <= 0) return;
     if (threads_ > 1 && workers_.empty() && count >= kParallelFrom) StartWorkers();
     if (workers_.empty() || count < kParallelFrom || image.height < 2) {
-        PaintRows(image, spans, count, 0, image.height, *callerLast_);
+        if (spans.size() == 1) {
+            PaintRows(image, spans[0].lines, count, 0, image.height, *callerLast_);
+            return;
+        }
+        lines_.clear();
+        for (const LineSpan& s : spans) lines_.insert(lines_.end(), s.lines, s.lines + s.count);
+        PaintRows(image, lines_.data(), count, 0, image.height, *callerLast_);
         return;
     }
     {
@@ -332,8 +332,8 @@ void ThinLineRaster::Serve(std::uint64_t job, LastOfEach& last) {
             Plan(last);
         } else {
             const int top = bandTops_[claim - 1], bottom = bandTops_[claim];
-            for (const ThinLine* l : *kept_)
-                if (CrossesRows(*l, top, bottom)) PaintThinLine(image_, *l, top, bottom);
+            for (const std::uint32_t i : *kept_)
+                if (CrossesRows(lines_[i], top, bottom)) PaintThinLine(image_, lines_[i], top, bottom);
         }
         bool all = false;
         {
@@ -347,10 +347,17 @@ void ThinLineRaster::Serve(std::uint64_t job, LastOfEach& last) {
 }
 
 void ThinLineRaster::Plan(LastOfEach& last) {
-    kept_ = &last.Find(spans_.data(), spans_.size(), count_, 0, image_.height);
+    // The lines in one piece, gathered here rather than by the caller, who goes on meanwhile.
+    lines_.resize(count_);
+    std::size_t at = 0;
+    for (const LineSpan& s : spans_) {
+        std::copy(s.lines, s.lines + s.count, lines_.begin() + static_cast<std::ptrdiff_t>(at));
+        at += s.count;
+    }
+    kept_ = &last.Find(lines_.data(), count_, 0, image_.height);
     double low = 0, high = 0;
     for (std::size_t n = 0; n < kept_->size(); ++n) {
-        const ThinLine& l = *(*kept_)[n];
+        const ThinLine& l = lines_[(*kept_)[n]];
         if (n == 0) low = high = l.y1;
         low = std::min({low, l.y1, l.y2});
         high = std::max({high, l.y1, l.y2});

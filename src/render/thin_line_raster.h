@@ -65,8 +65,8 @@ private:
     void Serve(std::uint64_t job, LastOfEach& last);
     void Plan(LastOfEach& last);
     // Paints the lines' pixels in rows [top, bottom), leaving out lines painted over.
-    static void PaintRows(const RasterImage& image, const std::vector<LineSpan>& spans,
-                          std::size_t count, int top, int bottom, LastOfEach& last);
+    static void PaintRows(const RasterImage& image, const ThinLine* lines, std::size_t count,
+                          int top, int bottom, LastOfEach& last);
 
     int threads_;
     std::vector<std::thread> workers_;
@@ -81,12 +81,12 @@ private:
     std::size_t nextClaim_ = 0, finished_ = 0;
     bool planned_ = false;
     // Read by whoever holds a claim of the job: what it paints, and what the plan made (the
-    // lines to paint, in order, where they lie in the spans, and band k as rows
-    // [bandTops_[k], bandTops_[k + 1])).
+    // lines to paint, in order, and band k as rows [bandTops_[k], bandTops_[k + 1])).
     RasterImage image_;
     std::vector<LineSpan> spans_;
-    std::size_t count_ = 0;  // lines in the spans
-    const std::vector<const ThinLine*>* kept_ = nullptr;
+    std::size_t count_ = 0;        // lines in the spans
+    std::vector<ThinLine> lines_;  // the spans' lines in one piece, made by the plan
+    const std::vector<std::uint32_t>* kept_ = nullptr;
     std::vector<int> bandTops_;
     std::unique_ptr<LastOfEach> callerLast_;  // the caller's, for the bands it paints
 };
