@@ -35,9 +35,10 @@ constexpr HReal kTwoPi = 2 * Pi;
 // worth the threads, and the memory waiting stays small.
 constexpr std::size_t kLinesAtOnce = 131072;
 // Vectors of lines painted kept for the lines to come, at most: about two runs of a bundle's
-// paths; and the room of one kept, about what a path's lines take.
+// paths; the room of one kept, what a run of paths' lines may take; and their room in all.
 constexpr std::size_t kSpareChunks = 65536;
-constexpr std::size_t kSpareLines = 64;
+constexpr std::size_t kSpareLines = 8192;
+constexpr std::size_t kSpareRoom = std::size_t(1) << 20;
 
 QColor ColorOf(std::int32_t rgb) {
     return QColor(rgb & 0xFF, (rgb >> 8) & 0xFF, (rgb >> 16) & 0xFF);
@@ -142,6 +143,7 @@ PainterSurface::PainterSurface(QPaintDevice* device) : device_(device) {}
 PainterSurface::~PainterSurface() { ClosePainter(); }
 
 void PainterSurface::SetDevice(QPaintDevice* device) {
+    DrawHeldLines();
     ClosePainter();
     device_ = device;
     ++deviceState_;
@@ -151,6 +153,7 @@ void PainterSurface::SetDevice(QPaintDevice* device) {
 }
 
 QRect PainterSurface::TakeDirty() {
+    DrawHeldLines();
     FinishLines();
     const QRect area = dirty_;
     dirty_ = QRect();
@@ -158,6 +161,7 @@ QRect PainterSurface::TakeDirty() {
 }
 
 QRect PainterSurface::TakePainted() {
+    DrawHeldLines();
     EndPainting();
     const QRect area = dirty_;
     dirty_ = QRect();
@@ -324,6 +328,7 @@ std::vector<ThinLine> PainterSurface::SpareChunk() {
     if (spare_.empty()) return {};
     std::vector<ThinLine> v = std::move(spare_.back());
     spare_.pop_back();
+    spareRoom_ -= v.capacity();
     v.clear();
     return v;
 }
@@ -415,7 +420,11 @@ void PainterSurface::EndPainting() {
     raster_->Wait();
     // Their room serves the lines to come.
     for (std::vector<ThinLine>& c : painting_)
-        if (spare_.size() < kSpareChunks && c.capacity() <= kSpareLines) spare_.push_back(std::move(c));
+        if (spare_.size() < kSpareChunks && c.capacity() <= kSpareLines &&
+            spareRoom_ + c.capacity() <= kSpareRoom) {
+            spareRoom_ += c.capacity();
+            spare_.push_back(std::move(c));
+        }
     painting_.clear();
     MarkDrawn(paintingArea_, 1);
 }

@@ -115,6 +115,7 @@ private:
     std::vector<LineSpan> spans_;
     QRectF paintingArea_;
     std::vector<std::vector<ThinLine>> spare_;
+    std::size_t spareRoom_ = 0;  // lines the spare vectors have room for
     std::unique_ptr<ThinLineRaster> raster_;
 };
 

@@ -4,9 +4,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <limits>
 #include <system_error>
+
+#include "scene/line_ends_set.h"
 
 namespace {
 
@@ -129,18 +130,6 @@ void PaintThinLine(const RasterImage& image, const ThinLine& line, int top, int 
 
 namespace {
 
-// Bits of a line's ends: equal bits are the same pixels.
-std::uint64_t EndBits(double v) {
-    std::uint64_t b;
-    std::memcpy(&b, &v, sizeof b);
-    return b;
-}
-
-bool SameEnds(const ThinLine& a, const ThinLine& b) {
-    return EndBits(a.x1) == EndBits(b.x1) && EndBits(a.y1) == EndBits(b.y1) &&
-           EndBits(a.x2) == EndBits(b.x2) && EndBits(a.y2) == EndBits(b.y2);
-}
-
 // The rows a line's pixels may lie in: half a pixel at most beyond its ends' coordinates (a
 // step past an end along the longer axis moves the other by half a step or less), so from
 // floor(min y) to floor(max y + 1); a hundredth more for the rounding.
@@ -149,62 +138,28 @@ bool CrossesRows(const ThinLine& l, int top, int bottom) {
     return std::floor(high + 1.01) >= top && std::floor(low - 0.01) < bottom;
 }
 
-// Whole pixels have their bits in the high end of a double: each end is folded down before
-// it is mixed in.
-std::size_t Hash(const ThinLine& l) {
-    std::uint64_t h = 0;
-    for (const double v : {l.x1, l.y1, l.x2, l.y2}) {
-        const std::uint64_t b = EndBits(v);
-        h = (h ^ b ^ (b >> 32)) * 0x9E3779B97F4A7C15ull;
-        h ^= h >> 29;
-    }
-    return static_cast<std::size_t>(h);
-}
-
 }  // namespace
 
-// A set of lines by their ends, emptied for each job by a new stamp rather than by clearing.
+// The lines no later line of the same ends paints over.
 class ThinLineRaster::LastOfEach {
 public:
     // Of lines[0, count) those in rows [top, bottom) that no later line of the same ends
     // paints over, in their order.
     const std::vector<std::uint32_t>& Find(const ThinLine* lines, std::size_t count, int top,
                                            int bottom) {
-        std::size_t size = 64;
-        while (size < 2 * count) size *= 2;
-        if (slots_.size() < size) {
-            slots_.assign(size, Slot{});
-            stamp_ = 0;
-        }
-        if (++stamp_ == 0) {
-            std::fill(slots_.begin(), slots_.end(), Slot{});
-            stamp_ = 1;
-        }
-        const std::size_t mask = size - 1;
+        ends_.Start(count);
         kept_.clear();
         for (std::size_t i = count; i-- > 0;) {
-            const ThinLine& l = lines[i];
-            if (!CrossesRows(l, top, bottom)) continue;
-            for (std::size_t k = Hash(l) & mask;; k = (k + 1) & mask) {
-                Slot& s = slots_[k];
-                if (s.stamp != stamp_) {
-                    s = {stamp_, static_cast<std::uint32_t>(i)};
-                    kept_.push_back(static_cast<std::uint32_t>(i));
-                    break;
-                }
-                if (SameEnds(lines[s.line], l)) break;  // a later line paints these pixels
-            }
+            if (!CrossesRows(lines[i], top, bottom)) continue;
+            if (ends_.Put(lines, static_cast<std::uint32_t>(i)))
+                kept_.push_back(static_cast<std::uint32_t>(i));
         }
         std::reverse(kept_.begin(), kept_.end());
         return kept_;
     }
 
 private:
-    struct Slot {
-        std::uint32_t stamp = 0, line = 0;
-    };
-    std::vector<Slot> slots_;
-    std::uint32_t stamp_ = 0;
+    LineEndsSet ends_;
     std::vector<std::uint32_t> kept_;
 };
 

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -106,7 +107,22 @@ public:
 
     std::uint8_t BufForDC = 0;
 
+    // A caller that holds lines back to hand them over together later (a bundle drawn a run
+    // of rays at a time) lets the surface have them drawn at once, by `drawHeld`, whenever its
+    // device is to be looked at or changed, so that every line lands where and when it would
+    // have; nullptr once none are held.
+    void HoldLines(const std::function<void()>* drawHeld) { drawHeld_ = drawHeld; }
+
 protected:
+    // For surfaces: has the lines held back drawn, before the device is looked at or changed.
+    void DrawHeldLines() {
+        if (!drawHeld_) return;
+        const std::function<void()>* draw = drawHeld_;
+        drawHeld_ = nullptr;  // what it draws comes here without drawing them again
+        (*draw)();
+        drawHeld_ = draw;
+    }
+
     // Called when the hold goes from 0 to 1 and from 1 to 0.
     virtual void AcquireContext() {}
     virtual void ReleaseContext() {}
@@ -126,4 +142,6 @@ protected:
 
 private:
     static LumoPen MakePen(ColorType Color, StyleType Style, ThikType Thik);
+
+    const std::function<void()>* drawHeld_ = nullptr;
 };

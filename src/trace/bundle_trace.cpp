@@ -26,17 +26,21 @@ bool TraceInline(TLumoApp& App, const BundleRays& rays, const BundleTraceOptions
     TraceContext ctx;
     ctx.shortcuts = options.shortcuts;
     RayPath path;
+    CutLines lines;
+    const char traced = 1;
     bool all = true;
     for (std::int64_t k = 0; k < rays.Count(); ++k) {
         PVec start;
         if (!rays.At(k, path.index, path.color, start)) continue;
         TraceRay(App, start, ctx, path);
         if (options.prepare) options.prepare(path);
+        if (options.prepareRun) options.prepareRun(&path, &traced, 1, lines);
         ++totals.rays;
         if (!take(path)) {
             all = false;
             break;
         }
+        if (options.runTaken) options.runTaken(lines);
     }
     totals.surfaceTests += ctx.surfaceTests;
     return all;
@@ -60,6 +64,7 @@ struct alignas(64) Slot {
     std::int32_t count = 0;      // the run's paths, the first in `paths`
     std::vector<RayPath> paths;  // never shrinks, so that the paths keep their memory
     std::vector<char> traced;    // false where the ray has no path
+    CutLines lines;              // the run's own (BundleTraceOptions::prepareRun)
 };
 
 // What a kept path may hold on to: a path grown beyond it (a ray trapped until the pass
@@ -72,6 +77,9 @@ void Trim(RayPath& path) {
     if (path.cut.lines.capacity() > kKeptLines) std::vector<ThinLine>().swap(path.cut.lines);
     if (path.text.capacity() > kKeptText) std::string().swap(path.text);
 }
+
+// What a run's own lines may hold on to.
+constexpr std::size_t kKeptRunLines = 8192;
 
 // The ring a bundle traces into: the calling thread's kept one, or one of its own for a
 // bundle traced while the kept one is in use (from inside another bundle's `take`).
@@ -160,8 +168,10 @@ public:
                 RayPath& path = s.paths[static_cast<std::size_t>(i)];
                 ++totals.rays;
                 if (!take(path)) return false;
-                Trim(path);
             }
+            if (options_.runTaken) options_.runTaken(s.lines);
+            for (std::int32_t i = 0; i < s.count; ++i) Trim(s.paths[static_cast<std::size_t>(i)]);
+            if (s.lines.lines.capacity() > kKeptRunLines) std::vector<ThinLine>().swap(s.lines.lines);
             // The slot is free: one worker waiting for one may take it.
             emptied_.store(r + 1, std::memory_order_release);
             emptied_.notify_one();
@@ -265,6 +275,7 @@ private:
             if (options_.prepare) options_.prepare(path);
             s.traced[i] = 1;
         }
+        if (options_.prepareRun) options_.prepareRun(s.paths.data(), s.traced.data(), s.count, s.lines);
         s.ready.store(r, std::memory_order_seq_cst);
         // Only the run the caller sleeps for wakes it.
         if (waitingFor_.load(std::memory_order_seq_cst) == r) s.ready.notify_one();

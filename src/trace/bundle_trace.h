@@ -19,6 +19,15 @@ struct BundleTraceOptions {
     // Run on the tracing thread right after each ray, before the path is handed over (e.g.
     // to write the path's text); it must only read the scene.
     std::function<void(RayPath&)> prepare;
+    // The rays are traced in runs of consecutive rays (of one ray on one thread). Run on the
+    // tracing thread once a run is traced and prepared: its `count` paths in order, with
+    // traced[i] false where a ray has no path, and `lines`, the run's own to fill (kept with
+    // its paths from bundle to bundle).
+    std::function<void(const RayPath* paths, const char* traced, int count, CutLines& lines)>
+        prepareRun;
+    // Run on the calling thread once every path of a run is handed over, with its `lines`;
+    // not for a run the bundle stopped in. The run's paths stay as they were until it returns.
+    std::function<void(CutLines& lines)> runTaken;
 };
 
 struct BundleTraceTotals {

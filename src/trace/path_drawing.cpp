@@ -6,6 +6,7 @@
 
 #include "scene/scene_root.h"
 #include "trace/bundle_trace.h"
+#include "trace/run_lines.h"
 
 namespace {
 
@@ -138,20 +139,47 @@ bool TraceAndDrawBundle(TLumoApp& App, const PRayParm& rp, int threads,
     const std::unique_ptr<LineCutter> cutter = surface ? surface->MakeLineCutter() : nullptr;
     // The view cannot change during a trace; the tracing threads read a copy of it.
     const ViewTransform view = surface ? surface->View() : ViewTransform{};
-    if (surface) {
-        options.prepare = [&App, &cutter, &prepare, &view](RayPath& path) {
-            MakeCutPathLines(App, view, cutter.get(), path, path.lines, path.cut);
-            if (prepare) prepare(path);
-        };
-    } else {
+    if (!surface) {
         options.prepare = prepare;
+        return TraceBundle(App, rp, options, then, totals);
     }
+    options.prepare = [&App, &cutter, &prepare, &view](RayPath& path) {
+        MakeCutPathLines(App, view, cutter.get(), path, path.lines, path.cut);
+        if (prepare) prepare(path);
+    };
+    const auto drawOwn = [&](RayPath& path) {
+        DrawCutPathLines(*surface, path.cut, path.lines, static_cast<ColorType>(path.color),
+                         [&](std::vector<PixelLine>& lines) { MakePathLines(App, view, path, lines); });
+    };
+    // A run's lines are drawn together once the whole run is handed over; the paths of a run
+    // taken so far, whose lines are not drawn yet, are drawn by themselves if the bundle stops
+    // within it or the run's lines no longer fit the surface.
+    std::vector<RayPath*> pending;
+    bool drawnAlone = false;  // some of the run's paths were drawn by themselves
+    const std::function<void()> drawPending = [&] {
+        for (RayPath* p : pending) drawOwn(*p);
+        pending.clear();
+        drawnAlone = true;
+    };
+    // Before the surface is looked at or changed, from within `then` (a look at the progress).
+    struct Hold {
+        TLumoWin& surface;
+        ~Hold() { surface.HoldLines(nullptr); }
+    } hold{*surface};
+    surface->HoldLines(&drawPending);
+    options.prepareRun = [](const RayPath* paths, const char* traced, int count, CutLines& lines) {
+        GatherRunLines(paths, traced, count, lines);
+    };
+    options.runTaken = [&](CutLines& lines) {
+        // Once some of them are drawn, the others are drawn by themselves too.
+        if (drawnAlone || !surface->LumoCutLines(lines, 1, style_Ray, thik_Ray)) drawPending();
+        pending.clear();
+        drawnAlone = false;
+    };
     return TraceBundle(App, rp, options, [&](RayPath& path) {
-        if (surface)
-            DrawCutPathLines(*surface, path.cut, path.lines, static_cast<ColorType>(path.color),
-                             [&](std::vector<PixelLine>& lines) {
-                                 MakePathLines(App, view, path, lines);
-                             });
-        return then(path);
+        pending.push_back(&path);
+        if (then(path)) return true;
+        drawPending();
+        return false;
     }, totals);
 }

@@ -35,6 +35,7 @@ public:
 
     // The image with every line drawn so far painted.
     const QImage& Image() {
+        DrawHeldLines();
         FinishLines();
         return image_;
     }

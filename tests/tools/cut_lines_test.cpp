@@ -24,7 +24,8 @@ constexpr int kWidth = 1100, kHeight = 760;
 struct CutCase {
     const char* name;
     int threads;
-    int changeAfter;  // paths handed over before the image is changed; -1: never
+    int changeAfter;    // paths handed over before the image is changed; -1: never
+    int stopAfter = -1;  // paths handed over before the bundle is stopped; -1: never
 };
 
 void PrintTo(const CutCase& c, std::ostream* os) { *os << c.name; }
@@ -37,19 +38,20 @@ QImage Blank(int width, int height) {
 
 // Keeps the launch as the window does and changes the surface's image after so many paths.
 struct Launch : BundleObserver {
-    Launch(KeptBundle& kept, const PRayParm& rp, PainterSurface& surface, QImage& second, int after)
-        : filler(kept, rp), surface(surface), second(second), after(after) {}
+    Launch(KeptBundle& kept, const PRayParm& rp, PainterSurface& surface, QImage& second, int after,
+           int stop)
+        : filler(kept, rp), surface(surface), second(second), after(after), stop(stop) {}
     bool FollowsRays() const override { return false; }
     void Traced(const RayPath& path) const override { filler.Put(path); }
     void PathTraced(RayPath& path) override { filler.Taken(path); }
     bool KeepGoing() override {
         if (++done == after) surface.SetDevice(&second);
-        return true;
+        return done != stop;
     }
     KeptBundle::Filler filler;
     PainterSurface& surface;
     QImage& second;
-    int after, done = 0;
+    int after, stop, done = 0;
 };
 
 class CutLinesTest : public ::testing::TestWithParam<CutCase> {};
@@ -64,8 +66,8 @@ TEST_P(CutLinesTest, DrawsAsLineByLine) {
     surface.H_GetDC();
     root->Draw();
     {
-        Launch launch(kept, rp, surface, second, c.changeAfter);
-        ASSERT_TRUE(StartRay(*root, rp, &launch, c.threads));
+        Launch launch(kept, rp, surface, second, c.changeAfter, c.stopAfter);
+        ASSERT_EQ(StartRay(*root, rp, &launch, c.threads), c.stopAfter < 0);
     }
     surface.H_ReleaseDC();
     surface.SetDevice(nullptr);
@@ -81,7 +83,7 @@ TEST_P(CutLinesTest, DrawsAsLineByLine) {
     TraceBundle(*root, rp, one, [&](RayPath& path) {
         DrawPath(*root, path);
         if (++done == c.changeAfter) plain.SetDevice(&wantSecond);
-        return true;
+        return done != c.stopAfter;
     });
     plain.H_ReleaseDC();
     plain.SetDevice(nullptr);
@@ -103,7 +105,7 @@ TEST_P(CutLinesTest, DrawsAsLineByLine) {
     root->Draw();
     for (std::size_t i = 0; i < kept.RayCount(); ++i) DrawPath(*root, kept.Path(i));
     byLine.H_ReleaseDC();
-    EXPECT_EQ(kept.RayCount(), 6003u);
+    EXPECT_EQ(kept.RayCount(), c.stopAfter < 0 ? 6003u : static_cast<std::size_t>(c.stopAfter));
     EXPECT_TRUE(again == want);
     root->WinMain = nullptr;
 }
@@ -111,7 +113,8 @@ TEST_P(CutLinesTest, DrawsAsLineByLine) {
 INSTANTIATE_TEST_SUITE_P(
     Launches, CutLinesTest,
     ::testing::Values(CutCase{"OneThread", 1, -1}, CutCase{"FourThreads", 4, -1},
-                      CutCase{"ImageChangedMidway", 4, 2500}),
+                      CutCase{"ImageChangedMidway", 4, 2500},
+                      CutCase{"StoppedMidway", 4, -1, 3333}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
