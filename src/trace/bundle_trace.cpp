@@ -74,7 +74,6 @@ constexpr std::size_t kKeptHits = 16, kKeptLines = 64, kKeptText = 4096;
 void Trim(RayPath& path) {
     if (path.hits.capacity() > kKeptHits) std::vector<HitRecord>().swap(path.hits);
     if (path.lines.capacity() > kKeptLines) std::vector<PixelLine>().swap(path.lines);
-    if (path.cut.lines.capacity() > kKeptLines) std::vector<ThinLine>().swap(path.cut.lines);
     if (path.text.capacity() > kKeptText) std::string().swap(path.text);
 }
 

@@ -96,13 +96,21 @@ void MakeCutPathLines(const TLumoApp& App, const ViewTransform& view, const Line
     // Most lines lie on the image and are kept as they are, straight from the path, with no
     // line of pixels made for them; the others go to the cutter one by one.
     lines.clear();
-    // Every line written in its place: a path draws two lines at most for each hit, and one
-    // more. Room enough at once, too: the vector may have been grown on another thread, whose
-    // memory a second growth would have to give back there.
-    const std::size_t most = 2 * path.hits.size() + 1;
+    // Room enough at once: the vector may have been grown on another thread, whose memory a
+    // second growth would have to give back there.
+    const std::size_t most = CutLinesAtMost(path);
     cut.lines.reserve(std::max(kCutRoom, most));
     cut.lines.resize(most);
-    ThinLine* to = cut.lines.data();
+    ThinLine* to = cut.lines.data() + CutPathInto(App, view, *cutter, rule, path, cut.lines.data());
+    cut.lines.resize(static_cast<std::size_t>(to - cut.lines.data()));
+    FitBox(cut);
+    cut.device = rule.device;
+}
+
+std::size_t CutPathInto(const TLumoApp& App, const ViewTransform& view, const LineCutter& cutter,
+                        const ThinCutRule& rule, const RayPath& path, ThinLine* out) {
+    const auto color = static_cast<ColorType>(path.color);
+    ThinLine* to = out;
     // Inlined, so that the ends stay in registers and go straight into their line: a launch
     // makes millions of lines.
     ForEachPathLine<true>(App, path, [&](HReal X1, HReal Y1, HReal X2, HReal Y2) __attribute__((always_inline)) {
@@ -121,11 +129,9 @@ void MakeCutPathLines(const TLumoApp& App, const ViewTransform& view, const Line
         // As MakePathLines leaves it out.
         if (!std::isfinite(x1) || !std::isfinite(y1) || !std::isfinite(x2) || !std::isfinite(y2))
             return;
-        if (CutOneLine(*cutter, color, PixelLine{x1, y1, x2, y2}, *to)) ++to;
+        if (CutOneLine(cutter, color, PixelLine{x1, y1, x2, y2}, *to)) ++to;
     });
-    cut.lines.resize(static_cast<std::size_t>(to - cut.lines.data()));
-    FitBox(cut);
-    cut.device = rule.device;
+    return static_cast<std::size_t>(to - out);
 }
 
 bool TraceAndDrawBundle(TLumoApp& App, const PRayParm& rp, int threads,
@@ -143,13 +149,14 @@ bool TraceAndDrawBundle(TLumoApp& App, const PRayParm& rp, int threads,
         options.prepare = prepare;
         return TraceBundle(App, rp, options, then, totals);
     }
+    // With a cutter a run's lines are made together; without, each path's on its tracing thread.
     options.prepare = [&App, &cutter, &prepare, &view](RayPath& path) {
-        MakeCutPathLines(App, view, cutter.get(), path, path.lines, path.cut);
+        if (!cutter) MakePathLines(App, view, path, path.lines);
         if (prepare) prepare(path);
     };
     const auto drawOwn = [&](RayPath& path) {
-        DrawCutPathLines(*surface, path.cut, path.lines, static_cast<ColorType>(path.color),
-                         [&](std::vector<PixelLine>& lines) { MakePathLines(App, view, path, lines); });
+        if (cutter) MakePathLines(App, view, path, path.lines);
+        DrawPathLines(*surface, path.lines, static_cast<ColorType>(path.color));
     };
     // A run's lines are drawn together once the whole run is handed over; the paths of a run
     // taken so far, whose lines are not drawn yet, are drawn by themselves if the bundle stops
@@ -167,9 +174,11 @@ bool TraceAndDrawBundle(TLumoApp& App, const PRayParm& rp, int threads,
         ~Hold() { surface.HoldLines(nullptr); }
     } hold{*surface};
     surface->HoldLines(&drawPending);
-    options.prepareRun = [](const RayPath* paths, const char* traced, int count, CutLines& lines) {
-        GatherRunLines(paths, traced, count, lines);
-    };
+    if (cutter)
+        options.prepareRun = [&App, &cutter, &view](const RayPath* paths, const char* traced,
+                                                    int count, CutLines& lines) {
+            MakeRunLines(App, view, *cutter, paths, traced, count, lines);
+        };
     options.runTaken = [&](CutLines& lines) {
         // Once some of them are drawn, the others are drawn by themselves too.
         if (drawnAlone || !surface->LumoCutLines(lines, 1, style_Ray, thik_Ray)) drawPending();

@@ -31,6 +31,12 @@ void DrawPathLines(TLumoWin& surface, const std::vector<PixelLine>& lines, Color
 // `make(lines)` (MakePathLines for the path) if they were not made with the cut.
 void MakeCutPathLines(const TLumoApp& App, const ViewTransform& view, const LineCutter* cutter,
                       const RayPath& path, std::vector<PixelLine>& lines, CutLines& cut);
+// The path's lines cut by `rule` (see ThinCutRule) or, for those off the image, by `cutter`,
+// written at `out`, which has room for CutLinesAtMost(path); returns how many were written.
+// A line with the very ends of the one before it is left out: it sets the same pixels.
+inline std::size_t CutLinesAtMost(const RayPath& path) { return 2 * path.hits.size() + 1; }
+std::size_t CutPathInto(const TLumoApp& App, const ViewTransform& view, const LineCutter& cutter,
+                        const ThinCutRule& rule, const RayPath& path, ThinLine* out);
 template <class MakeLines>
 void DrawCutPathLines(TLumoWin& surface, CutLines& cut, std::vector<PixelLine>& lines,
                       ColorType color, MakeLines make) {

@@ -45,5 +45,4 @@ struct RayPath {
     std::int32_t passes = 0;  // the pass counter when the ray ended
     std::string text;  // free for the caller, e.g. the path's JSON written while tracing
     std::vector<PixelLine> lines;  // free for the caller: the lines to draw, made while tracing
-    CutLines cut;  // free for the caller: those lines cut for the surface, made while tracing
 };

@@ -105,8 +105,6 @@ void TraceRay(TLumoApp& App, const PVec& start, TraceContext& ctx, RayPath& path
     path.hits.clear();
     path.text.clear();
     path.lines.clear();
-    path.cut.lines.clear();
-    path.cut.device = 0;
     path.start = start;
     PathRecorder recorder(path);
     HitRecorder* const saved = ctx.recorder;

@@ -1,40 +1,68 @@
 #include "trace/run_lines.h"
 
-#include <cstring>
+#include <algorithm>
+#include <memory>
 
 #include "scene/line_ends_set.h"
+#include "trace/path_drawing.h"
 
-void GatherRunLines(const RayPath* paths, const char* traced, int count, CutLines& out) {
+namespace {
+
+// Room for `n` lines, never shrinking, its lines left as they are when it grows.
+class LineRoom {
+public:
+    ThinLine* AtLeast(std::size_t n) {
+        if (n > size_) {
+            size_ = std::max(n, 2 * size_);
+            lines_ = std::make_unique_for_overwrite<ThinLine[]>(size_);
+        }
+        return lines_.get();
+    }
+
+private:
+    std::unique_ptr<ThinLine[]> lines_;
+    std::size_t size_ = 0;
+};
+
+}  // namespace
+
+void MakeRunLines(const TLumoApp& App, const ViewTransform& view, const LineCutter& cutter,
+                  const RayPath* paths, const char* traced, int count, CutLines& out) {
     out.lines.clear();
     out.device = 0;
-    std::size_t total = 0;
     std::uint64_t device = 0;
+    ThinCutRule rules[8];
+    bool ruled[8] = {};
+    std::size_t most = 0, longest = 0;
     for (int i = 0; i < count; ++i) {
         if (!traced[i]) continue;
-        const CutLines& c = paths[i].cut;
-        if (c.device == 0 || (device != 0 && c.device != device)) return;
-        device = c.device;
-        total += c.lines.size();
+        const int c = paths[i].color;
+        if (c < 1 || c > 7) return;
+        if (!ruled[c] && !cutter.ThinRule(static_cast<ColorType>(c), style_Ray, thik_Ray, rules[c]))
+            return;
+        ruled[c] = true;
+        device = rules[c].device;
+        most += CutLinesAtMost(paths[i]);
+        longest = std::max(longest, CutLinesAtMost(paths[i]));
     }
     if (device == 0) return;
-    // From the last line back, each written in place from the end and kept there only if no
-    // line after it has its ends.
-    out.lines.resize(total);
-    ThinLine* const lines = out.lines.data();
+    // From the last path back, each line written in place from the end and kept there only if
+    // no line after it has its ends.
+    thread_local LineRoom runRoom, pathRoom;
     thread_local LineEndsSet ends;
-    ends.Start(total);
-    std::size_t first = total;
+    ThinLine* const lines = runRoom.AtLeast(most);
+    ThinLine* const own = pathRoom.AtLeast(longest);
+    ends.Start(most);
+    std::size_t first = most;
     for (int i = count; i-- > 0;) {
         if (!traced[i]) continue;
-        const std::vector<ThinLine>& own = paths[i].cut.lines;
-        for (std::size_t k = own.size(); k-- > 0;) {
+        const RayPath& path = paths[i];
+        for (std::size_t k = CutPathInto(App, view, cutter, rules[path.color], path, own); k-- > 0;) {
             lines[--first] = own[k];
             if (!ends.Put(lines, static_cast<std::uint32_t>(first))) ++first;
         }
     }
-    const std::size_t kept = total - first;
-    if (first > 0 && kept > 0) std::memmove(lines, lines + first, kept * sizeof(ThinLine));
-    out.lines.resize(kept);
+    out.lines.assign(lines + first, lines + most);
     FitBox(out);
     out.device = device;
 }

@@ -81,7 +81,7 @@ INSTANTIATE_TEST_SUITE_P(Threads, ThreadsTest, ::testing::Values(2, 8),
                          [](const auto& info) { return std::to_string(info.param); });
 
 // The paths' memory is kept from bundle to bundle: a bundle traced after one whose paths were
-// long (rays kept to the pass limit) and carried lines, cut lines and texts gets its own
+// long (rays kept to the pass limit) and carried lines and texts gets its own
 // paths, nothing of the one before.
 TEST(BundleTraceTest, NothingLeftOfTheBundleBefore) {
     const auto root = random_scene::Scene(nullptr, 11, 60);
@@ -91,8 +91,6 @@ TEST(BundleTraceTest, NothingLeftOfTheBundleBefore) {
     before.threads = 4;
     before.prepare = [](RayPath& path) {
         path.lines.assign(path.hits.size() + 1, PixelLine{});
-        path.cut.lines.assign(path.hits.size() + 1, ThinLine{});
-        path.cut.device = 1;
         path.text.assign(100, 'x');
     };
     int limited = 0;
@@ -107,7 +105,6 @@ TEST(BundleTraceTest, NothingLeftOfTheBundleBefore) {
     std::vector<RayPath> after;
     ASSERT_TRUE(TraceBundle(*root, small, options, [&](RayPath& p) {
         EXPECT_TRUE(p.lines.empty() && p.text.empty()) << p.index;
-        EXPECT_TRUE(p.cut.lines.empty() && p.cut.device == 0) << p.index;
         after.push_back(p);
         return true;
     }));
