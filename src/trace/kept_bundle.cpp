@@ -220,9 +220,16 @@ void KeptBundle::Filler::Taken(const RayPath& path) {
     if (place < next_) return;
     for (std::int64_t p = next_; p < place; ++p) skipped_.push_back(p);
     next_ = place + 1;
+    hits_ += path.hits.size();
 }
 
 KeptBundle::Filler::~Filler() {
+    kept_.hitCount_ = hits_;
+    // Every place up to the last handed over had its path, as nearly always: nothing to move.
+    if (skipped_.empty()) {
+        kept_.count_ = static_cast<std::size_t>(next_);
+        return;
+    }
     // The places handed over, without those that had no path (a ray beyond the reals).
     std::size_t kept = 0;
     std::size_t skip = 0;
@@ -232,7 +239,6 @@ KeptBundle::Filler::~Filler() {
             continue;
         }
         if (static_cast<std::size_t>(p) != kept) kept_.rays_[kept] = kept_.rays_[static_cast<std::size_t>(p)];
-        kept_.hitCount_ += kept_.rays_[kept].hitCount;
         ++kept;
     }
     kept_.count_ = kept;

@@ -64,6 +64,7 @@ public:
         std::int64_t places_ = 0;
         std::int64_t next_ = 0;  // the place after the last path handed over
         std::vector<std::int64_t> skipped_;  // places before it without a path handed over
+        std::size_t hits_ = 0;                // of the paths handed over
     };
 
     std::size_t RayCount() const { return count_; }
