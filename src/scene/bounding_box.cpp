@@ -4,6 +4,10 @@
 #include <cmath>
 #include <cstring>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 #include "foundation/geometry.h"
 
 void BoxBuilder::Take(HReal lx0, HReal ly0, HReal lx1, HReal ly1) {
@@ -46,9 +50,9 @@ namespace {
 using Lanes = double __attribute__((vector_size(16)));
 using LaneBits = long long __attribute__((vector_size(16)));
 
-Lanes Load(const std::vector<double>& v, std::size_t i) {
+Lanes Load(const double (&v)[2]) {
     Lanes l;
-    std::memcpy(&l, &v[i], sizeof l);
+    std::memcpy(&l, v, sizeof l);
     return l;
 }
 
@@ -57,60 +61,92 @@ Lanes Abs(Lanes v) {
     return reinterpret_cast<Lanes>(reinterpret_cast<LaneBits>(v) & ~reinterpret_cast<LaneBits>(sign));
 }
 
+// a < b ? a : b and a > b ? a : b in each lane, as one instruction where there is one: then
+// b whenever they compare false, a NaN or equal zeros of either sign included.
+Lanes Min(Lanes a, Lanes b) {
+#ifdef __SSE2__
+    return _mm_min_pd(a, b);
+#else
+    return a < b ? a : b;
+#endif
+}
+
+Lanes Max(Lanes a, Lanes b) {
+#ifdef __SSE2__
+    return _mm_max_pd(a, b);
+#else
+    return a > b ? a : b;
+#endif
+}
+
+// Bit k set when lane k of the comparison holds.
+std::uint32_t Bits(LaneBits held) {
+#ifdef __SSE2__
+    return static_cast<std::uint32_t>(_mm_movemask_pd(reinterpret_cast<__m128d>(held)));
+#else
+    return (held[0] != 0 ? 1u : 0u) | (held[1] != 0 ? 2u : 0u);
+#endif
+}
+
 }  // namespace
 
 void BoxColumns::Clear() {
     count_ = 0;
-    minX_.clear(), minY_.clear(), maxX_.clear(), maxY_.clear();
+    pairs_.clear();
 }
 
 void BoxColumns::Add(const BoundBox& b) {
-    // The columns hold an even number of boxes: a last box of an odd count has a copy beside
-    // it, whose answer nobody reads.
-    if (count_ % 2 == 1) minX_.pop_back(), minY_.pop_back(), maxX_.pop_back(), maxY_.pop_back();
-    for (int copies = count_ % 2 == 0 ? 2 : 1; copies > 0; --copies) {
-        minX_.push_back(b.minX), minY_.push_back(b.minY);
-        maxX_.push_back(b.maxX), maxY_.push_back(b.maxY);
+    // A last box of an odd count has a copy beside it, whose answer nobody reads.
+    const int lane = count_ % 2;
+    if (lane == 0) pairs_.emplace_back();
+    Pair& p = pairs_.back();
+    for (int k = lane; k < 2; ++k) {
+        p.minX[k] = b.minX, p.maxX[k] = b.maxX, p.minY[k] = b.minY, p.maxY[k] = b.maxY;
+        p.midX[k] = (b.minX + b.maxX) / 2, p.midY[k] = (b.minY + b.maxY) / 2;
     }
     ++count_;
 }
 
-void BoxColumns::Reach(const SlabRay& ray, double* tNear, bool* reach) const {
+std::uint32_t BoxColumns::Reach(const SlabRay& ray, double* tNear) const {
     // The loop below takes both slabs and needs every step finite, so that no NaN can arise
     // (which SlabReach treats by its branches): a ray along an axis, from beyond 1e300 or with
     // a direction whose reciprocal is not finite is tried box by box.
     const bool plain = !ray.alongX && !ray.alongY && std::fabs(ray.X) < 1e300 &&
                        std::fabs(ray.Y) < 1e300 && std::isfinite(ray.invV) &&
                        std::isfinite(ray.invU);
+    std::uint32_t reach = 0;
     if (!plain) {
         for (int k = 0; k < count_; ++k) {
-            const std::size_t i = static_cast<std::size_t>(k);
+            const Pair& p = pairs_[static_cast<std::size_t>(k / 2)];
+            const int lane = k % 2;
             double t = 0;
-            reach[k] = SlabReach(ray, BoundBox{minX_[i], minY_[i], maxX_[i], maxY_[i]}, t);
+            if (SlabReach(ray, BoundBox{p.minX[lane], p.minY[lane], p.maxX[lane], p.maxY[lane]}, t))
+                reach |= 1u << k;
             tNear[k] = t;
         }
-        return;
+        return reach;
     }
     const Lanes X = {ray.X, ray.X}, Y = {ray.Y, ray.Y};
     const Lanes invV = {ray.invV, ray.invV}, invU = {ray.invU, ray.invU};
-    const Lanes zero = {0, 0}, infinity = {INFINITY, INFINITY}, half = {2, 2}, rel = {1e-7, 1e-7};
-    for (std::size_t i = 0; i < minX_.size(); i += 2) {
-        const Lanes minX = Load(minX_, i), maxX = Load(maxX_, i);
-        const Lanes minY = Load(minY_, i), maxY = Load(maxY_, i);
-        // As FarFrom and SlabReachGrown work it out, step by step.
-        const Lanes grow = (Abs(X - (minX + maxX) / half) + Abs(Y - (minY + maxY) / half)) * rel;
+    const Lanes zero = {0, 0}, infinity = {INFINITY, INFINITY}, rel = {1e-7, 1e-7};
+    const Pair* const pairs = pairs_.data();
+    const std::size_t count = pairs_.size();
+    for (std::size_t n = 0, i = 0; n < count; ++n, i += 2) {
+        const Pair& p = pairs[n];
+        const Lanes minX = Load(p.minX), maxX = Load(p.maxX);
+        const Lanes minY = Load(p.minY), maxY = Load(p.maxY);
+        // As FarFrom and SlabReachGrown work it out, step by step, each choice as its
+        // comparison there makes it.
+        const Lanes grow = (Abs(X - Load(p.midX)) + Abs(Y - Load(p.midY))) * rel;
         const Lanes x1 = (minX - grow - X) * invV, x2 = (maxX + grow - X) * invV;
         const Lanes y1 = (minY - grow - Y) * invU, y2 = (maxY + grow - Y) * invU;
-        const Lanes xNear = x1 > x2 ? x2 : x1, xFar = x1 > x2 ? x1 : x2;
-        const Lanes yNear = y1 > y2 ? y2 : y1, yFar = y1 > y2 ? y1 : y2;
-        Lanes tmin = xNear > zero ? xNear : zero;
-        Lanes tmax = xFar < infinity ? xFar : infinity;
-        tmin = yNear > tmin ? yNear : tmin;
-        tmax = yFar < tmax ? yFar : tmax;
-        const LaneBits refused = tmax < tmin;
-        for (std::size_t lane = 0; lane < 2; ++lane) {
-            reach[i + lane] = refused[lane] == 0;
-            tNear[i + lane] = tmin[lane];
-        }
+        const Lanes xNear = Min(x2, x1), xFar = Max(x1, x2);
+        const Lanes yNear = Min(y2, y1), yFar = Max(y1, y2);
+        const Lanes tmin = Max(yNear, Max(xNear, zero));
+        const Lanes tmax = Min(yFar, Min(xFar, infinity));
+        reach |= (~Bits(tmax < tmin) & 3u) << i;
+        std::memcpy(&tNear[i], &tmin, sizeof tmin);
     }
+    // Not the copy beside a last box of an odd count.
+    return count_ < 32 ? reach & ((1u << count_) - 1) : reach;
 }

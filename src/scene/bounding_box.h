@@ -3,7 +3,9 @@
 // doubles, and double arithmetic is much the faster. A box only ever refuses a ray that the
 // exact tests would refuse too.
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <utility>
 #include <vector>
 
@@ -103,11 +105,20 @@ public:
     void Clear();
     void Add(const BoundBox& b);
     int Count() const { return count_; }
-    // reach[k] is whether SlabReach(ray, box k, t) holds, and then tNear[k] is that t. Both
-    // arrays hold Count() rounded up to an even number.
-    void Reach(const SlabRay& ray, double* tNear, bool* reach) const;
+    // Bit k of the answer is whether SlabReach(ray, box k, t) holds, and then tNear[k] is that
+    // t; no bit at Count() or beyond. tNear holds Count() rounded up to an even number; at most
+    // 32 boxes.
+    std::uint32_t Reach(const SlabRay& ray, double* tNear) const;
+    // The boxes of such an answer in order: the first, and the next after box k; 32 when
+    // there is none.
+    static int FirstOf(std::uint32_t reach) { return reach ? std::countr_zero(reach) : 32; }
+    static int NextOf(std::uint32_t reach, int k) { return FirstOf(reach & (~0u << k << 1)); }
 
 private:
+    // Two boxes, each bound of both side by side; the middles as FarFrom works them out.
+    struct Pair {
+        double minX[2], maxX[2], minY[2], maxY[2], midX[2], midY[2];
+    };
     int count_ = 0;
-    std::vector<double> minX_, minY_, maxX_, maxY_;
+    std::vector<Pair> pairs_;
 };

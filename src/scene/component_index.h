@@ -64,6 +64,24 @@ private:
     template <class Ask, class Keep>
     static void AskQueued(const Pending* items, int reached, HReal& best, int& winner, Ask& ask,
                           Keep& keep);
+    // The same for items in the order they came, each next one chosen from those left as
+    // Queue would have placed it: the search mostly stops after the first few, so sorting
+    // them all would be wasted. Only for items without a NaN, which Queue places by its own
+    // rule.
+    template <class Ask, class Keep>
+    static void AskNearestFirst(Pending* items, int reached, HReal& best, int& winner, Ask& ask,
+                                Keep& keep);
+    // Asks component i and keeps it if its hit is the best so far.
+    template <class Ask, class Keep>
+    static void AskOne(int i, HReal& best, int& winner, Ask& ask, Keep& keep) {
+        HReal dist = 0;
+        if (!ask(i, dist)) return;
+        if (dist < best || (dist == best && i < winner)) {
+            best = dist;
+            winner = i;
+            keep(i);
+        }
+    }
 
     std::vector<BoundBox> boxes_;  // by component index
     BoxColumns columns_;           // the same, side by side, for a few components
@@ -74,15 +92,23 @@ private:
 template <class Ask, class Keep>
 void ComponentIndex::AskQueued(const Pending* items, int reached, HReal& best, int& winner,
                                Ask& ask, Keep& keep) {
-    for (int k = 0; k < reached && !(items[k].nearest > best); ++k) {
-        const int i = items[k].node;
-        HReal dist = 0;
-        if (!ask(i, dist)) continue;
-        if (dist < best || (dist == best && i < winner)) {
-            best = dist;
-            winner = i;
-            keep(i);
-        }
+    for (int k = 0; k < reached && !(items[k].nearest > best); ++k)
+        AskOne(items[k].node, best, winner, ask, keep);
+}
+
+template <class Ask, class Keep>
+void ComponentIndex::AskNearestFirst(Pending* items, int reached, HReal& best, int& winner,
+                                     Ask& ask, Keep& keep) {
+    while (reached > 0) {
+        // The nearest, the first of equals: where Queue's stable insertion puts it.
+        int next = 0;
+        for (int k = 1; k < reached; ++k)
+            if (items[k].nearest < items[next].nearest) next = k;
+        if (items[next].nearest > best) return;
+        const int i = items[next].node;
+        for (int k = next + 1; k < reached; ++k) items[k - 1] = items[k];
+        --reached;
+        AskOne(i, best, winner, ask, keep);
     }
 }
 
@@ -96,12 +122,21 @@ int ComponentIndex::Nearest(const PVec& ray, Ask&& ask, Keep&& keep) const {
     int winner = -1;
     if (Count() <= kFlatUpTo) {
         double t[kFlatUpTo];
-        bool reach[kFlatUpTo];
-        columns_.Reach(slab, t, reach);
+        const std::uint32_t reach = columns_.Reach(slab, t);
         Pending items[kFlatUpTo];
         int reached = 0;
-        for (int i = 0; i < Count(); ++i)
-            if (reach[i]) Queue(items, reached, NearestAt(t[i], dlen), i);
+        bool unordered = false;  // a NaN among the bounds
+        for (int i = BoxColumns::FirstOf(reach); i < Count(); i = BoxColumns::NextOf(reach, i)) {
+            const double nearest = NearestAt(t[i], dlen);
+            unordered = unordered || nearest != nearest;
+            items[reached++] = {nearest, i};
+        }
+        if (!unordered) {
+            AskNearestFirst(items, reached, best, winner, ask, keep);
+            return winner;
+        }
+        int queued = 0;
+        for (int k = 0; k < reached; ++k) Queue(items, queued, items[k].nearest, items[k].node);
         AskQueued(items, reached, best, winner, ask, keep);
         return winner;
     }

@@ -233,13 +233,12 @@ bool TGroup::NearestSurface(const PVec& Vec, const SlabRay* slab, Found& found, 
     // Every box at once when the surfaces' boxes stand side by side.
     const bool columns = boxed && surfaceBoxes_.Count() == count;
     double tNear[kSurfaceColumnsUpTo];
-    bool reach[kSurfaceColumnsUpTo];
-    if (columns) surfaceBoxes_.Reach(*slab, tNear, reach);
-    for (int i = 0; i < count; ++i) {
+    const std::uint32_t reach = columns ? surfaceBoxes_.Reach(*slab, tNear) : 0;
+    // With the columns only the surfaces whose box the ray reaches are visited, in order.
+    for (int i = columns ? BoxColumns::FirstOf(reach) : 0; i < count;
+         i = columns ? BoxColumns::NextOf(reach, i) : i + 1) {
         TElement* surface = parts_[static_cast<std::size_t>(i)].surface;
-        if (columns) {
-            if (!reach[i]) continue;
-        } else if (boxed) {
+        if (!columns && boxed) {
             BoundBox box;
             double t = 0;
             if (surface->Bound(box) && !SlabReach(*slab, box, t)) continue;
@@ -313,20 +312,25 @@ bool TGroup::KeptSearch(const PVec& Vec, bool& hit, Found& found, const TraceCon
     return true;
 }
 
+bool TGroup::KeptNearestSurface(const PVec& Vec, const SlabRay* slab, Found& found,
+                                TraceContext& ctx) {
+    TraceContext::LastSearch& last = ctx.lastSearch;
+    const bool hit = NearestSurface(Vec, slab, found, last.found, ctx);
+    // The ray copied whole: its reals move as bytes, not through the x87.
+    last.group = this;
+    last.probing = ctx.Probing();
+    last.ray = Vec;
+    last.hit = hit;
+    return hit;
+}
+
 bool TGroup::IntersectionSelf(const PVec& Vec, const SlabRay* slab, Found& found,
                               TraceContext& ctx) {
     if (parts_.size() != Slave.size()) return false;  // a slave list changed behind its back
     if (ctx.shortcuts && surfacesOnly_) {
         bool hit = false;
         if (KeptSearch(Vec, hit, found, ctx)) return hit;
-        TraceContext::LastSearch& last = ctx.lastSearch;
-        hit = NearestSurface(Vec, slab, found, last.found, ctx);
-        // The ray copied whole: its reals move as bytes, not through the x87.
-        last.group = this;
-        last.probing = ctx.Probing();
-        last.ray = Vec;
-        last.hit = hit;
-        return hit;
+        return KeptNearestSurface(Vec, slab, found, ctx);
     }
     bool hit = false;
     if (ctx.shortcuts && GetCount() >= kOrderFrom && NearestAmongBounded(Vec, hit, found, ctx))
@@ -340,9 +344,9 @@ bool TGroup::Intersection(const PVec& Vec, HReal& cX, HReal& cY, Found& own, Tra
     GetVirtualVec(local, local);
     // A group of surfaces asked again about the ray it last answered (the one that just left
     // it) answers before its box is tried: the box could only agree.
+    const bool surfaces = ctx.shortcuts && surfacesOnly_ && parts_.size() == Slave.size();
     bool kept = false;
-    if (ctx.shortcuts && surfacesOnly_ && parts_.size() == Slave.size() &&
-        KeptSearch(local, kept, own, ctx)) {
+    if (surfaces && KeptSearch(local, kept, own, ctx)) {
         if (!kept) return false;
         GetRealCoord(own.x, own.y, cX, cY);
         return true;
@@ -354,7 +358,11 @@ bool TGroup::Intersection(const PVec& Vec, HReal& cX, HReal& cY, Found& own, Tra
         double t = 0;
         if (!SlabReach(slab.emplace(local), bound_.local, t)) return false;
     }
-    if (!IntersectionSelf(local, slab ? &*slab : nullptr, own, ctx)) return false;
+    const SlabRay* prepared = slab ? &*slab : nullptr;
+    // The kept answer was just asked for: it is not asked again.
+    if (!(surfaces ? KeptNearestSurface(local, prepared, own, ctx)
+                   : IntersectionSelf(local, prepared, own, ctx)))
+        return false;
     GetRealCoord(own.x, own.y, cX, cY);
     return true;
 }

@@ -151,6 +151,8 @@ private:
     bool NearestSurface(const PVec& Vec, const SlabRay* slab, Found& found, Found& kept,
                         TraceContext& ctx);
     bool IntersectionSelf(const PVec& Vec, const SlabRay* slab, Found& found, TraceContext& ctx);
+    // NearestSurface, its answer kept as the last search of the context.
+    bool KeptNearestSurface(const PVec& Vec, const SlabRay* slab, Found& found, TraceContext& ctx);
     // The kept answer of this group of surfaces for the very ray Vec, if it is the one kept.
     bool KeptSearch(const PVec& Vec, bool& hit, Found& found, const TraceContext& ctx) const;
     // Asks slave i about a ray in this group's frame.

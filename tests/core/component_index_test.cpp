@@ -201,12 +201,14 @@ TEST(BoxColumns, AnswerAsSlabReach) {
             if (k % 7 == 2) r.U = r.U * directions[k % 4];
             const SlabRay slab(r);
             double tNear[16];
-            bool reach[16];
-            columns.Reach(slab, tNear, reach);
+            const std::uint32_t reach = columns.Reach(slab, tNear);
+            // Nothing beyond the boxes themselves.
+            ASSERT_EQ(reach >> count, 0u) << "scene " << scene << " ray " << k;
             for (int b = 0; b < count; ++b) {
                 double t = 0;
                 const bool one = SlabReach(slab, boxes[static_cast<std::size_t>(b)], t);
-                ASSERT_EQ(reach[b], one) << "scene " << scene << " ray " << k << " box " << b;
+                ASSERT_EQ((reach >> b & 1u) != 0, one)
+                    << "scene " << scene << " ray " << k << " box " << b;
                 if (one) {
                     ASSERT_EQ(tNear[b], t) << "scene " << scene << " ray " << k << " box " << b;
                 }
