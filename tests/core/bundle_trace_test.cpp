@@ -123,6 +123,57 @@ TEST(BundleTraceTest, StopEndsTheBundleAtOnce) {
     }
 }
 
+// The runs' hooks: every path prepared in exactly one run, of consecutive paths in order, and
+// each run's lines handed back once all its paths are taken, never for the run a stop ends in.
+// Each run's lines here are its paths' index and colour.
+TEST(BundleTraceTest, RunsCoverTheBundleInOrder) {
+    const auto root = random_scene::Scene(nullptr, 3);
+    const PRayParm rp = random_scene::Bundle(2000);
+    const std::vector<RayPath> all = Paths(*root, rp, 1);
+    for (const int threads : {1, 4, 8}) {
+        for (const int stop : {-1, 1234}) {
+            BundleTraceOptions options;
+            options.threads = threads;
+            options.prepareRun = [](const RayPath* paths, const char* traced, int count,
+                                    CutLines& lines) {
+                lines.lines.clear();
+                for (int i = 0; i < count; ++i)
+                    if (traced[i]) lines.lines.push_back({double(paths[i].index), double(paths[i].color), 0, 0, 0});
+            };
+            std::vector<const RayPath*> taken;  // since the last run handed back
+            std::size_t handed = 0, runs = 0;
+            options.runTaken = [&](CutLines& lines) {
+                ASSERT_EQ(lines.lines.size(), taken.size());
+                for (std::size_t i = 0; i < taken.size(); ++i) {
+                    ASSERT_EQ(lines.lines[i].x1, taken[i]->index);
+                    ASSERT_EQ(lines.lines[i].y1, taken[i]->color);
+                }
+                handed += taken.size();
+                taken.clear();
+                ++runs;
+            };
+            int count = 0;
+            const bool whole = TraceBundle(*root, rp, options, [&](RayPath& p) {
+                EXPECT_EQ(p.index, all[static_cast<std::size_t>(count)].index);
+                EXPECT_EQ(p.color, all[static_cast<std::size_t>(count)].color);
+                taken.push_back(&p);
+                return ++count != stop;
+            });
+            EXPECT_EQ(whole, stop < 0);
+            const std::size_t want = stop < 0 ? all.size() : static_cast<std::size_t>(stop);
+            EXPECT_EQ(static_cast<std::size_t>(count), want) << threads;
+            // Stopped within a run: its paths taken are not handed back with it.
+            EXPECT_EQ(handed + taken.size(), want) << threads;
+            if (stop > 0) EXPECT_GT(taken.size(), 0u) << threads;
+            // On one thread every ray is a run of its own.
+            if (threads == 1)
+                EXPECT_EQ(runs, handed);
+            else
+                EXPECT_GT(runs, 1u) << threads;
+        }
+    }
+}
+
 TEST(BundleTraceTest, EveryThreadCountOfATinyBundle) {
     TLumoApp root(nullptr);
     root.Insert(std::make_unique<TLens>(&root, StartLens(), PCoord{300, 150, 0}));
