@@ -179,13 +179,14 @@ void BM_CutPathLines(benchmark::State& state) {
     LumoCanvas& canvas = win->Canvas();
     const std::unique_ptr<LineCutter> cutter = canvas.MakeLineCutter();
     const ViewTransform view = canvas.View();
-    std::vector<PixelLine> lines;
-    CutLines cut;
+    ThinCutRule rules[8];
+    for (int c = 1; c <= 7; ++c) cutter->ThinRule(static_cast<ColorType>(c), style_Ray, thik_Ray, rules[c]);
+    std::vector<ThinLine> lines;
     std::size_t count = 0;
     for (auto _ : state) {
         for (const RayPath& p : paths) {
-            MakeCutPathLines(root, view, cutter.get(), p, lines, cut);
-            count += cut.lines.size();
+            lines.resize(CutLinesAtMost(p));
+            count += CutPathInto(root, view, *cutter, rules[p.color], p, lines.data());
         }
     }
     benchmark::DoNotOptimize(count);

@@ -6,6 +6,7 @@
 #include "scene/scene_root.h"
 #include "trace/bundle_trace.h"
 #include "trace/path_drawing.h"
+#include "trace/run_lines.h"
 #include "trace/trace_pool.h"
 
 static_assert(sizeof(HReal) >= 10, "an extended real has ten significant bytes");
@@ -294,20 +295,16 @@ void KeptBundle::PathInto(std::size_t i, RayPath& p) const {
 
 namespace {
 
-// Kept rays drawn again a batch at a time: their lines made and cut for the surface on the
-// pool's threads, each ray's into its own place, then handed to the surface in order on the
-// calling thread, as a launch hands them over.
+// Kept rays drawn again a batch at a time: the lines of each piece of the batch made and cut
+// for the surface on the pool's threads, as a launch makes a run's, then handed to the surface
+// in order on the calling thread.
 class BatchLines final : public PoolJob {
 public:
-    struct Lines {
-        std::vector<PixelLine> lines;
-        CutLines cut;
-        int color = 0;
-    };
+    static constexpr std::size_t kPiece = 64;
 
     BatchLines(const KeptBundle& kept, const TLumoApp& App, const ViewTransform& view,
-               const LineCutter& cutter, std::vector<Lines>& out)
-        : kept_(kept), app_(App), view_(view), cutter_(cutter), out_(out) {}
+               const LineCutter& cutter, std::vector<CutLines>& pieces)
+        : kept_(kept), app_(App), view_(view), cutter_(cutter), pieces_(pieces) {}
 
     void Start(std::size_t first, std::size_t count) {
         first_ = first;
@@ -317,15 +314,13 @@ public:
     }
 
     void Work() override {
-        RayPath path;
+        std::vector<RayPath> paths(kPiece);
+        const std::vector<char> traced(kPiece, 1);
         for (std::size_t k = next_.fetch_add(kPiece); k < count_; k = next_.fetch_add(kPiece)) {
             const std::size_t end = std::min(count_, k + kPiece);
-            for (std::size_t i = k; i < end; ++i) {
-                Lines& l = out_[i];
-                kept_.PathInto(first_ + i, path);
-                MakeCutPathLines(app_, view_, &cutter_, path, l.lines, l.cut);
-                l.color = path.color;
-            }
+            for (std::size_t i = k; i < end; ++i) kept_.PathInto(first_ + i, paths[i - k]);
+            MakeRunLines(app_, view_, cutter_, paths.data(), traced.data(),
+                         static_cast<int>(end - k), pieces_[k / kPiece]);
             if (done_.fetch_add(end - k) + (end - k) == count_) done_.notify_all();
         }
     }
@@ -334,14 +329,12 @@ public:
         for (std::size_t d = done_.load(); d < count_; d = done_.load()) done_.wait(d);
     }
 
-    static constexpr std::size_t kPiece = 64;
-
 private:
     const KeptBundle& kept_;
     const TLumoApp& app_;
     const ViewTransform& view_;
     const LineCutter& cutter_;
-    std::vector<Lines>& out_;
+    std::vector<CutLines>& pieces_;
     std::size_t first_ = 0, count_ = 0;
     std::atomic<std::size_t> next_{0}, done_{0};
 };
@@ -368,8 +361,9 @@ void KeptBundle::Draw(TLumoApp& App) const {
         }
         return;
     }
-    std::vector<BatchLines::Lines> made(std::min(count_, kDrawBatch));
-    BatchLines job(*this, App, view, *cutter, made);
+    std::vector<CutLines> pieces((std::min(count_, kDrawBatch) + BatchLines::kPiece - 1) / BatchLines::kPiece);
+    BatchLines job(*this, App, view, *cutter, pieces);
+    std::vector<PixelLine> lines;
     for (std::size_t first = 0; first < count_; first += kDrawBatch) {
         const std::size_t n = std::min(kDrawBatch, count_ - first);
         job.Start(first, n);
@@ -377,12 +371,13 @@ void KeptBundle::Draw(TLumoApp& App) const {
         job.Work();
         job.WaitDone();
         if (lent) TracePool::Shared().End();
-        for (std::size_t i = 0; i < n; ++i) {
-            BatchLines::Lines& l = made[i];
-            DrawCutPathLines(surface, l.cut, l.lines, static_cast<ColorType>(l.color),
-                             [&](std::vector<PixelLine>& lines) {
-                                 MakePathLines(App, view, Path(first + i), lines);
-                             });
+        for (std::size_t k = 0; k < n; k += BatchLines::kPiece) {
+            if (surface.LumoCutLines(pieces[k / BatchLines::kPiece], 1, style_Ray, thik_Ray)) continue;
+            // Not cut for the surface as it is: each ray's lines by themselves.
+            for (std::size_t i = first + k; i < first + std::min(n, k + BatchLines::kPiece); ++i) {
+                MakePathLines(App, view, Path(i), lines);
+                DrawPathLines(surface, lines, static_cast<ColorType>(rays_[i].color));
+            }
         }
     }
 }

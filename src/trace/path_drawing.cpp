@@ -43,9 +43,6 @@ void ForEachPathLine(const TLumoApp& App, const RayPath& path, Line line) {
     }
 }
 
-// The room a path's cut lines get at once, about what most paths draw.
-constexpr std::size_t kCutRoom = 16;
-
 // A line partly or wholly off the image, cut by the cutter into `to`; false when nothing of it
 // is left. Out of line, since few lines need it.
 [[gnu::noinline]] bool CutOneLine(const LineCutter& cutter, ColorType color, const PixelLine& l,
@@ -77,34 +74,6 @@ void MakePathLines(const TLumoApp& App, const ViewTransform& view, const RayPath
 
 void DrawPathLines(TLumoWin& surface, const std::vector<PixelLine>& lines, ColorType color) {
     surface.LumoLines(lines.data(), lines.size(), color, style_Ray, thik_Ray);
-}
-
-void MakeCutPathLines(const TLumoApp& App, const ViewTransform& view, const LineCutter* cutter,
-                      const RayPath& path, std::vector<PixelLine>& lines, CutLines& cut) {
-    const auto color = static_cast<ColorType>(path.color);
-    ThinCutRule rule;
-    if (!cutter || !cutter->ThinRule(color, style_Ray, thik_Ray, rule)) {
-        MakePathLines(App, view, path, lines);
-        if (cutter) {
-            cutter->Cut(lines.data(), lines.size(), color, style_Ray, thik_Ray, cut);
-        } else {
-            cut.lines.clear();
-            cut.device = 0;
-        }
-        return;
-    }
-    // Most lines lie on the image and are kept as they are, straight from the path, with no
-    // line of pixels made for them; the others go to the cutter one by one.
-    lines.clear();
-    // Room enough at once: the vector may have been grown on another thread, whose memory a
-    // second growth would have to give back there.
-    const std::size_t most = CutLinesAtMost(path);
-    cut.lines.reserve(std::max(kCutRoom, most));
-    cut.lines.resize(most);
-    ThinLine* to = cut.lines.data() + CutPathInto(App, view, *cutter, rule, path, cut.lines.data());
-    cut.lines.resize(static_cast<std::size_t>(to - cut.lines.data()));
-    FitBox(cut);
-    cut.device = rule.device;
 }
 
 std::size_t CutPathInto(const TLumoApp& App, const ViewTransform& view, const LineCutter& cutter,

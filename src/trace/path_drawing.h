@@ -24,32 +24,22 @@ void DrawPath(TLumoApp& App, const RayPath& path);
 void MakePathLines(const TLumoApp& App, const ViewTransform& view, const RayPath& path,
                    std::vector<PixelLine>& lines);
 void DrawPathLines(TLumoWin& surface, const std::vector<PixelLine>& lines, ColorType color);
-// The same halves with the surface's own work done where the lines are made: the lines cut by
-// `cutter` into `cut`, and MakePathLines's lines into `lines` only where the cutter needs them
-// or there is no cutter; then DrawPathLines's calls, the cut lines handed over as they are
-// while they fit the surface. When they no longer do, the lines are drawn, made first by
-// `make(lines)` (MakePathLines for the path) if they were not made with the cut.
-void MakeCutPathLines(const TLumoApp& App, const ViewTransform& view, const LineCutter* cutter,
-                      const RayPath& path, std::vector<PixelLine>& lines, CutLines& cut);
-// The path's lines cut by `rule` (see ThinCutRule) or, for those off the image, by `cutter`,
+// The surface's own work on the lines done where they are made (see run_lines.h): the path's
+// lines at `view` cut by `rule` (see ThinCutRule) or, for those off the image, by `cutter`,
 // written at `out`, which has room for CutLinesAtMost(path); returns how many were written.
 // A line with the very ends of the one before it is left out: it sets the same pixels.
 inline std::size_t CutLinesAtMost(const RayPath& path) { return 2 * path.hits.size() + 1; }
 std::size_t CutPathInto(const TLumoApp& App, const ViewTransform& view, const LineCutter& cutter,
                         const ThinCutRule& rule, const RayPath& path, ThinLine* out);
-template <class MakeLines>
-void DrawCutPathLines(TLumoWin& surface, CutLines& cut, std::vector<PixelLine>& lines,
-                      ColorType color, MakeLines make) {
-    if (surface.LumoCutLines(cut, color, style_Ray, thik_Ray)) return;
-    if (cut.device != 0) make(lines);
-    DrawPathLines(surface, lines, color);
-}
 
 // Traces the bundle on `threads` threads (0: every core) and draws every path on the root's
-// surface as DrawPath does, the lines made on the tracing threads; `then` follows each path
-// drawn, on the calling thread, and false from it stops the bundle (the result is then false).
-// `totals`, if given, gets what TraceBundle counts. `prepare`, if given, runs on the tracing
-// thread after each path's lines are made (see BundleTraceOptions::prepare).
+// surface as DrawPath does, the lines of each run of rays made together on its tracing thread
+// and drawn once the run is handed over; `then` follows each path handed over, on the calling
+// thread, and false from it stops the bundle (the result is then false), the paths handed
+// over drawn. The surface draws the paths handed over but not yet drawn before it is looked at
+// or its device changes (TLumoWin::HoldLines). `totals`, if given, gets what TraceBundle
+// counts. `prepare`, if given, runs on the tracing thread after each ray (see
+// BundleTraceOptions::prepare).
 bool TraceAndDrawBundle(TLumoApp& App, const PRayParm& rp, int threads,
                         const std::function<bool(RayPath&)>& then,
                         BundleTraceTotals* totals = nullptr,
