@@ -5,7 +5,7 @@
 #include "scene/arc_range.h"
 #include "scene/surface.h"
 
-class TCircle : public TElement {
+class TCircle final : public TElement {
 public:
     TCircle(PLumo cMaster, PTypeElement cTypeElement, HReal cRad, HReal cAlBeg, HReal cAlEnd,
             HReal cXc, HReal cYc);

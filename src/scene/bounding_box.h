@@ -37,6 +37,9 @@ struct SlabRay {
     double X, Y, invV, invU;
     bool alongY, alongX;  // no x (or no y) component
     explicit SlabRay(const PVec& r);
+    // Unset, to be assigned before it is read: a search prepares one only when it tries boxes,
+    // and zeroing it first would cost more than the test.
+    SlabRay() = default;
 };
 
 // Whether the ray P + t·D, t ≥ 0, can meet the box, and the least such t (in units of D).

@@ -5,6 +5,8 @@
 #include <cstring>
 #include <optional>
 
+#include "scene/arc_surface.h"
+#include "scene/line_surface.h"
 #include "scene/surface.h"
 
 TGroup::TGroup(PLumo cMaster) : Lumo(cMaster) {}
@@ -29,6 +31,8 @@ void TGroup::SlavesChanged() {
         Part p;
         p.surface = dynamic_cast<TElement*>(s.get());
         if (!p.surface) p.group = dynamic_cast<TGroup*>(s.get());
+        p.line = dynamic_cast<TLine*>(p.surface);
+        p.arc = dynamic_cast<TCircle*>(p.surface);
         if (p.group) p.group->masterGroup_ = this;
         parts_.push_back(p);
     }
@@ -166,10 +170,17 @@ bool SameBox(const BoundBox& a, const BoundBox& b) {
 
 }  // namespace
 
+bool TGroup::SurfaceIntersection(const Part& p, const PVec& Vec, HReal& x, HReal& y,
+                                 TraceContext& ctx) {
+    if (p.line) return p.line->Intersection(Vec, x, y, ctx);
+    if (p.arc) return p.arc->Intersection(Vec, x, y, ctx);
+    return p.surface->Intersection(Vec, x, y, ctx);
+}
+
 bool TGroup::SlaveIntersection(int i, const PVec& Vec, HReal& x, HReal& y, Found& inner,
                                TraceContext& ctx) {
     const Part& p = parts_[static_cast<std::size_t>(i)];
-    if (p.surface) return p.surface->Intersection(Vec, x, y, ctx);
+    if (p.surface) return SurfaceIntersection(p, Vec, x, y, ctx);
     if (p.group) return p.group->Intersection(Vec, x, y, inner, ctx);
     int ignored = 0;
     return Slave[static_cast<std::size_t>(i)]->Intersection(Vec, x, y, ignored);
@@ -227,8 +238,11 @@ bool TGroup::NearestSurface(const PVec& Vec, const SlabRay* slab, Found& found, 
     bool measured = true;  // best is the winner's distance, or the start value with none
     // A surface whose box the ray cannot reach has no hit to offer.
     const bool boxed = ctx.shortcuts && !(Vec.V == 0 && Vec.U == 0);
-    std::optional<SlabRay> own;
-    if (boxed && !slab) slab = &own.emplace(Vec);
+    SlabRay own;
+    if (boxed && !slab) {
+        own = SlabRay(Vec);
+        slab = &own;
+    }
     const int count = GetCount();
     // Every box at once when the surfaces' boxes stand side by side.
     const bool columns = boxed && surfaceBoxes_.Count() == count;
@@ -237,13 +251,13 @@ bool TGroup::NearestSurface(const PVec& Vec, const SlabRay* slab, Found& found, 
     // With the columns only the surfaces whose box the ray reaches are visited, in order.
     for (int i = columns ? BoxColumns::FirstOf(reach) : 0; i < count;
          i = columns ? BoxColumns::NextOf(reach, i) : i + 1) {
-        TElement* surface = parts_[static_cast<std::size_t>(i)].surface;
+        const Part& part = parts_[static_cast<std::size_t>(i)];
         if (!columns && boxed) {
             BoundBox box;
             double t = 0;
-            if (surface->Bound(box) && !SlabReach(*slab, box, t)) continue;
+            if (part.surface->Bound(box) && !SlabReach(*slab, box, t)) continue;
         }
-        if (!surface->Intersection(Vec, x, y, ctx)) continue;
+        if (!SurfaceIntersection(part, Vec, x, y, ctx)) continue;
         if (winner < 0 && WithinReach(x, y, Vec)) {
             // The first hit wins over the start value whatever its distance, which is worked
             // out only once another hit is to be compared with it.
@@ -351,14 +365,16 @@ bool TGroup::Intersection(const PVec& Vec, HReal& cX, HReal& cY, Found& own, Tra
         GetRealCoord(own.x, own.y, cX, cY);
         return true;
     }
-    std::optional<SlabRay> slab;
+    SlabRay slab;
+    const SlabRay* prepared = nullptr;
     if (ctx.shortcuts && Bounded(local)) {
         // A ray that cannot reach the box meets no surface; prepared for the box, it serves
         // the boxes of the surfaces too.
+        slab = SlabRay(local);
+        prepared = &slab;
         double t = 0;
-        if (!SlabReach(slab.emplace(local), bound_.local, t)) return false;
+        if (!SlabReach(slab, bound_.local, t)) return false;
     }
-    const SlabRay* prepared = slab ? &*slab : nullptr;
     // The kept answer was just asked for: it is not asked again.
     if (!(surfaces ? KeptNearestSurface(local, prepared, own, ctx)
                    : IntersectionSelf(local, prepared, own, ctx)))

@@ -11,7 +11,9 @@
 #include "scene/scene_object.h"
 #include "scene/trace_context.h"
 
+class TCircle;
 class TElement;
+class TLine;
 
 class TGroup : public Lumo {
 public:
@@ -102,7 +104,13 @@ private:
     struct Part {
         TElement* surface = nullptr;
         TGroup* group = nullptr;
+        // The surface by its shape, when it is one of the two: asked without a virtual call.
+        TLine* line = nullptr;
+        TCircle* arc = nullptr;
     };
+    // Part i's surface asked about the ray within a trace.
+    static bool SurfaceIntersection(const Part& p, const PVec& Vec, HReal& x, HReal& y,
+                                    TraceContext& ctx);
     bool PartsCurrent() const;
 
     struct Turn {

@@ -3,7 +3,7 @@
 
 #include "scene/surface.h"
 
-class TLine : public TElement {
+class TLine final : public TElement {
 public:
     TLine(PLumo cMaster, HReal cXb, HReal cYb, HReal cVb, HReal cUb, PTypeElement TypeEl);
 
