@@ -10,12 +10,18 @@
 
 namespace {
 
-// Every line of the path in world coordinates, in the order drawn. With `kPixelsOnly` a line
-// with the very ends of the one just before is left out: it would set the same pixels again.
+// Every line of the path in world coordinates, in the order drawn, from those of hit
+// `firstHit` on. With `kPixelsOnly` a line with the very ends of the one just before is left
+// out: it would set the same pixels again.
 template <bool kPixelsOnly = false, class Line>
-void ForEachPathLine(const TLumoApp& App, const RayPath& path, Line line) {
+void ForEachPathLine(const TLumoApp& App, const RayPath& path, Line line, std::size_t firstHit = 0) {
     HReal fromX = path.start.X, fromY = path.start.Y;
-    for (const HitRecord& h : path.hits) {
+    if (firstHit > 0) {
+        fromX = path.hits[firstHit - 1].leaveX;
+        fromY = path.hits[firstHit - 1].leaveY;
+    }
+    for (std::size_t k = firstHit; k < path.hits.size(); ++k) {
+        const HitRecord& h = path.hits[k];
         if (h.entering) {
             line(fromX, fromY, h.x, h.y);
             // The component draws the same segment from its own frame: its start goes there
@@ -77,7 +83,8 @@ void DrawPathLines(TLumoWin& surface, const std::vector<PixelLine>& lines, Color
 }
 
 std::size_t CutPathInto(const TLumoApp& App, const ViewTransform& view, const LineCutter& cutter,
-                        const ThinCutRule& rule, const RayPath& path, ThinLine* out) {
+                        const ThinCutRule& rule, const RayPath& path, ThinLine* out,
+                        std::size_t firstHit) {
     const auto color = static_cast<ColorType>(path.color);
     ThinLine* to = out;
     // Inlined, so that the ends stay in registers and go straight into their line: a launch
@@ -99,7 +106,7 @@ std::size_t CutPathInto(const TLumoApp& App, const ViewTransform& view, const Li
         if (!std::isfinite(x1) || !std::isfinite(y1) || !std::isfinite(x2) || !std::isfinite(y2))
             return;
         if (CutOneLine(cutter, color, PixelLine{x1, y1, x2, y2}, *to)) ++to;
-    });
+    }, firstHit);
     return static_cast<std::size_t>(to - out);
 }
 

@@ -27,10 +27,12 @@ void DrawPathLines(TLumoWin& surface, const std::vector<PixelLine>& lines, Color
 // The surface's own work on the lines done where they are made (see run_lines.h): the path's
 // lines at `view` cut by `rule` (see ThinCutRule) or, for those off the image, by `cutter`,
 // written at `out`, which has room for CutLinesAtMost(path); returns how many were written.
-// A line with the very ends of the one before it is left out: it sets the same pixels.
+// A line with the very ends of the one before it is left out: it sets the same pixels. With
+// `firstHit` the lines up to the hit before it are left out too.
 inline std::size_t CutLinesAtMost(const RayPath& path) { return 2 * path.hits.size() + 1; }
 std::size_t CutPathInto(const TLumoApp& App, const ViewTransform& view, const LineCutter& cutter,
-                        const ThinCutRule& rule, const RayPath& path, ThinLine* out);
+                        const ThinCutRule& rule, const RayPath& path, ThinLine* out,
+                        std::size_t firstHit = 0);
 
 // Traces the bundle on `threads` threads (0: every core) and draws every path on the root's
 // surface as DrawPath does, the lines of each run of rays made together on its tracing thread

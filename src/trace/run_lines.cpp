@@ -1,6 +1,7 @@
 #include "trace/run_lines.h"
 
 #include <algorithm>
+#include <cstring>
 #include <memory>
 
 #include "scene/line_ends_set.h"
@@ -23,6 +24,18 @@ private:
     std::unique_ptr<ThinLine[]> lines_;
     std::size_t size_ = 0;
 };
+
+// Bit for bit: the lines' ends are compared, and a zero's sign may round apart.
+bool Same(const HReal& a, const HReal& b) { return std::memcmp(&a, &b, 10) == 0; }
+
+// Whether the two paths draw the very same lines up to their first hit: the same start and
+// first hit, entered from the same component.
+bool SameFirstLines(const RayPath& a, const RayPath& b) {
+    if (a.hits.empty() || b.hits.empty()) return false;
+    const HitRecord &h = a.hits[0], &g = b.hits[0];
+    return Same(a.start.X, b.start.X) && Same(a.start.Y, b.start.Y) && Same(h.x, g.x) &&
+           Same(h.y, g.y) && h.entering == g.entering && h.component == g.component;
+}
 
 }  // namespace
 
@@ -54,10 +67,15 @@ void MakeRunLines(const TLumoApp& App, const ViewTransform& view, const LineCutt
     ThinLine* const own = pathRoom.AtLeast(longest);
     ends.Start(most);
     std::size_t first = most;
+    const RayPath* later = nullptr;  // the path after this one in the run
     for (int i = count; i-- > 0;) {
         if (!traced[i]) continue;
         const RayPath& path = paths[i];
-        for (std::size_t k = CutPathInto(App, view, cutter, rules[path.color], path, own); k-- > 0;) {
+        // The colours of one ray start alike and meet their first surface at the very same
+        // point: the lines to it are those of the path after, which paint over them.
+        const std::size_t from = later && SameFirstLines(path, *later) ? 1 : 0;
+        later = &path;
+        for (std::size_t k = CutPathInto(App, view, cutter, rules[path.color], path, own, from); k-- > 0;) {
             lines[--first] = own[k];
             if (!ends.Put(lines, static_cast<std::uint32_t>(first))) ++first;
         }
