@@ -102,6 +102,11 @@ TEST(ComponentIndex, NamesTheComponentThatAskingEveryOneNames) {
             PVec r = Ray(pos(gen) - far * H_Cos(a), pos(gen) - far * H_Sin(a), 0, 0);
             const HReal towards = a + (far > 0 ? turn(gen) * 1e-4 : turn(gen));
             r.V = 10 * H_Cos(towards), r.U = 10 * H_Sin(towards);
+            // Some directions so long that their length is no longer finite, or so nearly along
+            // an axis that the reciprocal of a part is not: some boxes' nearest distances are
+            // then no numbers.
+            if (k % 10 == 3) r.V = r.V * 1e3000L, r.U = r.U * 1e3000L;
+            if (k % 10 == 7) r.U = r.U * 1e-320L;
             const Answer every = AskEvery(segs, r), fast = AskIndex(index, segs, r);
             ASSERT_EQ(every.winner, fast.winner) << "scene " << scene << " ray " << k;
             ASSERT_EQ(every.best, fast.best) << "scene " << scene << " ray " << k;
