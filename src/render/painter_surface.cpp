@@ -33,7 +33,7 @@ constexpr HReal kTwoPi = 2 * Pi;
 
 // Thin lines painted together at most this many at a time: a bundle's run of lines is
 // worth the threads, and the memory waiting stays small.
-constexpr std::size_t kLinesAtOnce = 131072;
+constexpr std::size_t kLinesAtOnce = 16384;
 // Vectors of lines painted kept for the lines to come, at most: about two runs of a bundle's
 // paths; the room of one kept, what a run of paths' lines may take; and their room in all.
 constexpr std::size_t kSpareChunks = 65536;
