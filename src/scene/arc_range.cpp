@@ -45,14 +45,6 @@ ArcRange::ArcRange(HReal AlBeg, HReal AlEnd)
     left_ = BandOf(lo, hi, 180);
 }
 
-bool ArcRange::Holds(HReal Xc, HReal Yc, HReal x, HReal y) const {
-    const HReal Bx = x - Xc, By = y - Yc;
-    // On the axes GetAngle answers without the arctangent.
-    if (banded_ && !Eq(By, 0) && !Eq(Bx, 0)) {
-        const HReal slope = By / Bx;  // the slope GetAngle takes; NaN falls through
-        const SlopeBand& b = Bx > 0 ? right_ : left_;
-        if (slope >= b.acceptFrom && slope <= b.acceptTo) return true;
-        if (slope < b.refuseBelow || slope > b.refuseAbove) return false;
-    }
+bool ArcRange::NearAnEnd(HReal Xc, HReal Yc, HReal x, HReal y) const {
     return Compare(GetAngle(Xc, Yc, x, y), beg_, end_);
 }
