@@ -130,19 +130,26 @@ void BM_ZoomStepKeptBundle(benchmark::State& state) {
 }
 BENCHMARK(BM_ZoomStepKeptBundle)->Unit(benchmark::kMillisecond)->Iterations(6)->UseRealTime();
 
+// Every `every`-th path of the reference bundle through `root`, traced on every core.
+std::vector<RayPath> ReferencePaths(TLumoApp& root, std::size_t every) {
+    std::vector<RayPath> paths;
+    BundleTraceOptions options;
+    options.threads = 0;
+    std::size_t seen = 0;
+    TraceBundle(root, ReferenceBundle(), options, [&](RayPath& p) {
+        if (seen++ % every == 0) paths.push_back(std::move(p));
+        return true;
+    });
+    return paths;
+}
+
 // The same paths drawn on the canvas right after they are traced: the scene drawn, then
 // every path, as a launch draws them; the tracing itself is left out of the time.
 void BM_DrawTracedBundle(benchmark::State& state) {
     auto win = OpenWindow();
     TLumoApp& root = win->Scene();
     FillReferenceScene(root);
-    std::vector<RayPath> paths;
-    BundleTraceOptions options;
-    options.threads = 0;
-    TraceBundle(root, ReferenceBundle(), options, [&](RayPath& p) {
-        paths.push_back(std::move(p));
-        return true;
-    });
+    const std::vector<RayPath> paths = ReferencePaths(root, 1);
     LumoCanvas& canvas = win->Canvas();
     for (auto _ : state) {
         canvas.Clear();
@@ -157,10 +164,6 @@ void BM_DrawTracedBundle(benchmark::State& state) {
 }
 BENCHMARK(BM_DrawTracedBundle)->Unit(benchmark::kMillisecond)->Iterations(6)->UseRealTime();
 
-}  // namespace
-
-namespace {
-
 // What the tracing threads add to each path of a launch, on one thread: its lines made and cut
 // for the canvas. A thread does it right after the trace, with the path in its cache: a
 // few hundred paths from all over the bundle, again and again, stand for them.
@@ -168,14 +171,7 @@ void BM_CutPathLines(benchmark::State& state) {
     auto win = OpenWindow();
     TLumoApp& root = win->Scene();
     FillReferenceScene(root);
-    std::vector<RayPath> paths;
-    BundleTraceOptions options;
-    options.threads = 0;
-    std::size_t seen = 0;
-    TraceBundle(root, ReferenceBundle(), options, [&](RayPath& p) {
-        if (seen++ % 1789 == 0) paths.push_back(std::move(p));
-        return true;
-    });
+    const std::vector<RayPath> paths = ReferencePaths(root, 1789);
     LumoCanvas& canvas = win->Canvas();
     const std::unique_ptr<LineCutter> cutter = canvas.MakeLineCutter();
     const ViewTransform view = canvas.View();

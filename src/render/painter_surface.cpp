@@ -7,6 +7,7 @@
 #include <QVector>
 #include <algorithm>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 #include "foundation/geometry.h"
@@ -155,17 +156,13 @@ void PainterSurface::SetDevice(QPaintDevice* device) {
 QRect PainterSurface::TakeDirty() {
     DrawHeldLines();
     FinishLines();
-    const QRect area = dirty_;
-    dirty_ = QRect();
-    return area;
+    return std::exchange(dirty_, QRect());
 }
 
 QRect PainterSurface::TakePainted() {
     DrawHeldLines();
     EndPainting();
-    const QRect area = dirty_;
-    dirty_ = QRect();
-    return area;
+    return std::exchange(dirty_, QRect());
 }
 
 void PainterSurface::PaintGathered() { StartLines(); }
