@@ -164,12 +164,15 @@ TEST(BundleTraceTest, RunsCoverTheBundleInOrder) {
             EXPECT_EQ(static_cast<std::size_t>(count), want) << threads;
             // Stopped within a run: its paths taken are not handed back with it.
             EXPECT_EQ(handed + taken.size(), want) << threads;
-            if (stop > 0) EXPECT_GT(taken.size(), 0u) << threads;
+            if (stop > 0) {
+                EXPECT_GT(taken.size(), 0u) << threads;
+            }
             // On one thread every ray is a run of its own.
-            if (threads == 1)
+            if (threads == 1) {
                 EXPECT_EQ(runs, handed);
-            else
+            } else {
                 EXPECT_GT(runs, 1u) << threads;
+            }
         }
     }
 }
