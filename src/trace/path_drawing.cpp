@@ -125,13 +125,20 @@ bool TraceAndDrawBundle(TLumoApp& App, const PRayParm& rp, int threads,
         options.prepare = prepare;
         return TraceBundle(App, rp, options, then, totals);
     }
-    // With a cutter a run's lines are made together; without, each path's on its tracing thread.
-    options.prepare = [&App, &cutter, &prepare, &view](RayPath& path) {
-        if (!cutter) MakePathLines(App, view, path, path.lines);
-        if (prepare) prepare(path);
-    };
+    if (!cutter) {
+        // Each path's lines made on its tracing thread and drawn as it is handed over.
+        options.prepare = [&App, &prepare, &view](RayPath& path) {
+            MakePathLines(App, view, path, path.lines);
+            if (prepare) prepare(path);
+        };
+        return TraceBundle(App, rp, options, [&](RayPath& path) {
+            DrawPathLines(*surface, path.lines, static_cast<ColorType>(path.color));
+            return then(path);
+        }, totals);
+    }
+    options.prepare = prepare;
     const auto drawOwn = [&](RayPath& path) {
-        if (cutter) MakePathLines(App, view, path, path.lines);
+        MakePathLines(App, view, path, path.lines);
         DrawPathLines(*surface, path.lines, static_cast<ColorType>(path.color));
     };
     // A run's lines are drawn together once the whole run is handed over; the paths of a run
@@ -150,11 +157,10 @@ bool TraceAndDrawBundle(TLumoApp& App, const PRayParm& rp, int threads,
         ~Hold() { surface.HoldLines(nullptr); }
     } hold{*surface};
     surface->HoldLines(&drawPending);
-    if (cutter)
-        options.prepareRun = [&App, &cutter, &view](const RayPath* paths, const char* traced,
-                                                    int count, CutLines& lines) {
-            MakeRunLines(App, view, *cutter, paths, traced, count, lines);
-        };
+    options.prepareRun = [&App, &cutter, &view](const RayPath* paths, const char* traced,
+                                                int count, CutLines& lines) {
+        MakeRunLines(App, view, *cutter, paths, traced, count, lines);
+    };
     options.runTaken = [&](CutLines& lines) {
         // Once some of them are drawn, the others are drawn by themselves too.
         if (drawnAlone || !surface->LumoCutLines(lines, 1, style_Ray, thik_Ray)) drawPending();

@@ -35,8 +35,9 @@ std::size_t CutPathInto(const TLumoApp& App, const ViewTransform& view, const Li
                         std::size_t firstHit = 0);
 
 // Traces the bundle on `threads` threads (0: every core) and draws every path on the root's
-// surface as DrawPath does, the lines of each run of rays made together on its tracing thread
-// and drawn once the run is handed over; `then` follows each path handed over, on the calling
+// surface as DrawPath does, the lines made on the tracing threads: for a surface with a cutter
+// those of each run of rays together, drawn once the run is handed over; otherwise each
+// path's, drawn as it is handed over. `then` follows each path handed over, on the calling
 // thread, and false from it stops the bundle (the result is then false), the paths handed
 // over drawn. The surface draws the paths handed over but not yet drawn before it is looked at
 // or its device changes (TLumoWin::HoldLines). `totals`, if given, gets what TraceBundle
