@@ -40,6 +40,13 @@ public:
         mask_ = size - 1;
     }
 
+    // Its memory given back when it has room for more than `count` lines.
+    void GiveBackAbove(std::size_t count) {
+        if (slots_.size() <= 2 * count) return;
+        std::vector<Slot>().swap(slots_);
+        stamp_ = 0;
+    }
+
     // Puts lines[i] in and returns true, or returns false when a line of the same ends is in
     // already. Every line put in stays where it is in `lines` until the next Start.
     bool Put(const ThinLine* lines, std::uint32_t i) {

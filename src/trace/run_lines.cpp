@@ -9,7 +9,11 @@
 
 namespace {
 
-// Room for `n` lines, never shrinking, its lines left as they are when it grows.
+// What a thread keeps for the next run: about ten times a run of rays that meet a few
+// surfaces. A run of rays kept to the pass limit takes more, and gives it back.
+constexpr std::size_t kKeptRoom = 32768;
+
+// Room for `n` lines, its lines left as they are when it grows.
 class LineRoom {
 public:
     ThinLine* AtLeast(std::size_t n) {
@@ -18,6 +22,11 @@ public:
             lines_ = std::make_unique_for_overwrite<ThinLine[]>(size_);
         }
         return lines_.get();
+    }
+    void GiveBackAbove(std::size_t n) {
+        if (size_ <= n) return;
+        lines_.reset();
+        size_ = 0;
     }
 
 private:
@@ -83,4 +92,7 @@ void MakeRunLines(const TLumoApp& App, const ViewTransform& view, const LineCutt
     out.lines.assign(lines + first, lines + most);
     FitBox(out);
     out.device = device;
+    runRoom.GiveBackAbove(kKeptRoom);
+    pathRoom.GiveBackAbove(kKeptRoom);
+    ends.GiveBackAbove(kKeptRoom);
 }
