@@ -35,9 +35,9 @@ constexpr HReal kTwoPi = 2 * Pi;
 // Thin lines painted together at most this many at a time: a bundle's run of lines is
 // worth the threads, and the memory waiting stays small.
 constexpr std::size_t kLinesAtOnce = 16384;
-// Vectors of lines painted kept for the lines to come, at most: about two runs of a bundle's
-// paths; the room of one kept, what a run of paths' lines may take; and their room in all.
-constexpr std::size_t kSpareChunks = 65536;
+// Vectors of lines painted kept for the lines to come, at most: those of a few runs of lines;
+// the room of one kept, what a run of paths' lines may take; and their room in all.
+constexpr std::size_t kSpareChunks = 16384;
 constexpr std::size_t kSpareLines = 8192;
 constexpr std::size_t kSpareRoom = std::size_t(1) << 20;
 
@@ -342,26 +342,16 @@ public:
         out.lines.clear();
         out.device = 0;
         if (!(Style == 0 && Thik <= 1)) return;  // not a thin line: drawn by the painter
+        // Most lines of a launch never come here: their tracing threads keep those wholly on
+        // the image themselves (ThinRule).
         const QRgb color = ColorOf(GetHColor(Color)).rgb();
-        out.lines.resize(count);
-        ThinLine* to = out.lines.data();
-        const HReal right = width_ - 0.5L, bottom = height_ - 0.5L;
         for (std::size_t i = 0; i < count; ++i) {
-            const PixelLine& p = lines[i];
-            // Both ends on the image, as most are: the cut leaves them as they are.
-            if (p.x1 >= -0.5L && p.x1 <= right && p.x2 >= -0.5L && p.x2 <= right &&
-                p.y1 >= -0.5L && p.y1 <= bottom && p.y2 >= -0.5L && p.y2 <= bottom) {
-                *to++ = ThinLine{static_cast<double>(p.x1), static_cast<double>(p.y1),
-                                 static_cast<double>(p.x2), static_cast<double>(p.y2), color};
-                continue;
-            }
-            HReal x1 = p.x1, y1 = p.y1, x2 = p.x2, y2 = p.y2;
-            if (ClipSegment(x1, y1, x2, y2, -0.5L, -0.5L, right, bottom))
-                *to++ = ThinLine{static_cast<double>(x1), static_cast<double>(y1),
-                                 static_cast<double>(x2), static_cast<double>(y2), color};
+            ThinLine l;
+            if (CutThinLine(color, lines[i].x1, lines[i].y1, lines[i].x2, lines[i].y2, width_,
+                            height_, l, out.lines.empty(), out.left, out.top, out.right,
+                            out.bottom))
+                out.lines.push_back(l);
         }
-        out.lines.resize(static_cast<std::size_t>(to - out.lines.data()));
-        FitBox(out);
         out.device = device_;
     }
 

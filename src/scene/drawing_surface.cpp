@@ -1,6 +1,5 @@
 #include "scene/drawing_surface.h"
 
-#include <algorithm>
 #include <cstdio>
 
 #include "foundation/fatal_error.h"
@@ -48,18 +47,6 @@ bool TLumoWin::LumoCutLines(CutLines& cut, ColorType Color, StyleType Style, Thi
     const bool drawn = DrawCutLines(MakePen(Color, Style, Thik), cut);
     H_ReleaseDC();
     return drawn;
-}
-
-void FitBox(CutLines& cut) {
-    if (cut.lines.empty()) return;
-    double left = cut.lines[0].x1, right = left, top = cut.lines[0].y1, bottom = top;
-    for (const ThinLine& l : cut.lines) {
-        left = std::min({left, l.x1, l.x2});
-        right = std::max({right, l.x1, l.x2});
-        top = std::min({top, l.y1, l.y2});
-        bottom = std::max({bottom, l.y1, l.y2});
-    }
-    cut.left = left, cut.top = top, cut.right = right, cut.bottom = bottom;
 }
 
 void TLumoWin::DrawLines(const LumoPen& pen, const PixelLine* lines, std::size_t count) {

@@ -41,9 +41,6 @@ struct CutLines {
     std::vector<ThinLine> lines;
 };
 
-// The box of the cut lines' ends, for lines just cut; an empty set keeps the box it has.
-void FitBox(CutLines& cut);
-
 // How a cutter cuts the lines of one pen, for a caller that keeps most of a path's lines itself
 // rather than hand them over one by one: a line both of whose ends lie within [-0.5, right] ×
 // [-0.5, bottom] stays as it is, in doubles, with `color`; Cut decides for any other. Lines

@@ -46,6 +46,19 @@ bool SameFirstLines(const RayPath& a, const RayPath& b) {
            Same(h.y, g.y) && h.entering == g.entering && h.component == g.component;
 }
 
+// The box of the run's lines' ends; none is needed for a run without lines.
+void FitBox(CutLines& cut) {
+    if (cut.lines.empty()) return;
+    double left = cut.lines[0].x1, right = left, top = cut.lines[0].y1, bottom = top;
+    for (const ThinLine& l : cut.lines) {
+        left = std::min({left, l.x1, l.x2});
+        right = std::max({right, l.x1, l.x2});
+        top = std::min({top, l.y1, l.y2});
+        bottom = std::max({bottom, l.y1, l.y2});
+    }
+    cut.left = left, cut.top = top, cut.right = right, cut.bottom = bottom;
+}
+
 }  // namespace
 
 void MakeRunLines(const TLumoApp& App, const ViewTransform& view, const LineCutter& cutter,
