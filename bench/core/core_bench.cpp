@@ -8,6 +8,7 @@
 #include <sys/resource.h>
 
 #include "bare_tracer.h"
+#include "common/paired.h"
 #include "bench_scenes.h"
 #include "foundation/geometry.h"
 #include "scene/surface.h"
@@ -35,27 +36,33 @@ enum class Taken {
     Counted,  // their segments only counted: what is left is the trace and the hand-off
 };
 
+// The bundle traced once on `threads` threads; its segments are counted on `surface`.
+void TraceOnce(TLumoApp& root, CountingSurface& surface, const PRayParm& rp, int threads, Taken taken,
+               BundleTraceTotals& totals) {
+    surface.lines = 0;
+    if (taken == Taken::Drawn) {
+        TraceAndDrawBundle(root, rp, threads, [](RayPath&) { return true; }, &totals);
+        return;
+    }
+    BundleTraceOptions options;
+    options.threads = threads;
+    TraceBundle(
+        root, rp, options,
+        [&](RayPath& path) {
+            surface.lines += path.hits.size() + 1;
+            return true;
+        },
+        &totals);
+}
+
 // The bundle as a launch traces and draws it, on `threads` threads.
 void Trace(benchmark::State& state, TLumoApp& root, CountingSurface& surface, const PRayParm& rp,
            int threads = 1, Taken taken = Taken::Drawn) {
     std::uint64_t rays = 0, segments = 0, tests = 0;
-    BundleTraceOptions options;
-    options.threads = threads;
     const double cpuBefore = ProcessCpuSeconds();
     for (auto _ : state) {
-        surface.lines = 0;
         BundleTraceTotals totals;
-        if (taken == Taken::Drawn) {
-            TraceAndDrawBundle(root, rp, threads, [](RayPath&) { return true; }, &totals);
-        } else {
-            TraceBundle(
-                root, rp, options,
-                [&](RayPath& path) {
-                    surface.lines += path.hits.size() + 1;
-                    return true;
-                },
-                &totals);
-        }
+        TraceOnce(root, surface, rp, threads, taken, totals);
         segments += surface.lines;
         tests += totals.surfaceTests;
         rays += static_cast<std::uint64_t>(RaysOf(rp));
@@ -114,6 +121,31 @@ BENCHMARK(BM_ReferenceTraceThreads)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 
+// A bundle of 10,001 or 1,001 rays counted on one thread and then on every core, in turn:
+// scripts/bench prints what every core makes of a thread from these.
+void BM_ThreadsPaired(benchmark::State& state) {
+    CountingSurface surface;
+    auto root = ReferenceScene(&surface);
+    PRayParm rp = ReferenceBundle();
+    const int rays = static_cast<int>(state.range(0));
+    rp.StepY = rp.StepY * rp.KolvoRays / (rays - 1);
+    rp.KolvoRays = static_cast<std::uint16_t>(rays - 1);
+    Paired paired;
+    for (auto _ : state) {
+        BundleTraceTotals totals;
+        paired.Time(
+            state, [&] { TraceOnce(*root, surface, rp, 0, Taken::Counted, totals); },
+            [&] { TraceOnce(*root, surface, rp, 1, Taken::Counted, totals); });
+    }
+    const int threads = TraceThreads(0);
+    state.counters["threads"] = threads;
+    state.counters["bundle"] = rays;
+    state.counters["one thread rays/s"] = rays / paired.Second();
+    state.counters["all cores rays/s"] = rays / paired.First();
+    state.counters["per thread"] = paired.Ratio() / threads;
+}
+BENCHMARK(BM_ThreadsPaired)->Arg(10001)->Arg(1001)->MinTime(2)->UseManualTime()->Unit(benchmark::kMillisecond);
+
 void BM_RowOfComponents(benchmark::State& state) {
     CountingSurface surface;
     auto root = RowScene(&surface, static_cast<int>(state.range(0)));
@@ -165,6 +197,25 @@ void BM_BareLoopFloor(benchmark::State& state) {
 }
 BENCHMARK(BM_BareLoopFloor)->Arg(1)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond);
 
+// The bundle through the bare loop; the count of its hits.
+std::uint64_t BareBundle(const BareScene& bare, const PRayParm& rp, HReal& sink) {
+    const int H = rp.KolvoRays / 2;
+    std::uint64_t hits = 0;
+    for (int I = -H; I <= H; ++I) {
+        const HReal a = rp.AlRay + I * rp.StepAl;
+        PVec ray;
+        ray.X = rp.XBegRay + I * rp.StepX;
+        ray.Y = rp.YBegRay + I * rp.StepY;
+        ray.V = 10 * H_Cos(a);
+        ray.U = 10 * H_Sin(a);
+        ray.Color = col_1;
+        PVec end;
+        hits += static_cast<std::uint64_t>(BareTrace(bare, ray, end));
+        sink += end.V;
+    }
+    return hits;
+}
+
 // The yardstick of the reference scene: the same bundle through the same surfaces, traced by
 // the bare loop. scripts/bench prints BM_ReferenceScene's rays/s as a fraction of this.
 void BM_BareReferenceTrace(benchmark::State& state) {
@@ -176,18 +227,7 @@ void BM_BareReferenceTrace(benchmark::State& state) {
     std::uint64_t rays = 0, hits = 0;
     HReal sink = 0;
     for (auto _ : state) {
-        for (int I = -H; I <= H; ++I) {
-            const HReal a = rp.AlRay + I * rp.StepAl;
-            PVec ray;
-            ray.X = rp.XBegRay + I * rp.StepX;
-            ray.Y = rp.YBegRay + I * rp.StepY;
-            ray.V = 10 * H_Cos(a);
-            ray.U = 10 * H_Sin(a);
-            ray.Color = col_1;
-            PVec end;
-            hits += static_cast<std::uint64_t>(BareTrace(bare, ray, end));
-            sink += end.V;
-        }
+        hits += BareBundle(bare, rp, sink);
         rays += static_cast<std::uint64_t>(2 * H + 1);
     }
     benchmark::DoNotOptimize(sink);
@@ -198,6 +238,29 @@ void BM_BareReferenceTrace(benchmark::State& state) {
         Counter(static_cast<double>(hits) / static_cast<double>(rays), Counter::kAvgThreads);
 }
 BENCHMARK(BM_BareReferenceTrace)->Unit(benchmark::kMillisecond);
+
+// The reference scene as BM_ReferenceScene traces it and the bare loop, in turn: scripts/bench
+// prints the first against its yardstick from these.
+void BM_ReferencePaired(benchmark::State& state) {
+    CountingSurface surface;
+    auto root = ReferenceScene(&surface);
+    const BareScene bare = Flatten(*root);
+    const PRayParm rp = ReferenceBundle();
+    const double rays = RaysOf(rp);
+    HReal sink = 0;
+    Paired paired;
+    for (auto _ : state) {
+        BundleTraceTotals totals;
+        paired.Time(
+            state, [&] { TraceOnce(*root, surface, rp, 1, Taken::Drawn, totals); },
+            [&] { BareBundle(bare, rp, sink); });
+    }
+    benchmark::DoNotOptimize(sink);
+    state.counters["rays/s"] = rays / paired.First();
+    state.counters["bare rays/s"] = rays / paired.Second();
+    state.counters["ratio"] = paired.Ratio();
+}
+BENCHMARK(BM_ReferencePaired)->MinTime(2)->UseManualTime()->Unit(benchmark::kMillisecond);
 // The machine's own ceiling for the threads curve: the bare loop run whole on N threads at
 // once, nothing shared between them, so that what it loses against N times one thread is the
 // machine's (shared caches, memory, clocks), not the bundle's. scripts/bench prints it beside

@@ -21,6 +21,7 @@
 #include "ui/commands.h"
 #include "ui/element_buffers.h"
 #include "ui/main_window.h"
+#include "common/paired.h"
 #include "reference_scene.h"
 
 namespace {
@@ -42,22 +43,27 @@ std::unique_ptr<TWin> OpenWindow() {
     return win;
 }
 
-// The same bundle on the same cores as the window, traced as lumo-trace traces it: the paths
-// handed over in order and counted, nothing drawn.
+// The bundle on every core as lumo-trace traces it: the paths handed over in order and
+// counted, nothing drawn. The count of their hits.
+std::int64_t TraceHeadless(TLumoApp& root, const PRayParm& rp) {
+    BundleTraceOptions options;
+    options.threads = 0;
+    std::int64_t hits = 0;
+    TraceBundle(root, rp, options, [&](RayPath& path) {
+        hits += static_cast<std::int64_t>(path.hits.size());
+        return true;
+    });
+    return hits;
+}
+
+// The same bundle on the same cores as the window, traced headless.
 void BM_HeadlessTrace(benchmark::State& state) {
     SilentSurface surface;
     TLumoApp root(&surface);
     FillReferenceScene(root);
     const PRayParm rp = ReferenceBundle();
-    BundleTraceOptions options;
-    options.threads = 0;
     std::int64_t hits = 0;
-    for (auto _ : state) {
-        TraceBundle(root, rp, options, [&](RayPath& path) {
-            hits += static_cast<std::int64_t>(path.hits.size());
-            return true;
-        });
-    }
+    for (auto _ : state) hits += TraceHeadless(root, rp);
     benchmark::DoNotOptimize(hits);
     state.counters["rays/s"] = benchmark::Counter(kRays * static_cast<double>(state.iterations()),
                                                   benchmark::Counter::kIsRate);
@@ -88,6 +94,35 @@ void BM_WindowLaunch(benchmark::State& state) {
     RP = StartRayParm();
 }
 BENCHMARK(BM_WindowLaunch)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+
+// The headless trace and the window's launch in turn: scripts/bench prints the one against the
+// other from these.
+void BM_LaunchPaired(benchmark::State& state) {
+    SilentSurface surface;
+    TLumoApp root(&surface);
+    FillReferenceScene(root);
+    const PRayParm rp = ReferenceBundle();
+    auto win = OpenWindow();
+    FillReferenceScene(win->Scene());
+    RP = rp;
+    QAction* launch = win->Command(cm_Ray);
+    std::int64_t hits = 0;
+    Paired paired;
+    for (auto _ : state) {
+        paired.Time(
+            state, [&] { hits += TraceHeadless(root, rp); },
+            [&] {
+                launch->trigger();
+                QCoreApplication::processEvents();
+            });
+    }
+    benchmark::DoNotOptimize(hits);
+    state.counters["headless ms"] = paired.First() * 1e3;
+    state.counters["window ms"] = paired.Second() * 1e3;
+    state.counters["ratio"] = paired.Ratio();
+    RP = StartRayParm();
+}
+BENCHMARK(BM_LaunchPaired)->Unit(benchmark::kMillisecond)->Iterations(7)->UseManualTime();
 
 void SendMouse(QWidget* canvas, QEvent::Type type, QPoint at, Qt::MouseButton button,
                Qt::MouseButtons held) {

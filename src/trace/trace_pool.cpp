@@ -14,10 +14,9 @@ int TracePool::Begin(PoolJob& job, int helpers) {
     if (lent_) return 0;
     while (static_cast<int>(sleepers_.size()) < helpers) {
         Sleeper& s = sleepers_.emplace_back();
-        const int index = static_cast<int>(sleepers_.size()) - 1;
         try {
             // Its own count by reference: the deque may grow meanwhile.
-            s.thread = std::thread([this, index, &wakes = s.wakes] { Serve(index, wakes); });
+            s.thread = std::thread([this, &wakes = s.wakes] { Serve(wakes); });
         } catch (const std::system_error&) {
             // Fewer threads than asked for still trace the whole bundle.
             sleepers_.pop_back();
@@ -31,8 +30,10 @@ int TracePool::Begin(PoolJob& job, int helpers) {
     job_.store(&job, std::memory_order_relaxed);
     lentCount_.store(lent, std::memory_order_relaxed);
     // Published by the seats: a thread that takes one sees the job.
+    unwoken_.store(0, std::memory_order_relaxed);
     seats_.store(lent, std::memory_order_release);
-    Wake(0);
+    WakeNext();
+    WakeNext();
     return lent;
 }
 
@@ -48,13 +49,18 @@ void TracePool::End() {
     lent_ = false;
 }
 
+void TracePool::WakeNext() {
+    const int next = unwoken_.fetch_add(1, std::memory_order_relaxed);
+    if (next < lentCount_.load(std::memory_order_relaxed)) Wake(next);
+}
+
 void TracePool::Wake(int index) {
     Sleeper& s = sleepers_[static_cast<std::size_t>(index)];
     s.wakes.fetch_add(1, std::memory_order_release);
     s.wakes.notify_one();
 }
 
-void TracePool::Serve(int index, std::atomic<std::uint32_t>& wakes) {
+void TracePool::Serve(std::atomic<std::uint32_t>& wakes) {
     std::uint32_t seen = 0;
     for (;;) {
         wakes.wait(seen, std::memory_order_acquire);
@@ -64,10 +70,8 @@ void TracePool::Serve(int index, std::atomic<std::uint32_t>& wakes) {
                !seats_.compare_exchange_weak(seats, seats - 1, std::memory_order_acq_rel))
             ;
         if (seats <= 0) continue;  // woken too late: the job has ended
-        // The next two of the tree, woken before this one works.
-        const int lent = lentCount_.load(std::memory_order_relaxed);
-        for (const int child : {2 * index + 1, 2 * index + 2})
-            if (child < lent) Wake(child);
+        WakeNext();
+        WakeNext();
         job_.load(std::memory_order_relaxed)->Work();
         finished_.fetch_add(1, std::memory_order_release);
         finished_.notify_all();

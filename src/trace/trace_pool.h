@@ -4,9 +4,11 @@
 // threads. One bundle at a time has them; a bundle traced meanwhile on another thread starts
 // threads of its own. Only the standard library's threads, for ThreadSanitizer.
 //
-// Waking a sleeping thread costs the waker tens of microseconds on a virtual machine, more
-// when the host is busy, so the lent threads wake one another in a tree: the bundle's caller
-// wakes one and goes on to trace, each woken thread wakes up to two more before it works.
+// Waking a sleeping thread costs the waker microseconds on a virtual machine, so the lent
+// threads wake one another: the bundle's caller wakes two and goes on to trace, and each
+// thread that wakes wakes the next two not yet woken before it works. Whoever is awake takes
+// the next: a thread the host is slow to run, as it is for milliseconds once its core has
+// been idle a while, holds back no one but itself.
 
 #include <atomic>
 #include <cstdint>
@@ -47,8 +49,10 @@ private:
     };
 
     TracePool() = default;
-    void Serve(int index, std::atomic<std::uint32_t>& wakes);
+    void Serve(std::atomic<std::uint32_t>& wakes);
     void Wake(int index);
+    // Wakes the next lent thread not yet woken, if any.
+    void WakeNext();
 
     std::mutex mutex_;  // Begin and End, and whether the threads are lent
     bool lent_ = false;
@@ -57,5 +61,6 @@ private:
     std::atomic<PoolJob*> job_{nullptr};
     std::atomic<int> lentCount_{0};  // threads 0 .. lentCount_-1 are lent to job_
     std::atomic<int> seats_{0};      // lent threads yet to join; End sets it to 0
+    std::atomic<int> unwoken_{0};    // the next lent thread to wake
     std::atomic<int> finished_{0};   // threads that joined and have left Work
 };

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <cstring>
 #include <functional>
 #include <stdexcept>
@@ -111,6 +113,38 @@ TEST_F(TracePoolTest, ATakerThatThrowsGivesTheThreadsBack) {
                  std::runtime_error);
     EXPECT_EQ(taken, 50);
     EXPECT_EQ(Fingerprint(*root_, rp_, 6), one_);
+}
+
+// Holds every thread that joins until all the lent ones have, or until a deadline.
+class JoinEveryone final : public PoolJob {
+public:
+    void Expect(int lent) { lent_ = lent; }
+    void Work() override {
+        joined_.fetch_add(1);
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (joined_.load() < lent_ && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::yield();
+    }
+    int Joined() const { return joined_.load(); }
+
+private:
+    std::atomic<int> joined_{0};
+    std::atomic<int> lent_{0};
+};
+
+TEST(TracePool, EveryLentThreadIsWoken) {
+    // The lent threads wake one another: none may be left asleep, however many are lent.
+    for (const int helpers : {1, 2, 3, 7, 14}) {
+        JoinEveryone job;
+        job.Expect(helpers);
+        const int lent = TracePool::Shared().Begin(job, helpers);
+        ASSERT_EQ(lent, helpers);
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (job.Joined() < lent && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        EXPECT_EQ(job.Joined(), lent) << helpers;
+        TracePool::Shared().End();
+    }
 }
 
 }  // namespace
