@@ -1,7 +1,8 @@
 #include "real_digits.h"
 
-#include <cmath>
+#include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 
 namespace {
@@ -11,17 +12,46 @@ __extension__ typedef unsigned __int128 Wide;
 
 constexpr int kDigits = 21;
 
+constexpr std::uint64_t kPowersOfTen[20] = {1ull,
+                                            10ull,
+                                            100ull,
+                                            1000ull,
+                                            10000ull,
+                                            100000ull,
+                                            1000000ull,
+                                            10000000ull,
+                                            100000000ull,
+                                            1000000000ull,
+                                            10000000000ull,
+                                            100000000000ull,
+                                            1000000000000ull,
+                                            10000000000000ull,
+                                            100000000000000ull,
+                                            1000000000000000ull,
+                                            10000000000000000ull,
+                                            100000000000000000ull,
+                                            1000000000000000000ull,
+                                            10000000000000000000ull};
+
 }  // namespace
 
 bool AppendTwentyOneDigits(std::string& out, long double v) {
-    static_assert(std::numeric_limits<long double>::digits == 64);
-    if (!std::isfinite(v) || v == 0) return false;
-    int e = 0;
-    const long double f = std::frexp(std::fabs(v), &e);
+    // The x87 extended real: 64 bits of significand with its leading bit, then the sign and 15
+    // bits of exponent. Read as it lies, rather than through frexp and ldexp, which are calls.
+    static_assert(std::numeric_limits<long double>::digits == 64 &&
+                  std::numeric_limits<long double>::max_exponent == 16384);
+    std::uint64_t m = 0;
+    std::uint16_t signAndExponent = 0;
+    std::memcpy(&m, &v, sizeof m);
+    std::memcpy(&signAndExponent, reinterpret_cast<const char*>(&v) + sizeof m, sizeof signAndExponent);
+    const bool negative = (signAndExponent & 0x8000u) != 0;
+    const int biased = signAndExponent & 0x7fff;
+    // Zero, the subnormals, the infinities and NaNs, and the encodings without their leading
+    // bit are left to printf.
+    if (biased == 0 || biased == 0x7fff || (m >> 63) == 0) return false;
     // |v| = m / 2^k exactly. With k at most 123 every fraction times ten fits 128 bits.
-    const int k = 64 - e;
+    const int k = 64 - (biased - 16382);
     if (k < 1 || k > 123) return false;
-    const auto m = static_cast<std::uint64_t>(std::ldexp(f, 64));
     const Wide mask = (Wide(1) << k) - 1;
     const std::uint64_t whole = k >= 64 ? 0 : m >> k;
     Wide frac = Wide(m) & mask;
@@ -48,10 +78,16 @@ bool AppendTwentyOneDigits(std::string& out, long double v) {
             --exp10;
         }
     }
+    // As many digits at a time as the fraction times their power of ten leaves room for in
+    // 128 bits (10^c < 2^(128 - k)), and one word holds.
+    const int chunk = std::min((128 - k) * 30102 / 100000, 19);
     while (n < kDigits) {
-        frac *= 10;
-        d[n++] = static_cast<char>('0' + static_cast<int>(frac >> k));
+        const int c = std::min(chunk, kDigits - n);
+        frac *= kPowersOfTen[c];
+        auto digits = static_cast<std::uint64_t>(frac >> k);
         frac &= mask;
+        for (int i = c; i-- > 0; digits /= 10) d[n + i] = static_cast<char>('0' + digits % 10);
+        n += c;
     }
     // What is left is exact: round to nearest, a tie to the even digit, as printf does.
     const Wide half = Wide(1) << (k - 1);
@@ -66,7 +102,7 @@ bool AppendTwentyOneDigits(std::string& out, long double v) {
         }
     }
 
-    if (v < 0) out += '-';
+    if (negative) out += '-';
     if (exp10 < -4 || exp10 >= kDigits) {
         out += d[0];
         out += '.';
