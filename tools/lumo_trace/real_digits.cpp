@@ -1,6 +1,7 @@
 #include "real_digits.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <cstring>
 #include <limits>
@@ -32,6 +33,23 @@ constexpr std::uint64_t kPowersOfTen[20] = {1ull,
                                             100000000000000000ull,
                                             1000000000000000000ull,
                                             10000000000000000000ull};
+
+// "00" to "99": two digits for each division.
+constexpr auto kDigitPairs = [] {
+    std::array<char, 200> pairs{};
+    for (int i = 0; i < 100; ++i) {
+        pairs[2 * i] = static_cast<char>('0' + i / 10);
+        pairs[2 * i + 1] = static_cast<char>('0' + i % 10);
+    }
+    return pairs;
+}();
+
+// The `count` last decimal digits of x, leading zeros included, at `to`.
+void WriteDigits(std::uint64_t x, int count, char* to) {
+    int i = count;
+    for (; i >= 2; i -= 2, x /= 100) std::memcpy(to + i - 2, &kDigitPairs[2 * (x % 100)], 2);
+    if (i == 1) to[0] = static_cast<char>('0' + x % 10);
+}
 
 }  // namespace
 
@@ -86,7 +104,7 @@ bool AppendTwentyOneDigits(std::string& out, long double v) {
         frac *= kPowersOfTen[c];
         auto digits = static_cast<std::uint64_t>(frac >> k);
         frac &= mask;
-        for (int i = c; i-- > 0; digits /= 10) d[n + i] = static_cast<char>('0' + digits % 10);
+        WriteDigits(digits, c, d + n);
         n += c;
     }
     // What is left is exact: round to nearest, a tie to the even digit, as printf does.
