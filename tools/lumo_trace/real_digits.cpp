@@ -13,26 +13,12 @@ __extension__ typedef unsigned __int128 Wide;
 
 constexpr int kDigits = 21;
 
-constexpr std::uint64_t kPowersOfTen[20] = {1ull,
-                                            10ull,
-                                            100ull,
-                                            1000ull,
-                                            10000ull,
-                                            100000ull,
-                                            1000000ull,
-                                            10000000ull,
-                                            100000000ull,
-                                            1000000000ull,
-                                            10000000000ull,
-                                            100000000000ull,
-                                            1000000000000ull,
-                                            10000000000000ull,
-                                            100000000000000ull,
-                                            1000000000000000ull,
-                                            10000000000000000ull,
-                                            100000000000000000ull,
-                                            1000000000000000000ull,
-                                            10000000000000000000ull};
+constexpr auto kPowersOfTen = [] {
+    std::array<std::uint64_t, 20> powers{};
+    powers[0] = 1;
+    for (std::size_t i = 1; i < powers.size(); ++i) powers[i] = powers[i - 1] * 10;
+    return powers;
+}();
 
 // "00" to "99": two digits for each division.
 constexpr auto kDigitPairs = [] {
@@ -65,7 +51,7 @@ bool AppendTwentyOneDigits(std::string& out, long double v) {
     const bool negative = (signAndExponent & 0x8000u) != 0;
     const int biased = signAndExponent & 0x7fff;
     // Zero, the subnormals, the infinities and NaNs, and the encodings without their leading
-    // bit are left to printf.
+    // bit are left to the caller.
     if (biased == 0 || biased == 0x7fff || (m >> 63) == 0) return false;
     // |v| = m / 2^k exactly. With k at most 123 every fraction times ten fits 128 bits.
     const int k = 64 - (biased - 16382);
@@ -101,7 +87,7 @@ bool AppendTwentyOneDigits(std::string& out, long double v) {
     const int chunk = std::min((128 - k) * 30102 / 100000, 19);
     while (n < kDigits) {
         const int c = std::min(chunk, kDigits - n);
-        frac *= kPowersOfTen[c];
+        frac *= kPowersOfTen[static_cast<std::size_t>(c)];
         auto digits = static_cast<std::uint64_t>(frac >> k);
         frac &= mask;
         WriteDigits(digits, c, d + n);
