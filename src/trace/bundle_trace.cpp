@@ -71,37 +71,37 @@ struct alignas(64) Slot {
     CutLines lines;              // the run's own (BundleTraceOptions::prepareRun)
 };
 
-// Asks for a path's memory to be written soon. A run's slot was last written by whichever
-// thread traced the run the ring held there before, so its lines are usually in another
-// core's cache: taken ahead, one ray before they are written, their transfer overlaps the
-// tracing instead of stalling it.
+// The cache line at p fetched ahead of a write. PREFETCHW is the processor's own hint for a
+// line about to be written; where it is missing the line is still fetched, for reading.
 #if defined(__x86_64__) || defined(__i386__)
-// PREFETCHW is the processor's own hint for a line about to be written; where it is missing
-// the line is still fetched ahead, though only for reading.
-const bool kPrefetchForWrite = [] {
+const bool kHasPrefetchW = [] {
     unsigned a = 0, b = 0, c = 0, d = 0;
     return __get_cpuid(0x80000001u, &a, &b, &c, &d) && (c & bit_PRFCHW) != 0;
 }();
 
-inline void PrepareToWrite(const void* p) {
+inline void PrefetchForWrite(const void* p) {
     // Written out: GCC 12 left the builtin's prefetches out of this loop.
-    if (kPrefetchForWrite)
+    if (kHasPrefetchW)
         asm volatile("prefetchw %0" : : "m"(*static_cast<const char*>(p)));
     else
         asm volatile("prefetcht0 %0" : : "m"(*static_cast<const char*>(p)));
 }
 #else
-inline void PrepareToWrite(const void* p) { __builtin_prefetch(p, 1); }
+inline void PrefetchForWrite(const void* p) { __builtin_prefetch(p, 1); }
 #endif
 
+// Asks for a path's memory to be written soon. A run's slot was last written by whichever
+// thread traced the run the ring held there before, so its lines are usually in another
+// core's cache: taken ahead, one ray before they are written, their transfer overlaps the
+// tracing instead of stalling it.
 void PrepareToWrite(const RayPath& path) {
     // The hits a ray of a lens or a plate usually has.
     constexpr std::size_t kHitsAhead = 8;
     const auto* record = reinterpret_cast<const char*>(&path);
-    for (std::size_t b = 0; b < sizeof(RayPath); b += 64) PrepareToWrite(record + b);
+    for (std::size_t b = 0; b < sizeof(RayPath); b += 64) PrefetchForWrite(record + b);
     const auto* hits = reinterpret_cast<const char*>(path.hits.data());
     const std::size_t bytes = std::min(path.hits.capacity(), kHitsAhead) * sizeof(HitRecord);
-    for (std::size_t b = 0; b < bytes; b += 64) PrepareToWrite(hits + b);
+    for (std::size_t b = 0; b < bytes; b += 64) PrefetchForWrite(hits + b);
 }
 
 // What a kept path may hold on to: a path grown beyond it (a ray trapped until the pass

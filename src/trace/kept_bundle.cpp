@@ -355,10 +355,7 @@ void KeptBundle::Draw(TLumoApp& App) const {
     const int helpers = TraceThreads(0) - 1;
     if (!cutter || count_ < kDrawTogetherFrom || helpers < 1) {
         std::vector<PixelLine> lines;
-        for (std::size_t i = 0; i < count_; ++i) {
-            MakePathLines(App, view, Path(i), lines);
-            DrawPathLines(surface, lines, static_cast<ColorType>(rays_[i].color));
-        }
+        for (std::size_t i = 0; i < count_; ++i) DrawPathAlone(App, view, surface, Path(i), lines);
         return;
     }
     std::vector<CutLines> pieces((std::min(count_, kDrawBatch) + BatchLines::kPiece - 1) / BatchLines::kPiece);
@@ -374,10 +371,8 @@ void KeptBundle::Draw(TLumoApp& App) const {
         for (std::size_t k = 0; k < n; k += BatchLines::kPiece) {
             if (surface.LumoCutLines(pieces[k / BatchLines::kPiece], 1, style_Ray, thik_Ray)) continue;
             // Not cut for the surface as it is: each ray's lines by themselves.
-            for (std::size_t i = first + k; i < first + std::min(n, k + BatchLines::kPiece); ++i) {
-                MakePathLines(App, view, Path(i), lines);
-                DrawPathLines(surface, lines, static_cast<ColorType>(rays_[i].color));
-            }
+            for (std::size_t i = first + k; i < first + std::min(n, k + BatchLines::kPiece); ++i)
+                DrawPathAlone(App, view, surface, Path(i), lines);
         }
     }
 }

@@ -82,6 +82,12 @@ void DrawPathLines(TLumoWin& surface, const std::vector<PixelLine>& lines, Color
     surface.LumoLines(lines.data(), lines.size(), color, style_Ray, thik_Ray);
 }
 
+void DrawPathAlone(const TLumoApp& App, const ViewTransform& view, TLumoWin& surface,
+                   const RayPath& path, std::vector<PixelLine>& lines) {
+    MakePathLines(App, view, path, lines);
+    DrawPathLines(surface, lines, static_cast<ColorType>(path.color));
+}
+
 std::size_t CutPathInto(const TLumoApp& App, const ViewTransform& view, const LineCutter& cutter,
                         const ThinCutRule& rule, const RayPath& path, ThinLine* out,
                         std::size_t firstHit) {
@@ -137,17 +143,13 @@ bool TraceAndDrawBundle(TLumoApp& App, const PRayParm& rp, int threads,
         }, totals);
     }
     options.prepare = prepare;
-    const auto drawOwn = [&](RayPath& path) {
-        MakePathLines(App, view, path, path.lines);
-        DrawPathLines(*surface, path.lines, static_cast<ColorType>(path.color));
-    };
     // A run's lines are drawn together once the whole run is handed over; the paths of a run
     // taken so far, whose lines are not drawn yet, are drawn by themselves if the bundle stops
     // within it or the run's lines no longer fit the surface.
     std::vector<RayPath*> pending;
     bool drawnAlone = false;  // some of the run's paths were drawn by themselves
     const std::function<void()> drawPending = [&] {
-        for (RayPath* p : pending) drawOwn(*p);
+        for (RayPath* p : pending) DrawPathAlone(App, view, *surface, *p, p->lines);
         pending.clear();
         drawnAlone = true;
     };

@@ -24,6 +24,9 @@ void DrawPath(TLumoApp& App, const RayPath& path);
 void MakePathLines(const TLumoApp& App, const ViewTransform& view, const RayPath& path,
                    std::vector<PixelLine>& lines);
 void DrawPathLines(TLumoWin& surface, const std::vector<PixelLine>& lines, ColorType color);
+// The two in turn, the path's lines made into `lines`: one path drawn by itself.
+void DrawPathAlone(const TLumoApp& App, const ViewTransform& view, TLumoWin& surface,
+                   const RayPath& path, std::vector<PixelLine>& lines);
 // The surface's own work on the lines done where they are made (see run_lines.h): the path's
 // lines at `view` cut by `rule` (see ThinCutRule) or, for those off the image, by `cutter`,
 // written at `out`, which has room for CutLinesAtMost(path); returns how many were written.
