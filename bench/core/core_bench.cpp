@@ -2,11 +2,14 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
 #include <vector>
 
 #include <sys/resource.h>
 
+#include "awake_threads.h"
 #include "bare_tracer.h"
 #include "common/paired.h"
 #include "bench_scenes.h"
@@ -14,6 +17,7 @@
 #include "scene/surface.h"
 #include "trace/bundle_trace.h"
 #include "trace/path_drawing.h"
+#include "trace/ray_tracer.h"
 
 namespace {
 
@@ -28,6 +32,14 @@ double ProcessCpuSeconds() {
     getrusage(RUSAGE_SELF, &usage);
     const auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + t.tv_usec * 1e-6; };
     return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+// The reference bundle's height in `rays` rays (an odd number).
+PRayParm ReferenceBundleOf(int rays) {
+    PRayParm rp = ReferenceBundle();
+    rp.StepY = rp.StepY * rp.KolvoRays / (rays - 1);
+    rp.KolvoRays = static_cast<std::uint16_t>(rays - 1);
+    return rp;
 }
 
 // How the paths are taken on the calling thread.
@@ -108,10 +120,8 @@ void BM_ReferenceTraceThreads(benchmark::State& state) {
     CountingSurface surface;
     auto root = ReferenceScene(&surface);
     const int threads = static_cast<int>(state.range(0));
-    PRayParm rp = ReferenceBundle();
     const int rays = static_cast<int>(state.range(1));
-    rp.StepY = rp.StepY * rp.KolvoRays / (rays - 1);
-    rp.KolvoRays = static_cast<std::uint16_t>(rays - 1);
+    const PRayParm rp = ReferenceBundleOf(rays);
     Trace(state, *root, surface, rp, threads, Taken::Counted);
     state.counters["threads"] = TraceThreads(threads);
     state.counters["bundle"] = rays;
@@ -126,10 +136,8 @@ BENCHMARK(BM_ReferenceTraceThreads)
 void BM_ThreadsPaired(benchmark::State& state) {
     CountingSurface surface;
     auto root = ReferenceScene(&surface);
-    PRayParm rp = ReferenceBundle();
     const int rays = static_cast<int>(state.range(0));
-    rp.StepY = rp.StepY * rp.KolvoRays / (rays - 1);
-    rp.KolvoRays = static_cast<std::uint16_t>(rays - 1);
+    const PRayParm rp = ReferenceBundleOf(rays);
     Paired paired;
     for (auto _ : state) {
         BundleTraceTotals totals;
@@ -145,6 +153,44 @@ void BM_ThreadsPaired(benchmark::State& state) {
     state.counters["per thread"] = paired.Ratio() / threads;
 }
 BENCHMARK(BM_ThreadsPaired)->Arg(10001)->Arg(1001)->MinTime(2)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// The same bundles, back to back, on threads that never sleep (AwakeThreads), in runs as the
+// bundle trace sizes them, each path traced and its hits counted: nothing of waking a thread
+// or handing paths over is in it. scripts/bench prints it against the one-thread figure of
+// the curve above: what the cores make of a bundle that short when no thread has to be woken.
+void BM_AwakeThreads(benchmark::State& state) {
+    CountingSurface surface;
+    auto root = ReferenceScene(&surface);
+    const int rays = static_cast<int>(state.range(0));
+    const PRayParm rp = ReferenceBundleOf(rays);
+    const int threads = TraceThreads(0);
+    const BundleRays bundle(rp);
+    const std::int64_t run = BundleRunRays(bundle.Count(), threads);
+    root->Settle();
+    struct alignas(64) Tracer {
+        TraceContext ctx;
+        RayPath path;
+        std::uint64_t hits = 0;
+    };
+    std::vector<Tracer> tracers(static_cast<std::size_t>(threads));
+    const std::function<void(std::int64_t, int)> trace = [&](std::int64_t k, int thread) {
+        Tracer& t = tracers[static_cast<std::size_t>(thread)];
+        PVec start;
+        if (!bundle.At(k, t.path.index, t.path.color, start)) return;
+        TraceRay(*root, start, t.ctx, t.path);
+        t.hits += t.path.hits.size();
+    };
+    AwakeThreads awake(threads - 1);
+    for (auto _ : state) awake.Run(bundle.Count(), run, trace);
+    std::uint64_t hits = 0;
+    for (const Tracer& t : tracers) hits += t.hits;
+    benchmark::DoNotOptimize(hits);
+    state.counters["threads"] = threads;
+    state.counters["bundle"] = rays;
+    state.counters["rays/s"] = benchmark::Counter(static_cast<double>(rays) * static_cast<double>(state.iterations()),
+                                                  benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_AwakeThreads)->Arg(10001)->Arg(1001)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_RowOfComponents(benchmark::State& state) {
     CountingSurface surface;

@@ -168,10 +168,7 @@ public:
     ParallelTrace(TLumoApp& App, const BundleRays& rays, const BundleTraceOptions& options,
                   int tracers, RingLease& ring)
         : app_(App), rays_(rays), options_(options) {
-        // Runs long enough that claiming one costs little beside its work, short enough that
-        // every thread gets many and they all finish at about the same time.
-        const std::int64_t fewest = std::clamp<std::int64_t>(rays.Count() / tracers, 1, 8);
-        run_ = std::clamp<std::int64_t>(rays.Count() / (std::int64_t(tracers) * 32), fewest, 256);
+        run_ = BundleRunRays(rays.Count(), tracers);
         runs_ = static_cast<Run>((rays.Count() + run_ - 1) / run_);
         // Far enough ahead that a thread the machine stops for a while, holding the run to be
         // handed over next, does not soon stop every other thread too.
@@ -359,6 +356,13 @@ private:
 };
 
 }  // namespace
+
+std::int64_t BundleRunRays(std::int64_t rays, int tracers) {
+    // Runs long enough that claiming one costs little beside its work, short enough that
+    // every thread gets many and they all finish at about the same time.
+    const std::int64_t fewest = std::clamp<std::int64_t>(rays / tracers, 1, 8);
+    return std::clamp<std::int64_t>(rays / (std::int64_t(tracers) * 32), fewest, 256);
+}
 
 bool TraceBundle(TLumoApp& App, const PRayParm& rp, const BundleTraceOptions& options,
                  const std::function<bool(RayPath&)>& take, BundleTraceTotals* totals) {

@@ -38,6 +38,9 @@ struct BundleTraceTotals {
 // Threads to use for `requested` (0: every core).
 int TraceThreads(int requested);
 
+// The rays of a run, the part of a bundle of `rays` one of `tracers` threads claims at a time.
+std::int64_t BundleRunRays(std::int64_t rays, int tracers);
+
 // Settles the scene, then traces every ray of the bundle and gives each path to `take`, in
 // order, on the calling thread; the path may be moved from. `take` returning false stops the
 // bundle at once (no further path is handed over) and the function returns false. The scene
