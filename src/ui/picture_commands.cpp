@@ -15,7 +15,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 
-#include "render/output_file.h"
+#include "persistence/output_file.h"
 #include "scene/scene_root.h"
 #include "ui/core_texts.h"
 #include "ui/file_dialogs.h"

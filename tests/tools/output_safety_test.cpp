@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "persistence/ray_file.h"
-#include "render/output_file.h"
+#include "persistence/output_file.h"
 #include "scene/lens.h"
 #include "tool_support.h"
 #include "trace/ray_bundle.h"

@@ -11,7 +11,7 @@
 #include "persistence/ray_file.h"
 #include "persistence/text_file.h"
 #include "picture.h"
-#include "render/output_file.h"
+#include "persistence/output_file.h"
 #include "same_file.h"
 #include "scene/scene_load.h"
 #include "scene/scene_root.h"

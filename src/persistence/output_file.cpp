@@ -1,4 +1,5 @@
-#include "render/output_file.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "persistence/output_file.h"
 
 #include <unistd.h>
 

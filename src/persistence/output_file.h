@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where lumo-trace or the window writes one of its results: a file, replaced only when the
 // whole result has been written, or standard output ("-"). The result is written into it piece
