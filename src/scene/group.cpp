@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <optional>
 
+#include "foundation/real_bits.h"
 #include "scene/arc_surface.h"
 #include "scene/line_surface.h"
 #include "scene/surface.h"
@@ -93,8 +93,7 @@ namespace {
 // component it tries. A zero of the other sign counts as another place, and the bound is
 // placed afresh, to the same box.
 bool SamePlace(const PCoord& a, const PCoord& b) {
-    const auto same = [](const HReal& p, const HReal& q) { return std::memcmp(&p, &q, 10) == 0; };
-    return same(a.X, b.X) && same(a.Y, b.Y) && same(a.A, b.A);
+    return SameBits(a.X, b.X) && SameBits(a.Y, b.Y) && SameBits(a.A, b.A);
 }
 
 }  // namespace

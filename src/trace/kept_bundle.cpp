@@ -3,25 +3,20 @@
 #include <algorithm>
 #include <cstring>
 
+#include "foundation/real_bits.h"
 #include "scene/scene_root.h"
 #include "trace/bundle_trace.h"
 #include "trace/path_drawing.h"
 #include "trace/run_lines.h"
 #include "trace/trace_pool.h"
 
-static_assert(sizeof(HReal) >= 10, "an extended real has ten significant bytes");
-
 KeptBundle::Real10 KeptBundle::Real10::Of(const HReal& v) {
     Real10 r;
-    std::memcpy(r.bytes, &v, sizeof r.bytes);
+    StoreBits(r.bytes, v);
     return r;
 }
 
-HReal KeptBundle::Real10::Value() const {
-    HReal v = 0;
-    std::memcpy(&v, bytes, sizeof bytes);
-    return v;
-}
+HReal KeptBundle::Real10::Value() const { return LoadBits(bytes); }
 
 namespace {
 
@@ -157,7 +152,7 @@ void KeptBundle::Put(std::int64_t place, const RayPath& path, Store<Hit>::Cursor
     // Compared bit for bit: a leave point that only differs in the sign of a zero still draws
     // differently.
     const auto elsewhere = [](const HitRecord& h) {
-        return std::memcmp(&h.leaveX, &h.x, 10) != 0 || std::memcmp(&h.leaveY, &h.y, 10) != 0;
+        return !SameBits(h.leaveX, h.x) || !SameBits(h.leaveY, h.y);
     };
     std::uint32_t others = 0;
     for (const HitRecord& h : path.hits) others += elsewhere(h);

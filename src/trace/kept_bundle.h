@@ -17,6 +17,7 @@
 #include <mutex>
 #include <vector>
 
+#include "foundation/real_bits.h"
 #include "foundation/records.h"
 #include "trace/ray_path.h"
 
@@ -83,7 +84,7 @@ public:
 private:
     // An extended real in its ten bytes, without the padding of a long double.
     struct Real10 {
-        unsigned char bytes[10];
+        unsigned char bytes[kRealBytes];
         // By reference, so that the ten bytes are moved as bytes, not through the x87.
         static Real10 Of(const HReal& v);
         HReal Value() const;

@@ -1,14 +1,10 @@
 #include "trace/kept_ray_trace.h"
 
-#include <cstring>
-
+#include "foundation/real_bits.h"
 #include "scene/scene_root.h"
 #include "trace/ray_tracer.h"
 
 namespace {
-
-// Bit for bit over the ten significant bytes: a zero's sign counts, a NaN equals itself.
-bool Same(HReal a, HReal b) { return std::memcmp(&a, &b, 10) == 0; }
 
 // Where the ray of `index` and `color` comes in the bundle's order, or -1.
 std::int64_t OrderOf(const PRayParm& rp, int index, int color) {
@@ -29,14 +25,14 @@ bool SamePoints(const RayPath& a, const RayPath& b) {
     if (a.index != b.index || a.color != b.color || a.end != b.end || a.passes != b.passes ||
         a.hits.size() != b.hits.size())
         return false;
-    if (!Same(a.start.X, b.start.X) || !Same(a.start.Y, b.start.Y) ||
-        !Same(a.last.X, b.last.X) || !Same(a.last.Y, b.last.Y) || !Same(a.last.V, b.last.V) ||
-        !Same(a.last.U, b.last.U))
+    if (!SameBits(a.start.X, b.start.X) || !SameBits(a.start.Y, b.start.Y) ||
+        !SameBits(a.last.X, b.last.X) || !SameBits(a.last.Y, b.last.Y) ||
+        !SameBits(a.last.V, b.last.V) || !SameBits(a.last.U, b.last.U))
         return false;
     for (std::size_t k = 0; k < a.hits.size(); ++k) {
         const HitRecord &g = a.hits[k], &h = b.hits[k];
-        if (!Same(g.x, h.x) || !Same(g.y, h.y) || !Same(g.leaveX, h.leaveX) ||
-            !Same(g.leaveY, h.leaveY) || g.component != h.component || g.surface != h.surface ||
+        if (!SameBits(g.x, h.x) || !SameBits(g.y, h.y) || !SameBits(g.leaveX, h.leaveX) ||
+            !SameBits(g.leaveY, h.leaveY) || g.component != h.component || g.surface != h.surface ||
             g.event != h.event || g.entering != h.entering)
             return false;
     }

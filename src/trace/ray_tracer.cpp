@@ -1,8 +1,8 @@
 #include "trace/ray_tracer.h"
 
 #include <cmath>
-#include <cstring>
 
+#include "foundation/real_bits.h"
 #include "scene/scene_root.h"
 #include "scene/surface.h"
 
@@ -32,8 +32,6 @@ bool BundleRays::At(std::int64_t k, int& index, int& color, PVec& start) const {
 
 namespace {
 
-void MoveReal(HReal& to, const HReal& from) { std::memcpy(&to, &from, sizeof(HReal)); }
-
 // Turns the surfaces' hits into world records on the ray's path.
 class PathRecorder : public HitRecorder {
 public:
@@ -43,12 +41,12 @@ public:
         // The reals are moved as bytes into the path and turned into the world where they lie:
         // a long double through the x87 costs a slow load and store of ten bytes each time.
         HitRecord r;
-        MoveReal(r.x, h.x), MoveReal(r.y, h.y);
-        MoveReal(r.leaveX, h.leaveX), MoveReal(r.leaveY, h.leaveY);
-        MoveReal(r.inV, h.inV), MoveReal(r.inU, h.inU);
-        MoveReal(r.outV, h.outV), MoveReal(r.outU, h.outU);
-        MoveReal(r.normalV, h.normalV), MoveReal(r.normalU, h.normalU);
-        MoveReal(r.n1, h.n1), MoveReal(r.n2, h.n2);
+        MoveBits(r.x, h.x), MoveBits(r.y, h.y);
+        MoveBits(r.leaveX, h.leaveX), MoveBits(r.leaveY, h.leaveY);
+        MoveBits(r.inV, h.inV), MoveBits(r.inU, h.inU);
+        MoveBits(r.outV, h.outV), MoveBits(r.outU, h.outU);
+        MoveBits(r.normalV, h.normalV), MoveBits(r.normalU, h.normalU);
+        MoveBits(r.n1, h.n1), MoveBits(r.n2, h.n2);
         r.component = ctx.component;
         r.surface = ctx.surface;
         r.event = h.event;
@@ -77,8 +75,7 @@ private:
 
 // Bit for bit the same start and direction, colour aside.
 bool SameRay(const PVec& a, const PVec& b) {
-    const auto same = [](const HReal& p, const HReal& q) { return std::memcmp(&p, &q, 10) == 0; };
-    return same(a.X, b.X) && same(a.Y, b.Y) && same(a.V, b.V) && same(a.U, b.U);
+    return SameBits(a.X, b.X) && SameBits(a.Y, b.Y) && SameBits(a.V, b.V) && SameBits(a.U, b.U);
 }
 
 // The root's search for a ray's first hit. The colours of one ray of a bundle start alike and

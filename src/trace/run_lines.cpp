@@ -1,9 +1,9 @@
 #include "trace/run_lines.h"
 
 #include <algorithm>
-#include <cstring>
 #include <memory>
 
+#include "foundation/real_bits.h"
 #include "scene/line_ends_set.h"
 #include "trace/path_drawing.h"
 
@@ -34,16 +34,13 @@ private:
     std::size_t size_ = 0;
 };
 
-// Bit for bit: the lines' ends are compared, and a zero's sign may round apart.
-bool Same(const HReal& a, const HReal& b) { return std::memcmp(&a, &b, 10) == 0; }
-
 // Whether the two paths draw the very same lines up to their first hit: the same start and
 // first hit, entered from the same component.
 bool SameFirstLines(const RayPath& a, const RayPath& b) {
     if (a.hits.empty() || b.hits.empty()) return false;
     const HitRecord &h = a.hits[0], &g = b.hits[0];
-    return Same(a.start.X, b.start.X) && Same(a.start.Y, b.start.Y) && Same(h.x, g.x) &&
-           Same(h.y, g.y) && h.entering == g.entering && h.component == g.component;
+    return SameBits(a.start.X, b.start.X) && SameBits(a.start.Y, b.start.Y) && SameBits(h.x, g.x) &&
+           SameBits(h.y, g.y) && h.entering == g.entering && h.component == g.component;
 }
 
 // The box of the run's lines' ends; none is needed for a run without lines.

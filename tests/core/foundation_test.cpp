@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
+#include <limits>
 #include <string>
 
 #include "foundation/fatal_error.h"
 #include "foundation/geometry.h"
 #include "foundation/glass_table.h"
+#include "foundation/real_bits.h"
 #include "foundation/records.h"
 #include "scene/scene_object.h"
 
@@ -72,6 +75,41 @@ TEST(Trigonometry, DegreesAndRoundingOfPi) {
     EXPECT_NE(H_Sin(180), 0);
     EXPECT_LT(std::fabs(H_Sin(180)), 1e-18L);
     EXPECT_EQ(GetLen(0, 0, 3, 4), 5);
+}
+
+// Two reals with the same value bytes, their padding apart.
+HReal WithPadding(HReal v, unsigned char fill) {
+    HReal r;
+    std::memset(&r, fill, sizeof r);
+    std::memcpy(&r, &v, kRealBytes);
+    return r;
+}
+
+TEST(RealBits, SameOnlyForTheSameTenBytes) {
+    const HReal nan = std::numeric_limits<HReal>::quiet_NaN();
+    const struct {
+        const char* name;
+        HReal a, b;
+        bool same;
+    } cases[] = {
+        {"equal values", 1.5L, 1.5L, true},
+        {"padding apart", WithPadding(1.5L, 0x00), WithPadding(1.5L, 0xff), true},
+        {"a NaN and itself", nan, nan, true},
+        {"zeros of both signs", 0.0L, -0.0L, false},
+        {"one step apart", 1.0L, std::nextafter(1.0L, 2.0L), false},
+        {"a NaN and its negation", nan, -nan, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(SameBits(c.a, c.b), c.same);
+        HReal moved = WithPadding(7, 0x55);
+        MoveBits(moved, c.a);
+        EXPECT_TRUE(SameBits(moved, c.a));
+        unsigned char stored[kRealBytes];
+        StoreBits(stored, c.b);
+        EXPECT_TRUE(SameBits(LoadBits(stored), c.b));
+        EXPECT_EQ(SameBits(LoadBits(stored), c.a), c.same);
+    }
 }
 
 TEST(GlassTable, IndexByGlassAndColour) {
