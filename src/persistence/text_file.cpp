@@ -167,8 +167,6 @@ bool EncodeLine(const std::string& S, QByteArray& out) {
     return true;
 }
 
-TextFile* current = nullptr;
-
 }  // namespace
 
 class TextFile::Impl {
@@ -253,9 +251,7 @@ TextFile::TextFile(QIODevice& device)
     impl_->device = &device;
 }
 
-TextFile::~TextFile() {
-    if (current == this) current = nullptr;
-}
+TextFile::~TextFile() = default;
 
 void TextFile::Bind() {
     TakeError();
@@ -438,29 +434,6 @@ bool TextFile::RestIsBlank() {
     }
     return true;
 }
-
-TextFileRedirect::TextFileRedirect(TextFile& file) : previous_(current) { current = &file; }
-
-TextFileRedirect::~TextFileRedirect() { current = previous_; }
-
-TextFile& CurrentTextFile() { return current ? *current : TextFile::SceneFile(); }
-
-void OpFile() { CurrentTextFile().Bind(); }
-void ResetFile() { CurrentTextFile().Reset(); }
-void RewriteFile() { CurrentTextFile().Rewrite(); }
-void CloseFile() { CurrentTextFile().Close(); }
-bool IoError() { return CurrentTextFile().TakeError(); }
-void DiscardFile() { CurrentTextFile().Discard(); }
-void WriteStr(const std::string& S) { CurrentTextFile().WriteStr(S); }
-void WriteInt(std::int16_t S) { CurrentTextFile().WriteInt(S); }
-void WriteReal(HReal S) { CurrentTextFile().WriteReal(S); }
-void ReadStr(std::string& S) { CurrentTextFile().ReadStr(S); }
-void ReadInt(std::int16_t& S) { CurrentTextFile().ReadInt(S); }
-void ReadReal(HReal& S) { CurrentTextFile().ReadReal(S); }
-bool FileEnded() { return CurrentTextFile().Ended(); }
-bool ReadPastEnd() { return CurrentTextFile().ReadPastEnd(); }
-int LastReadLine() { return CurrentTextFile().LastReadLine(); }
-bool RestIsBlank() { return CurrentTextFile().RestIsBlank(); }
 
 void Beep() {
     if (beepHandler) beepHandler();

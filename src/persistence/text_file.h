@@ -5,9 +5,9 @@
 // flag once at the end.
 //
 // A TextFile works on a path (the scene file, bound to FileName) or on any device the caller
-// owns (a QBuffer in memory). The free primitives work on the scene file, or on the file a
-// TextFileRedirect has put in its place, so the scene classes write and read memory with the
-// very code that writes and reads the disk.
+// owns (a QBuffer in memory). The scene classes read and write the file they are handed, so
+// memory is written and read with the very code that writes and reads the disk; the free
+// primitives work on the scene file.
 //
 // Writing a path is atomic: RewriteFile writes into a temporary file beside the target, and
 // only CloseFile without a pending error puts it in the target's place. Until then, and
@@ -55,15 +55,33 @@ public:
     // abandoned and its target not touched. The binding and the error flag stay.
     void Discard();
 
+    // S is UTF-8 in memory and is written in Windows-1251; characters that code page lacks
+    // become "?". A text holding CR, LF or Ctrl-Z is refused with the error flag: it would not
+    // read back as one line. Every line ends with CR LF.
     void WriteStr(const std::string& S);
     void WriteInt(std::int16_t S);
+    // A real that is not finite would make a file that cannot be read back: it is refused
+    // with the error flag.
     void WriteReal(HReal S);
+
+    // The rest of the line, at most its first 255 bytes, decoded from Windows-1251 to UTF-8.
+    // A line ends at CR, CR LF or a bare LF; Ctrl-Z ends the file. At the end: empty, no error.
     void ReadStr(std::string& S);
+    // One number after any blanks and empty lines; the rest of its line is skipped. At the end
+    // of the file: 0, no error. A run that is not one number (or an integer outside 16 bits,
+    // or a real that is not finite) gives 0 and sets the error flag.
     void ReadInt(std::int16_t& S);
     void ReadReal(HReal& S);
+    // Physical end of the file or Ctrl-Z; true when no file is open for reading.
     bool Ended();
+
+    // Since the last Reset, a read found the file already ended: a value was missing.
     bool ReadPastEnd() const;
+    // 1-based line of the file on which the last value read began (or the read failed).
     int LastReadLine() const;
+    // Reads on to the end of the file; true when nothing but blanks, control bytes and line
+    // ends were left (an end made of empty lines). Otherwise it stops at the first other byte,
+    // whose line LastReadLine then gives.
     bool RestIsBlank();
 
     class Impl;  // the state behind one file
@@ -75,68 +93,20 @@ private:
     std::unique_ptr<Impl> impl_;
 };
 
-// While alive, the free primitives work on `file` instead of the scene file. Redirects nest.
-class TextFileRedirect {
-public:
-    explicit TextFileRedirect(TextFile& file);
-    ~TextFileRedirect();
-    TextFileRedirect(const TextFileRedirect&) = delete;
-    TextFileRedirect& operator=(const TextFileRedirect&) = delete;
-
-private:
-    TextFile* previous_;
-};
-
-// The file the primitives work on: the scene file unless redirected.
-TextFile& CurrentTextFile();
-
-// The primitives, on the scene file (or the file redirected to).
-
-// Clears the error state, abandons whatever file is open, and binds the file to FileName;
-// an empty name (or one holding a NUL) cannot be bound.
-void OpFile();
-// Opens the bound file for reading from its first byte.
-void ResetFile();
-// Starts writing the bound file anew (into a temporary until CloseFile).
-void RewriteFile();
-// Closes a file open for reading; commits a file open for writing. Does nothing while an
-// error is pending. A commit that fails leaves the old file and clears FlagSave: the scene
-// on screen is not what the file holds.
-void CloseFile();
-// True if an error was pending; clears it.
-bool IoError();
-// Closes whatever file is open whatever the error state; a file opened for writing is
-// abandoned and its target not touched. The binding and FlagError stay.
-void DiscardFile();
-
-// S is UTF-8 in memory and is written in Windows-1251; characters that code page lacks
-// become "?". A text holding CR, LF or Ctrl-Z is refused with FlagError: it would not read
-// back as one line. Every line ends with CR LF.
-void WriteStr(const std::string& S);
-void WriteInt(std::int16_t S);
-// A real that is not finite would make a file that cannot be read back: it is refused
-// with FlagError.
-void WriteReal(HReal S);
-
-// The rest of the line, at most its first 255 bytes, decoded from Windows-1251 to UTF-8.
-// A line ends at CR, CR LF or a bare LF; Ctrl-Z ends the file. At the end: empty, no error.
-void ReadStr(std::string& S);
-// One number after any blanks and empty lines; the rest of its line is skipped. At the end
-// of the file: 0, no error. A run that is not one number (or an integer outside 16 bits, or
-// a real that is not finite) gives 0 and sets FlagError.
-void ReadInt(std::int16_t& S);
-void ReadReal(HReal& S);
-// Physical end of the file or Ctrl-Z; true when no file is open for reading.
-bool FileEnded();
-
-// Since the last ResetFile, a read found the file already ended: a value was missing.
-bool ReadPastEnd();
-// 1-based line of the file on which the last value read began (or the read failed).
-int LastReadLine();
-// Reads on to the end of the file; true when nothing but blanks, control bytes and line ends
-// were left (an end made of empty lines). Otherwise it stops at the first other byte, whose
-// line LastReadLine then gives.
-bool RestIsBlank();
+// The specified primitives: each is the member of the same meaning on the scene file.
+inline void OpFile() { TextFile::SceneFile().Bind(); }
+inline void ResetFile() { TextFile::SceneFile().Reset(); }
+inline void RewriteFile() { TextFile::SceneFile().Rewrite(); }
+inline void CloseFile() { TextFile::SceneFile().Close(); }
+inline bool IoError() { return TextFile::SceneFile().TakeError(); }
+inline void DiscardFile() { TextFile::SceneFile().Discard(); }
+inline void WriteStr(const std::string& S) { TextFile::SceneFile().WriteStr(S); }
+inline void WriteInt(std::int16_t S) { TextFile::SceneFile().WriteInt(S); }
+inline void WriteReal(HReal S) { TextFile::SceneFile().WriteReal(S); }
+inline void ReadStr(std::string& S) { TextFile::SceneFile().ReadStr(S); }
+inline void ReadInt(std::int16_t& S) { TextFile::SceneFile().ReadInt(S); }
+inline void ReadReal(HReal& S) { TextFile::SceneFile().ReadReal(S); }
+inline bool FileEnded() { return TextFile::SceneFile().Ended(); }
 
 // The platform's warning beep; the window installs its own, the default does nothing.
 void Beep();

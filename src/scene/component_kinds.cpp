@@ -10,8 +10,8 @@
 namespace {
 
 template <class T>
-std::unique_ptr<TGroup> LoadKind(PLumo master) {
-    return TGroup::Load<T>(master);
+std::unique_ptr<TGroup> LoadKind(PLumo master, TextFile& F) {
+    return TGroup::Load<T>(master, F);
 }
 
 }  // namespace
@@ -42,12 +42,9 @@ std::string RecordImage(TGroup& component) {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     TextFile memory(buffer);
-    {
-        const TextFileRedirect into(memory);
-        OpFile();
-        RewriteFile();
-        component.WriteComp();
-        CloseFile();
-    }
+    memory.Bind();
+    memory.Rewrite();
+    component.WriteComp(memory);
+    memory.Close();
     return bytes.toStdString();
 }

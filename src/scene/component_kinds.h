@@ -13,9 +13,9 @@ struct ComponentKind {
     PDeter code;       // its Deter, the kind code of its scene-file record
     const char* name;  // its short name, e.g. "lens" in the JSON of lumo-trace
     const std::type_info& type;
-    // A new component of the kind whose record the scene file is at (its lines after the
-    // code): read by its class's ReadComp, then built by its InitSlave.
-    std::unique_ptr<TGroup> (*load)(PLumo master);
+    // A new component of the kind whose record F is at (its lines after the code): read by
+    // its class's ReadComp, then built by its InitSlave.
+    std::unique_ptr<TGroup> (*load)(PLumo master, TextFile& F);
 };
 
 const std::vector<ComponentKind>& ComponentKinds();

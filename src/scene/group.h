@@ -20,11 +20,12 @@ public:
     explicit TGroup(PLumo cMaster);
     ~TGroup() override;
 
-    // Builds a component of class T from the open scene file: its data, then its surfaces.
+    // Builds a component of class T from the file F, open for reading: its data, then its
+    // surfaces.
     template <class T>
-    static std::unique_ptr<T> Load(PLumo M) {
+    static std::unique_ptr<T> Load(PLumo M, TextFile& F) {
         auto obj = std::make_unique<T>(M);
-        obj->ReadComp();
+        obj->ReadComp(F);
         obj->InitSlave();
         return obj;
     }
@@ -59,8 +60,8 @@ public:
     void MoveElem(int N, HReal dX, HReal dY) override;
     void RotateElem(int N, HReal dAl) override;
     bool MouseInt(HReal cX, HReal cY, int& Num) override;
-    void ReadComp() override;
-    void WriteComp() override;
+    void ReadComp(TextFile& F) override;
+    void WriteComp(TextFile& F) override;
     // Nearest hit among the slaves, ray and hit point in the local frame.
     virtual bool IntersectionSelf(const PVec& Vec, HReal& cX, HReal& cY, int& Num);
 

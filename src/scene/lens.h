@@ -10,8 +10,8 @@ public:
     // An empty lens to be filled from the scene file (see TGroup::Load).
     explicit TLens(PLumo M);
 
-    void ReadComp() override;
-    void WriteComp() override;
+    void ReadComp(TextFile& F) override;
+    void WriteComp(TextFile& F) override;
     void InitSlave() override;
 
     PLensBuf Data;
@@ -22,8 +22,8 @@ public:
     TSferMirror(PLumo M, HReal cRad, HReal cAl, const PCoord& cCoord);
     explicit TSferMirror(PLumo M);
 
-    void ReadComp() override;
-    void WriteComp() override;
+    void ReadComp(TextFile& F) override;
+    void WriteComp(TextFile& F) override;
     void InitSlave() override;
 
     HReal Rad = 0;

@@ -13,8 +13,8 @@ public:
     TPlate(PLumo M, const P4Angle& cD, const PCoord& cCoord);
     explicit TPlate(PLumo M);
 
-    void ReadComp() override;
-    void WriteComp() override;
+    void ReadComp(TextFile& F) override;
+    void WriteComp(TextFile& F) override;
     void InitSlave() override;
 
     P4Angle Da;

@@ -1,5 +1,5 @@
-// The scene file forms of the scene classes: one value per line through the text file
-// primitives, a signature line, then one record per component of the root.
+// The scene file forms of the scene classes: one value per line on the text file each is
+// handed, a signature line, then one record per component of the root.
 #include <iterator>
 #include <string>
 #include <vector>
@@ -26,141 +26,141 @@ bool IsBlank(const std::string& s) {
 }  // namespace
 
 // The head of a record after its kind code; the code itself belongs to the root's reader.
-void TGroup::ReadComp() {
-    ReadStr(Name);
-    ReadInt(Ind);
-    ReadReal(Coord.X);
-    ReadReal(Coord.Y);
-    ReadReal(Coord.A);
+void TGroup::ReadComp(TextFile& F) {
+    F.ReadStr(Name);
+    F.ReadInt(Ind);
+    F.ReadReal(Coord.X);
+    F.ReadReal(Coord.Y);
+    F.ReadReal(Coord.A);
 }
 
-void TGroup::WriteComp() {
-    WriteInt(Deter);
-    WriteStr(Name);
-    WriteInt(Ind);
-    WriteReal(Coord.X);
-    WriteReal(Coord.Y);
-    WriteReal(Coord.A);
+void TGroup::WriteComp(TextFile& F) {
+    F.WriteInt(Deter);
+    F.WriteStr(Name);
+    F.WriteInt(Ind);
+    F.WriteReal(Coord.X);
+    F.WriteReal(Coord.Y);
+    F.WriteReal(Coord.A);
 }
 
-void TLens::ReadComp() {
-    TGroup::ReadComp();
-    ReadReal(Data.Rad1);
-    ReadReal(Data.Rad2);
-    ReadReal(Data.Dist);
-    ReadReal(Data.Dsvet);
-    ReadInt(Data.Typ1);
-    ReadInt(Data.Typ2);
+void TLens::ReadComp(TextFile& F) {
+    TGroup::ReadComp(F);
+    F.ReadReal(Data.Rad1);
+    F.ReadReal(Data.Rad2);
+    F.ReadReal(Data.Dist);
+    F.ReadReal(Data.Dsvet);
+    F.ReadInt(Data.Typ1);
+    F.ReadInt(Data.Typ2);
     Data.Ind = Ind;  // the head's glass line is the lens's glass
 }
 
-void TLens::WriteComp() {
-    TGroup::WriteComp();
-    WriteReal(Data.Rad1);
-    WriteReal(Data.Rad2);
-    WriteReal(Data.Dist);
-    WriteReal(Data.Dsvet);
-    WriteInt(Data.Typ1);
-    WriteInt(Data.Typ2);
+void TLens::WriteComp(TextFile& F) {
+    TGroup::WriteComp(F);
+    F.WriteReal(Data.Rad1);
+    F.WriteReal(Data.Rad2);
+    F.WriteReal(Data.Dist);
+    F.WriteReal(Data.Dsvet);
+    F.WriteInt(Data.Typ1);
+    F.WriteInt(Data.Typ2);
 }
 
 // A mirror stores only its radius and field; its lens data is derived from them.
-void TSferMirror::ReadComp() {
-    TGroup::ReadComp();
-    ReadReal(Rad);
-    ReadReal(Al);
+void TSferMirror::ReadComp(TextFile& F) {
+    TGroup::ReadComp(F);
+    F.ReadReal(Rad);
+    F.ReadReal(Al);
 }
 
-void TSferMirror::WriteComp() {
-    TGroup::WriteComp();
-    WriteReal(Rad);
-    WriteReal(Al);
+void TSferMirror::WriteComp(TextFile& F) {
+    TGroup::WriteComp(F);
+    F.WriteReal(Rad);
+    F.WriteReal(Al);
 }
 
-void TPlate::ReadComp() {
-    TGroup::ReadComp();
-    ReadInt(Da.T1);
-    ReadInt(Da.T2);
-    ReadInt(Da.T3);
-    ReadInt(Da.T4);
-    ReadReal(Da.X1);
-    ReadReal(Da.Y1);
-    ReadReal(Da.X2);
-    ReadReal(Da.Y2);
-    ReadReal(Da.X3);
-    ReadReal(Da.Y3);
-    ReadReal(Da.X4);
-    ReadReal(Da.Y4);
+void TPlate::ReadComp(TextFile& F) {
+    TGroup::ReadComp(F);
+    F.ReadInt(Da.T1);
+    F.ReadInt(Da.T2);
+    F.ReadInt(Da.T3);
+    F.ReadInt(Da.T4);
+    F.ReadReal(Da.X1);
+    F.ReadReal(Da.Y1);
+    F.ReadReal(Da.X2);
+    F.ReadReal(Da.Y2);
+    F.ReadReal(Da.X3);
+    F.ReadReal(Da.Y3);
+    F.ReadReal(Da.X4);
+    F.ReadReal(Da.Y4);
     Da.Ind = Ind;
 }
 
-void TPlate::WriteComp() {
-    TGroup::WriteComp();
-    WriteInt(Da.T1);
-    WriteInt(Da.T2);
-    WriteInt(Da.T3);
-    WriteInt(Da.T4);
-    WriteReal(Da.X1);
-    WriteReal(Da.Y1);
-    WriteReal(Da.X2);
-    WriteReal(Da.Y2);
-    WriteReal(Da.X3);
-    WriteReal(Da.Y3);
-    WriteReal(Da.X4);
-    WriteReal(Da.Y4);
+void TPlate::WriteComp(TextFile& F) {
+    TGroup::WriteComp(F);
+    F.WriteInt(Da.T1);
+    F.WriteInt(Da.T2);
+    F.WriteInt(Da.T3);
+    F.WriteInt(Da.T4);
+    F.WriteReal(Da.X1);
+    F.WriteReal(Da.Y1);
+    F.WriteReal(Da.X2);
+    F.WriteReal(Da.Y2);
+    F.WriteReal(Da.X3);
+    F.WriteReal(Da.Y3);
+    F.WriteReal(Da.X4);
+    F.WriteReal(Da.Y4);
 }
 
-// Reads the scene file (or the file the primitives are redirected to) into the root. Every
+// Reads the file F (the scene file, or memory) into the root. Every
 // whole component read stays; the reading stops at the first record that cannot be one, and
 // LoadReport says whether that was the clean end of the file. The file is closed afterwards,
 // whatever happened.
-void TLumoApp::ReadComp() {
+void TLumoApp::ReadComp(TextFile& F) {
     LoadReport = {};
     const auto stop = [this](LoadOutcome outcome, int line) { LoadReport = {outcome, line}; };
-    const bool& failed = CurrentTextFile().Error();
+    const bool& failed = F.Error();
     // In the order of the file; they go to the front of the list together at the end, as
     // inserting each at index 0 would put them, without moving the list once per component.
     std::vector<std::unique_ptr<TGroup>> read;
-    OpFile();
-    ResetFile();
+    F.Bind();
+    F.Reset();
     if (failed) {
         stop(LoadOutcome::OpenFailed, 0);
     } else {
         std::string line;
-        ReadStr(line);  // the signature is passed over, whatever it holds
+        F.ReadStr(line);  // the signature is passed over, whatever it holds
         for (;;) {
             // A read failure or an ill-formed number in the record before.
             if (failed) {
-                stop(LoadOutcome::StoppedEarly, LastReadLine());
+                stop(LoadOutcome::StoppedEarly, F.LastReadLine());
                 break;
             }
-            if (FileEnded()) {
-                if (failed) stop(LoadOutcome::StoppedEarly, LastReadLine());
+            if (F.Ended()) {
+                if (failed) stop(LoadOutcome::StoppedEarly, F.LastReadLine());
                 break;
             }
-            ReadStr(line);
+            F.ReadStr(line);
             if (failed) continue;
-            const int recordLine = LastReadLine();
+            const int recordLine = F.LastReadLine();
             if (line != kElement) {
                 // A file may end in empty lines; anything else is not a record.
                 if (!IsBlank(line))
                     stop(LoadOutcome::StoppedEarly, recordLine);
-                else if (!RestIsBlank())
-                    stop(LoadOutcome::StoppedEarly, LastReadLine());
+                else if (!F.RestIsBlank())
+                    stop(LoadOutcome::StoppedEarly, F.LastReadLine());
                 break;
             }
             PDeter code = 0;
-            ReadInt(code);
+            F.ReadInt(code);
             if (failed) continue;
-            std::unique_ptr<TGroup> component = code == 0 ? nullptr : GetFromDet(code);
+            std::unique_ptr<TGroup> component = code == 0 ? nullptr : GetFromDet(code, F);
             if (!component) {
-                stop(LoadOutcome::StoppedEarly, LastReadLine());
+                stop(LoadOutcome::StoppedEarly, F.LastReadLine());
                 break;
             }
             // A field that did not read leaves a damaged record: its component would be built
             // from what happened to be there, so it never enters the scene.
             if (failed) {
-                stop(LoadOutcome::StoppedEarly, LastReadLine());
+                stop(LoadOutcome::StoppedEarly, F.LastReadLine());
                 break;
             }
             // A glass outside the table would end the program at the first ray through it.
@@ -170,7 +170,7 @@ void TLumoApp::ReadComp() {
             }
             read.push_back(std::move(component));
             // The file ended inside the record: built from what was there, but not whole.
-            if (ReadPastEnd()) {
+            if (F.ReadPastEnd()) {
                 stop(LoadOutcome::StoppedEarly, recordLine);
                 break;
             }
@@ -180,29 +180,33 @@ void TLumoApp::ReadComp() {
                  std::make_move_iterator(read.rend()));
     SlavesChanged();
     LoadStoppedEarly = LoadReport.Outcome != LoadOutcome::Clean;
-    DiscardFile();
+    F.Discard();
 }
 
-void TLumoApp::WriteComp() {
-    const bool& failed = CurrentTextFile().Error();
-    RewriteFile();
+void TLumoApp::WriteComp(TextFile& F) {
+    const bool& failed = F.Error();
+    F.Rewrite();
     if (failed) return;
-    WriteStr(kSignature);
+    F.WriteStr(kSignature);
     for (int i = 0; i < GetCount(); ++i) {
-        WriteStr(kElement);
-        GetEl(i)->WriteComp();
+        F.WriteStr(kElement);
+        GetEl(i)->WriteComp(F);
     }
     // A scene written to memory is no save.
-    if (!failed && &CurrentTextFile() == &TextFile::SceneFile()) FlagSave = true;
+    if (!failed && &F == &TextFile::SceneFile()) FlagSave = true;
 }
 
 std::unique_ptr<TLumoApp> TLumoApp::Load(TLumoWin* cWinMain) {
+    return Load(cWinMain, TextFile::SceneFile());
+}
+
+std::unique_ptr<TLumoApp> TLumoApp::Load(TLumoWin* cWinMain, TextFile& F) {
     auto root = std::make_unique<TLumoApp>(cWinMain);
-    root->ReadComp();
+    root->ReadComp(F);
     return root;
 }
 
-std::unique_ptr<TGroup> TLumoApp::GetFromDet(PDeter n) {
+std::unique_ptr<TGroup> TLumoApp::GetFromDet(PDeter n, TextFile& F) {
     const ComponentKind* kind = KindOfCode(n);
-    return kind ? kind->load(this) : nullptr;
+    return kind ? kind->load(this, F) : nullptr;
 }

@@ -8,14 +8,11 @@ QByteArray SceneBytes(TLumoApp& root, bool* written) {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     TextFile memory(buffer);
-    {
-        const TextFileRedirect into(memory);
-        OpFile();
-        root.WriteComp();
-        CloseFile();
-        const bool failed = IoError();
-        if (written) *written = !failed;
-    }
+    memory.Bind();
+    root.WriteComp(memory);
+    memory.Close();
+    const bool failed = memory.TakeError();
+    if (written) *written = !failed;
     return bytes;
 }
 
@@ -23,8 +20,7 @@ std::unique_ptr<TLumoApp> SceneFromBytes(const QByteArray& bytes, TLumoWin* surf
     QBuffer buffer;
     buffer.setData(bytes);
     TextFile memory(buffer);
-    const TextFileRedirect from(memory);
-    return TLumoApp::Load(surface);
+    return TLumoApp::Load(surface, memory);
 }
 
 SceneLoad OpenScene(const std::string& path, TLumoWin* surface) {

@@ -48,9 +48,9 @@ HReal Lumo::LengPoints(HReal X1, HReal Y1, HReal X2, HReal Y2) {
 
 bool Lumo::MouseInt(HReal, HReal, int&) { H_Error(err_AbstractCall); }
 
-void Lumo::ReadComp() { H_Error(err_AbstractCall); }
+void Lumo::ReadComp(TextFile&) { H_Error(err_AbstractCall); }
 
-void Lumo::WriteComp() { H_Error(err_AbstractCall); }
+void Lumo::WriteComp(TextFile&) { H_Error(err_AbstractCall); }
 
 void Lumo::InitSlave() { H_Error(err_AbstractCall); }
 

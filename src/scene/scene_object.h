@@ -8,6 +8,7 @@
 #include "foundation/records.h"
 
 class Lumo;
+class TextFile;
 using PLumo = Lumo*;
 
 class Lumo {
@@ -36,8 +37,9 @@ public:
     virtual void RotateElem(int N, HReal dAl);
     virtual HReal LengPoints(HReal X1, HReal Y1, HReal X2, HReal Y2);
     virtual bool MouseInt(HReal cX, HReal cY, int& Num);
-    virtual void ReadComp();
-    virtual void WriteComp();
+    // The object's own data from and to the text file F, open for reading or writing.
+    virtual void ReadComp(TextFile& F);
+    virtual void WriteComp(TextFile& F);
     virtual void InitSlave();
 
     static void MakeVec(HReal X1, HReal Y1, HReal X2, HReal Y2, std::int16_t n, PVec& Vec);

@@ -14,6 +14,8 @@ public:
     explicit TLumoApp(TLumoWin* cWinMain);
     // A root filled from the scene file named by FileName.
     static std::unique_ptr<TLumoApp> Load(TLumoWin* cWinMain);
+    // A root filled from F (which it binds, reads and closes).
+    static std::unique_ptr<TLumoApp> Load(TLumoWin* cWinMain, TextFile& F);
 
     void SetMashtab(HReal cX, HReal cY);
 
@@ -32,8 +34,8 @@ public:
     bool MouseInt(HReal cX, HReal cY, int& Num) override;
     // Component N: erased, moved by (dX, dY), drawn dashed.
     void MoveElem(int N, HReal dX, HReal dY) override;
-    void ReadComp() override;
-    void WriteComp() override;
+    void ReadComp(TextFile& F) override;
+    void WriteComp(TextFile& F) override;
 
     // The root holds components only: nothing else can be put into it.
     void Insert(std::unique_ptr<TGroup> P);
@@ -47,8 +49,8 @@ public:
     std::unique_ptr<TGroup> ReplaceAt(int I, std::unique_ptr<TGroup> P);
 
     void ErrorMessage(const std::string& S);
-    // A new component of kind n to be read from the scene file, or none for other codes.
-    std::unique_ptr<TGroup> GetFromDet(PDeter n);
+    // A new component of kind n read from F, or none for other codes.
+    std::unique_ptr<TGroup> GetFromDet(PDeter n, TextFile& F);
     void DelElement(int I);
 
     // The scene reader stopped on a malformed record or a read error (the components read

@@ -89,7 +89,7 @@ bool TWin::HFileSave() {
         return false;
     }
 
-    App->WriteComp();
+    App->WriteComp(TextFile::SceneFile());
     CloseFile();
     const bool written = !IoError();
     // What the file now holds is the state the save question compares with; a commit that

@@ -110,7 +110,7 @@ protected:
     bool Save(TLumoApp& root, const std::string& path) {
         FileName = path;
         OpFile();
-        root.WriteComp();
+        root.WriteComp(TextFile::SceneFile());
         CloseFile();
         return !IoError();
     }
@@ -477,7 +477,7 @@ TEST_F(SceneFileTest, ProbeLineDoesNotRemain) {
     DiscardFile();
     ASSERT_FALSE(IoError());
     EXPECT_EQ(ReadBytes(target), "old contents\r\n");
-    root.WriteComp();
+    root.WriteComp(TextFile::SceneFile());
     CloseFile();
     ASSERT_FALSE(IoError());
     EXPECT_EQ(ReadBytes(target), kWorkedExample);

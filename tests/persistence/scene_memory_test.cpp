@@ -41,7 +41,7 @@ TEST_F(SceneMemoryTest, BytesInMemoryAreTheFileOnDisk) {
     EXPECT_FALSE(FlagError);
     FileName = Path("disk.lum");
     OpFile();
-    root->WriteComp();
+    root->WriteComp(TextFile::SceneFile());
     CloseFile();
     ASSERT_FALSE(IoError());
     EXPECT_EQ(memory.toStdString(), ReadBytes(Path("disk.lum")));
@@ -93,43 +93,38 @@ TEST_F(SceneMemoryTest, PrimitivesOnABufferAreStickyAndLeaveTheSceneFileAlone) {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     TextFile memory(buffer);
-    {
-        const TextFileRedirect into(memory);
-        OpFile();
-        RewriteFile();
-        WriteStr("Четырёхугольник ");
-        WriteInt(-3);
-        WriteReal(200);
-        WriteStr("a\rb");  // refused: it would not read back as one line
-        WriteInt(7);       // nothing more after the failure
-        EXPECT_TRUE(memory.Error());
-        EXPECT_FALSE(FlagError);
-        EXPECT_TRUE(IoError());
-        EXPECT_FALSE(IoError());
-        CloseFile();
-    }
+    memory.Bind();
+    memory.Rewrite();
+    memory.WriteStr("Четырёхугольник ");
+    memory.WriteInt(-3);
+    memory.WriteReal(200);
+    memory.WriteStr("a\rb");  // refused: it would not read back as one line
+    memory.WriteInt(7);       // nothing more after the failure
+    EXPECT_TRUE(memory.Error());
+    EXPECT_FALSE(FlagError);
+    EXPECT_TRUE(memory.TakeError());
+    EXPECT_FALSE(memory.TakeError());
+    memory.Close();
     EXPECT_EQ(bytes.toStdString(),
               "\xD7\xE5\xF2\xFB\xF0\xB8\xF5\xF3\xE3\xEE\xEB\xFC\xED\xE8\xEA \r\n-3\r\n"
               " 2.00000000000000E+0002\r\n");
-    {
-        const TextFileRedirect from(memory);
-        OpFile();
-        ResetFile();
-        std::string text;
-        std::int16_t n = 0;
-        HReal r = 0;
-        ReadStr(text);
-        ReadInt(n);
-        ReadReal(r);
-        EXPECT_EQ(text, "Четырёхугольник ");
-        EXPECT_EQ(n, -3);
-        EXPECT_EQ(r, 200);
-        EXPECT_TRUE(FileEnded());
-        ReadInt(n);
-        EXPECT_EQ(n, 0);
-        EXPECT_TRUE(ReadPastEnd());
-        EXPECT_FALSE(memory.Error());
-    }
+    memory.Bind();
+    memory.Reset();
+    std::string text;
+    std::int16_t n = 0;
+    HReal r = 0;
+    memory.ReadStr(text);
+    memory.ReadInt(n);
+    memory.ReadReal(r);
+    EXPECT_EQ(text, "Четырёхугольник ");
+    EXPECT_EQ(n, -3);
+    EXPECT_EQ(r, 200);
+    EXPECT_TRUE(memory.Ended());
+    memory.ReadInt(n);
+    EXPECT_EQ(n, 0);
+    EXPECT_TRUE(memory.ReadPastEnd());
+    EXPECT_FALSE(memory.Error());
+    EXPECT_FALSE(FlagError);
     // The scene file is still bound to its own name.
     RewriteFile();
     WriteStr("x");
@@ -186,8 +181,9 @@ TEST_F(SceneMemoryTest, ManyComponentsLoadInTheReverseOrder) {
     TLumoApp root(&surface_);
     // Appended, not inserted at the front: building the scene must not be the slow part.
     for (int i = 0; i < kPlates; ++i)
-        root.InsertAt(i, std::make_unique<TPlate>(
-            &root, P4Angle{0, 0, 1, 20, 0, 1, 20, 5, 1, 0, 5, 1, 2}, PCoord{HReal(i), 0, 0}));
+        root.InsertAt(
+            i, std::make_unique<TPlate>(&root, P4Angle{0, 0, 1, 20, 0, 1, 20, 5, 1, 0, 5, 1, 2},
+                                        PCoord{HReal(i), 0, 0}));
     auto loaded = SceneFromBytes(SceneBytes(root), &surface_);
     ASSERT_EQ(loaded->GetCount(), kPlates);
     EXPECT_EQ(loaded->LoadReport.Outcome, Outcome::Clean);

@@ -409,21 +409,21 @@ TEST_F(TextFileState, LineNumbersAndMissingValues) {
     std::string s;
     std::int16_t v = 0;
     ReadStr(s);
-    EXPECT_EQ(LastReadLine(), 1);
+    EXPECT_EQ(TextFile::SceneFile().LastReadLine(), 1);
     ReadInt(v);
-    EXPECT_EQ(LastReadLine(), 4);
+    EXPECT_EQ(TextFile::SceneFile().LastReadLine(), 4);
     ReadStr(s);
-    EXPECT_EQ(LastReadLine(), 5);
-    EXPECT_FALSE(ReadPastEnd());
+    EXPECT_EQ(TextFile::SceneFile().LastReadLine(), 5);
+    EXPECT_FALSE(TextFile::SceneFile().ReadPastEnd());
     ReadInt(v);
     EXPECT_TRUE(FlagError);
-    EXPECT_EQ(LastReadLine(), 7);
+    EXPECT_EQ(TextFile::SceneFile().LastReadLine(), 7);
     IoError();
     OpenForReading("5\r\n");
     ReadInt(v);
-    EXPECT_FALSE(ReadPastEnd());
+    EXPECT_FALSE(TextFile::SceneFile().ReadPastEnd());
     ReadInt(v);
-    EXPECT_TRUE(ReadPastEnd());
+    EXPECT_TRUE(TextFile::SceneFile().ReadPastEnd());
     EXPECT_FALSE(FlagError);
 }
 
@@ -438,7 +438,7 @@ class TextFileBlankRest : public FileTest, public ::testing::WithParamInterface<
 
 TEST_P(TextFileBlankRest, TellsEmptyLinesFromText) {
     OpenForReading(GetParam().rest);
-    EXPECT_EQ(RestIsBlank(), GetParam().blank);
+    EXPECT_EQ(TextFile::SceneFile().RestIsBlank(), GetParam().blank);
     EXPECT_FALSE(FlagError);
 }
 

@@ -57,7 +57,7 @@ inline ToolRun RunTool(const QStringList& args, const RunSetup& setup = {}) {
 inline bool SaveScene(TLumoApp& root, const std::string& path) {
     FileName = path;
     OpFile();
-    root.WriteComp();
+    root.WriteComp(TextFile::SceneFile());
     CloseFile();
     return !IoError();
 }

@@ -112,7 +112,7 @@ bool WriteExamples(const std::string& folder, std::string& error) {
         e.build(root);
         FileName = folder + "/" + e.name + ".lum";
         OpFile();
-        root.WriteComp();
+        root.WriteComp(TextFile::SceneFile());
         CloseFile();
         if (IoError()) {
             error = "не удаётся записать " + FileName;
