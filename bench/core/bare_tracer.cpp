@@ -6,6 +6,28 @@
 #include "scene/arc_surface.h"
 #include "scene/line_surface.h"
 
+namespace {
+
+constexpr HReal kRadians = 3.14159265358979323846264338327950288L / 180;
+
+BareScene::Arc MakeArc(HReal xc, HReal yc, HReal r, HReal lo, HReal hi, PTypeElement type,
+                       int body) {
+    const auto at = [&](HReal degrees, HReal& x, HReal& y) {
+        x = r * std::cos(degrees * kRadians);
+        y = r * std::sin(degrees * kRadians);
+    };
+    HReal ax, ay, bx, by, mx, my;
+    at(lo, ax, ay);
+    at(hi, bx, by);
+    at((lo + hi) / 2, mx, my);
+    HReal cv = bx - ax, cu = by - ay;
+    // The arc's middle decides which side of the chord is the arc's.
+    if (cv * (my - ay) - cu * (mx - ax) < 0) cv = -cv, cu = -cu;
+    return {xc, yc, r, ax, ay, cv, cu, type, body};
+}
+
+}  // namespace
+
 BareScene Flatten(const TLumoApp& root) {
     BareScene out;
     for (int i = 0; i < root.GetCount(); ++i) {
@@ -20,9 +42,9 @@ BareScene Flatten(const TLumoApp& root) {
                                      l.TypeElement, body});
             } else if (s->Deter == det_Circle) {
                 const auto& c = static_cast<const TCircle&>(*s);
-                out.arcs.push_back({c.Xc + g.Coord.X, c.Yc + g.Coord.Y, c.Radius,
-                                    std::fmin(c.AlBeg, c.AlEnd), std::fmax(c.AlBeg, c.AlEnd),
-                                    c.TypeElement, body});
+                out.arcs.push_back(MakeArc(c.Xc + g.Coord.X, c.Yc + g.Coord.Y, c.Radius,
+                                           std::fmin(c.AlBeg, c.AlEnd), std::fmax(c.AlBeg, c.AlEnd),
+                                           c.TypeElement, body));
             }
         }
     }
@@ -32,7 +54,6 @@ BareScene Flatten(const TLumoApp& root) {
 namespace {
 
 constexpr HReal kAhead = 1e-14L;
-constexpr HReal kDegrees = 180 / 3.14159265358979323846264338327950288L;
 
 struct Hit {
     HReal t = 1e200L;
@@ -43,38 +64,47 @@ struct Hit {
 
 void NearestSide(const BareScene& s, const PVec& r, Hit& hit) {
     for (const auto& g : s.sides) {
-        const HReal den = r.V * g.u - r.U * g.v;
+        HReal den = r.V * g.u - r.U * g.v;
         if (den == 0) continue;
         const HReal ox = g.x - r.X, oy = g.y - r.Y;
-        const HReal t = (ox * g.u - oy * g.v) / den;
-        const HReal w = (ox * r.U - oy * r.V) / den;
-        if (t > kAhead && w >= 0 && w <= 1 && t < hit.t) hit = {t, -g.u, g.v, g.type, g.body};
+        HReal t = ox * g.u - oy * g.v;  // times den
+        HReal w = ox * r.U - oy * r.V;  // times den
+        if (den < 0) den = -den, t = -t, w = -w;
+        if (w < 0 || w > den || t <= kAhead * den || t >= hit.t * den) continue;
+        hit = {t / den, -g.u, g.v, g.type, g.body};
     }
 }
 
 void NearestArc(const BareScene& s, const PVec& r, Hit& hit) {
-    const HReal a = r.V * r.V + r.U * r.U;
+    const HReal a = r.V * r.V + r.U * r.U, across = 1 / a;
     for (const auto& c : s.arcs) {
         const HReal ox = r.X - c.xc, oy = r.Y - c.yc;
         const HReal b = ox * r.V + oy * r.U;
         const HReal disc = b * b - a * (ox * ox + oy * oy - c.r * c.r);
         if (disc <= 0) continue;
         const HReal root = std::sqrt(disc);
-        for (const HReal t : {(-b - root) / a, (-b + root) / a}) {
-            if (t <= kAhead || t >= hit.t) continue;
+        // The nearer root of the two, unless it is behind the ray or off the arc.
+        const auto take = [&](HReal t) {
+            if (t <= kAhead || t >= hit.t) return false;
             const HReal px = ox + t * r.V, py = oy + t * r.U;
-            HReal angle = std::atan2(py, px) * kDegrees;
-            if (angle < -90) angle += 360;
-            if (angle < c.lo || angle > c.hi) continue;
+            if (c.cv * (py - c.ay) - c.cu * (px - c.ax) < 0) return false;
             hit = {t, px, py, c.type, c.body};
-            break;  // the nearer root of the two
-        }
+            return true;
+        };
+        if (!take((-b - root) * across)) take((-b + root) * across);
     }
 }
 
 HReal Length(HReal v, HReal u) { return std::sqrt(v * v + u * u); }
 
 }  // namespace
+
+HReal BareFirstHit(const BareScene& scene, const PVec& ray) {
+    Hit hit;
+    NearestSide(scene, ray, hit);
+    NearestArc(scene, ray, hit);
+    return hit.t;
+}
 
 int BareTrace(const BareScene& scene, PVec ray, PVec& end) {
     int inside = -1;  // the body the ray is in, or -1 in air

@@ -1,7 +1,8 @@
 #pragma once
 // The yardstick the scene's tracer is measured against: the surfaces of a scene flattened into
 // world coordinates and traced by a plain long double loop that tests every surface for every
-// segment. No boxes, no frames, no drawing: only the arithmetic a trace cannot do without.
+// segment. No boxes, no frames, no drawing: only the arithmetic a trace cannot do without, and
+// none it can: a side is tested without a division, an arc's range by the side of its chord.
 
 #include <vector>
 
@@ -15,7 +16,10 @@ struct BareScene {
         int body;
     };
     struct Arc {
-        HReal xc, yc, r, lo, hi;  // angles in degrees, lo ≤ hi, counted as GetAngle counts them
+        HReal xc, yc, r;
+        // One end from the centre, and the chord to the other end turned so that the arc lies
+        // on its left: a point of the circle is on the arc when it is not on the chord's right.
+        HReal ax, ay, cv, cu;
         PTypeElement type;
         int body;
     };
@@ -26,6 +30,9 @@ struct BareScene {
 
 // The surfaces of the root's components; the components must not be turned.
 BareScene Flatten(const TLumoApp& root);
+
+// How far along the ray (in lengths of (V, U)) its first hit is, or 1e200 with none.
+HReal BareFirstHit(const BareScene& scene, const PVec& ray);
 
 // Traces one ray from (x, y) along (v, u) until it leaves every body, stops, or has made
 // MaxKolvo hits; returns the number of hits. The end of the ray is left in `end`.

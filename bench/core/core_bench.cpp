@@ -216,8 +216,8 @@ HReal NearestBareHit(const BareScene& s, HReal px, HReal py, HReal dx, HReal dy)
         if (disc <= 0) continue;
         const HReal t = -b - std::sqrt(disc);
         if (t <= 1e-14L || t >= best) continue;
-        const HReal ang = std::atan2(oy + t * dy, ox + t * dx) * 180 / 3.14159265358979323846L;
-        if (ang >= a.lo && ang <= a.hi) best = t;
+        const HReal x = ox + t * dx, y = oy + t * dy;
+        if (a.cv * (y - a.ay) - a.cu * (x - a.ax) >= 0) best = t;
     }
     return best;
 }
