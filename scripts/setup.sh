@@ -6,10 +6,10 @@ LUMO_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 LUMO_PACKAGES=(cmake g++ make pkg-config qt6-base-dev qt6-svg-dev qt6-translations-l10n
                qt6-tools-dev qt6-l10n-tools
                libgl-dev libgtest-dev libgmock-dev libbenchmark-dev)
-# What scripts/package and scripts/test-package need besides: CPack's dependency computation
-# (dpkg-shlibdeps, file) and the validators of what the package installs.
-LUMO_PACKAGE_TOOLS=(dpkg-dev file desktop-file-utils appstream shared-mime-info libglib2.0-bin
-                    man-db)
+# What scripts/package and scripts/test-package need besides: the Debian package tools, lintian
+# and the validators of what the package installs.
+LUMO_PACKAGE_TOOLS=(dpkg-dev debhelper lintian binutils file desktop-file-utils appstream
+                    shared-mime-info libglib2.0-bin man-db)
 
 lumo_install_deps() {
     local missing=() p
