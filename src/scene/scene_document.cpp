@@ -1,6 +1,8 @@
 #include "scene/scene_document.h"
 
 #include "foundation/glass_table.h"
+#include "persistence/text_file.h"
+#include "scene/component_kinds.h"
 #include "scene/scene_load.h"
 
 bool SameBundle(const PRayParm& a, const PRayParm& b) {
@@ -12,21 +14,72 @@ bool SameBundle(const PRayParm& a, const PRayParm& b) {
 }
 
 SceneDocument::SceneDocument(TLumoWin* surface, PRayParm& bundle)
-    : root_(std::make_unique<TLumoApp>(surface)), bundle_(bundle) {
-    saved_ = Bytes();
+    : surface_(surface), root_(std::make_unique<TLumoApp>(surface)), bundle_(bundle) {
+    revision_ = saved_ = ++issued_;
 }
 
-const QByteArray& SceneDocument::Bytes() const {
-    if (!currentKnown_) {
-        current_ = SceneBytes(*root_);
-        currentKnown_ = true;
+void SceneDocument::Publish() { FlagSave = !Unsaved(); }
+
+void SceneDocument::NameFile(const std::string& path) {
+    path_ = path;
+    FileName = path;
+}
+
+SceneChange SceneDocument::New() {
+    path_.clear();
+    FileName.clear();
+    return ReplaceScene(std::make_unique<TLumoApp>(surface_));
+}
+
+SceneOpen SceneDocument::Open(const std::string& path) {
+    path_ = path;
+    SceneLoad load = OpenScene(path, surface_);
+    SceneOpen open;
+    open.message = LoadMessage(load.report);
+    if (load.root) {
+        ReplaceScene(std::move(load.root));
+        open.replaced = true;
     }
-    return current_;
+    return open;
+}
+
+SaveOutcome SceneDocument::Save(const std::string& path) {
+    const std::string previous = path_;
+    FileName = path;
+    OpFile();
+    RewriteFile();
+    if (FlagError) {
+        IoError();
+        FileName = previous;
+        return SaveOutcome::OpenFailed;
+    }
+    path_ = path;
+    // The probe line proves the file can be written; it is abandoned, so the old file stays
+    // untouched until the scene itself has been written whole.
+    WriteStr(previous);
+    DiscardFile();
+    if (FlagError) {
+        IoError();
+        return SaveOutcome::OpenFailed;
+    }
+    root_->WriteComp(TextFile::SceneFile());
+    CloseFile();
+    const bool written = !IoError();
+    // What the file now holds is the saved revision; a commit that failed leaves no file
+    // holding the scheme.
+    if (written)
+        MarkSaved();
+    else if (!FlagSave)
+        MarkUnsaved();
+    else
+        Publish();
+    return written ? SaveOutcome::Written : SaveOutcome::WriteFailed;
 }
 
 SceneChange SceneDocument::ReplaceScene(std::unique_ptr<TLumoApp> root) {
     root_ = std::move(root);
-    currentKnown_ = false;
+    dragging_ = false;
+    revision_ = ++issued_;
     MarkSaved();
     SceneChange c;
     c.repaint = true;
@@ -35,50 +88,58 @@ SceneChange SceneDocument::ReplaceScene(std::unique_ptr<TLumoApp> root) {
 }
 
 SceneChange SceneDocument::MarkSaved() {
-    // A change made straight to the root (a test, a start-up bundle) is taken as it stands.
-    currentKnown_ = false;
-    saved_ = Bytes();
-    savedKnown_ = true;
+    saved_ = revision_;
+    Publish();
     return SceneChange{};
 }
 
 SceneChange SceneDocument::MarkUnsaved() {
-    savedKnown_ = false;
-    saved_.clear();
+    saved_ = kNewRevision;
+    Publish();
     SceneChange c;
     c.unsaved = true;
     return c;
 }
 
-bool SceneDocument::Unsaved() const { return !savedKnown_ || Bytes() != saved_; }
-
-SceneChange SceneDocument::SceneChanged(bool repaint) {
-    currentKnown_ = false;
+SceneChange SceneDocument::SceneChanged(bool changed, SceneRevision as) {
+    if (as != kNewRevision)
+        revision_ = as;
+    else if (changed)
+        revision_ = ++issued_;
+    Publish();
     SceneChange c;
-    c.repaint = repaint;
+    c.repaint = true;
     c.scene = true;
     c.unsaved = Unsaved();
     return c;
 }
 
-SceneChange SceneDocument::Insert(int index, std::unique_ptr<TGroup> component) {
+SceneChange SceneDocument::Insert(int index, std::unique_ptr<TGroup> component, SceneRevision as) {
     root_->InsertAt(index, std::move(component));
-    return SceneChanged(true);
+    return SceneChanged(true, as);
 }
 
-SceneChange SceneDocument::Remove(int index, std::unique_ptr<TGroup>& removed) {
+SceneChange SceneDocument::Remove(int index, std::unique_ptr<TGroup>& removed, SceneRevision as) {
     removed = root_->TakeAt(index);
-    return SceneChanged(true);
+    return SceneChanged(true, as);
 }
 
-SceneChange SceneDocument::Replace(int index, std::unique_ptr<TGroup>& component) {
+SceneChange SceneDocument::Replace(int index, std::unique_ptr<TGroup>& component,
+                                   SceneRevision as) {
+    // An edit accepted as it stood builds the same record again: no change.
+    const bool changed = as != kNewRevision ||
+                         RecordImage(*component) != RecordImage(*root_->Component(index)) ||
+                         KindOf(*component) != KindOf(*root_->Component(index));
     component = root_->ReplaceAt(index, std::move(component));
-    return SceneChanged(true);
+    return SceneChanged(changed, as);
 }
 
-SceneChange SceneDocument::Place(int index, const PCoord& coord) {
-    root_->Component(index)->Coord = coord;
-    return SceneChanged(true);
+SceneChange SceneDocument::Place(int index, const PCoord& coord, SceneRevision as) {
+    TGroup& component = *root_->Component(index);
+    // A difference beyond the digits a file keeps is none.
+    const std::string was = as == kNewRevision ? RecordImage(component) : std::string();
+    component.Coord = coord;
+    return SceneChanged(as != kNewRevision || RecordImage(component) != was, as);
 }
 
 SceneChange SceneDocument::SetBundle(const PRayParm& parameters) {
@@ -89,20 +150,50 @@ SceneChange SceneDocument::SetBundle(const PRayParm& parameters) {
     return c;
 }
 
+void SceneDocument::BeginDrag(int index) {
+    dragging_ = true;
+    drag_ = DragPlacement{};
+    drag_.index = index;
+    drag_.from = root_->Component(index)->Coord;
+    drag_.before = revision_;
+    dragImage_ = RecordImage(*root_->Component(index));
+}
+
 SceneChange SceneDocument::DragBy(int index, HReal dX, HReal dY) {
     root_->MoveElem(index, dX, dY);
-    currentKnown_ = false;
+    // Every frame that moves is a scheme of its own: rays traced in it are of it alone.
+    if (dX != 0 || dY != 0) revision_ = ++issued_;
+    Publish();
     SceneChange c;
     c.scene = true;
-    c.unsaved = true;  // told when the drag ends, not at every step
+    c.unsaved = Unsaved();
     return c;
 }
 
 SceneChange SceneDocument::TurnBy(int index, HReal dAl) {
     root_->RotateElem(index, dAl);
-    currentKnown_ = false;
+    if (dAl != 0) revision_ = ++issued_;
+    Publish();
     SceneChange c;
     c.scene = true;
-    c.unsaved = true;
+    c.unsaved = Unsaved();
     return c;
+}
+
+DragPlacement SceneDocument::EndDrag() {
+    DragPlacement placed = drag_;
+    if (!dragging_) {
+        placed.before = placed.after = revision_;
+        return placed;
+    }
+    dragging_ = false;
+    TGroup& component = *root_->Component(placed.index);
+    placed.to = component.Coord;
+    // Back where it began, as a file can tell: the scheme it began with.
+    if (revision_ != placed.before && RecordImage(component) == dragImage_)
+        revision_ = placed.before;
+    placed.after = revision_;
+    dragImage_.clear();
+    Publish();
+    return placed;
 }

@@ -1,23 +1,48 @@
 #pragma once
-// The scene as a document: the one place where the open scheme and the bundle parameters
-// change. Every change says what the window has to do about it and whether the scheme now
-// differs from what was last loaded or saved: it does when saving it would write other bytes
-// than that file holds, so a change undone, or a change that changed nothing, is no change.
+// The scene as a document: the one place where the open scheme, its file and the bundle
+// parameters change. Every change says what the window has to do about it and whether the
+// scheme now differs from what was last loaded or saved. That is told by revisions: a change
+// that changes something gives the scheme a new revision, a change that changes nothing (the
+// component's record reads as before) keeps it, and a change made to go back (an undo or a
+// redo) names the revision it goes back to, so undoing back to the saved revision is saved.
 
-#include <QByteArray>
+#include <cstdint>
 #include <memory>
+#include <string>
 
 #include "scene/scene_root.h"
 
 struct SceneChange {
     bool repaint = false;  // the scene is to be drawn anew
-    bool scene = false;    // the scheme changed: rays drawn through it are out of date
+    bool scene = false;    // the scheme's components changed hands: whatever lists them follows
     bool bundle = false;   // the bundle parameters changed
     bool unsaved = false;  // the scheme differs from its file
 };
 
+// A state of the scheme. Two equal revisions are the same scheme as a file can tell.
+using SceneRevision = std::uint64_t;
+// Given for a change's revision: the change makes a new one (when it changes something).
+inline constexpr SceneRevision kNewRevision = 0;
+
 // The two records hold the same bundle parameters.
 bool SameBundle(const PRayParm& a, const PRayParm& b);
+
+// How a save ended: written; the file could not be opened for writing; or the writing failed
+// (the old file is left as it was).
+enum class SaveOutcome : std::uint8_t { Written, OpenFailed, WriteFailed };
+
+struct SceneOpen {
+    bool replaced = false;  // the file was opened and its scheme is the document's now
+    std::string message;    // what the user is told of the load; empty for a clean one
+};
+
+// A drag's placement, made already by its steps: from where to where, and the revisions
+// before and after it.
+struct DragPlacement {
+    int index = 0;
+    PCoord from, to;
+    SceneRevision before = 0, after = 0;
+};
 
 class SceneDocument {
 public:
@@ -25,8 +50,24 @@ public:
     // bundle parameters it governs.
     SceneDocument(TLumoWin* surface, PRayParm& bundle);
 
-    TLumoApp& Root() const { return *root_; }
+    const TLumoApp& Root() const { return *root_; }
+    // The root for what reads the optics through its caches (tracing, drawing, picking): they
+    // settle it, but no component changes through it.
+    TLumoApp& Optics() const { return *root_; }
     const PRayParm& Bundle() const { return bundle_; }
+
+    // The scheme's file (empty: none yet), as the save question and the save dialog name it.
+    const std::string& Path() const { return path_; }
+    // The scheme is named after the file at `path`, which is neither read nor written.
+    void NameFile(const std::string& path);
+    // A new empty scheme with no file.
+    SceneChange New();
+    // The file at `path` is opened and read; it becomes the scheme's file even when it cannot
+    // be opened (the scheme then stays as it was).
+    SceneOpen Open(const std::string& path);
+    // The scheme written to `path` through the safe save; on success it is the scheme's file
+    // and what it holds is the saved revision.
+    SaveOutcome Save(const std::string& path);
 
     // A whole new scheme (a new one, a file read); what it holds counts as saved.
     SceneChange ReplaceScene(std::unique_ptr<TLumoApp> root);
@@ -35,36 +76,48 @@ public:
     SceneChange MarkSaved();
     SceneChange MarkUnsaved();
 
-    // Component changes; `index` is a place in the root's list.
-    SceneChange Insert(int index, std::unique_ptr<TGroup> component);
+    // Component changes; `index` is a place in the root's list; `as` is the revision the
+    // scheme takes (an undo or a redo going back to it), or a new one.
+    SceneChange Insert(int index, std::unique_ptr<TGroup> component,
+                       SceneRevision as = kNewRevision);
     // Component `index` leaves the scheme and is handed over in `removed`.
-    SceneChange Remove(int index, std::unique_ptr<TGroup>& removed);
+    SceneChange Remove(int index, std::unique_ptr<TGroup>& removed,
+                       SceneRevision as = kNewRevision);
     // `component` takes the place of component `index` (same place in the order, so picking
     // and ties stay); the one that stood there comes back in `component`.
-    SceneChange Replace(int index, std::unique_ptr<TGroup>& component);
+    SceneChange Replace(int index, std::unique_ptr<TGroup>& component,
+                        SceneRevision as = kNewRevision);
     // Component `index` is put at `coord` (a move or a turn).
-    SceneChange Place(int index, const PCoord& coord);
+    SceneChange Place(int index, const PCoord& coord, SceneRevision as = kNewRevision);
     SceneChange SetBundle(const PRayParm& parameters);
 
-    // One step of a drag: the component is erased, moved or turned, and drawn dashed; the
-    // window repaints when the drag ends.
+    // A drag of component `index`: its steps erase, move or turn it and draw it dashed (the
+    // window repaints when the drag ends); its end tells the placement it made, which keeps
+    // the revision it began with when the component reads as it did then.
+    void BeginDrag(int index);
     SceneChange DragBy(int index, HReal dX, HReal dY);
     SceneChange TurnBy(int index, HReal dAl);
+    DragPlacement EndDrag();
 
-    bool Unsaved() const;
-    // The bytes that saving the scheme would write now.
-    const QByteArray& Bytes() const;
+    SceneRevision Revision() const { return revision_; }
+    // The revision its file holds; kNewRevision when no file holds the scheme.
+    SceneRevision SavedRevision() const { return saved_; }
+    bool Unsaved() const { return revision_ != saved_; }
 
 private:
-    SceneChange SceneChanged(bool repaint);
+    // A change of the scheme: `changed` tells whether it changed what a file can tell.
+    SceneChange SceneChanged(bool changed, SceneRevision as);
+    // The specified globals FlagSave and FileName show the document's state.
+    void Publish();
 
+    TLumoWin* surface_;
     std::unique_ptr<TLumoApp> root_;
     PRayParm& bundle_;
-    // The bytes of the file last loaded or saved, as this program writes them; none when no
-    // file holds the scheme.
-    bool savedKnown_ = true;
-    QByteArray saved_;
-    // Bytes() as last worked out; every change clears it.
-    mutable bool currentKnown_ = false;
-    mutable QByteArray current_;
+    std::string path_;
+    SceneRevision revision_ = 0;
+    SceneRevision issued_ = 0;  // the last revision given out
+    SceneRevision saved_ = 0;
+    bool dragging_ = false;
+    DragPlacement drag_;
+    std::string dragImage_;
 };

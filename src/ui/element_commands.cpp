@@ -60,7 +60,7 @@ int TWin::MakeElement(std::unique_ptr<TGroup> element, int (*edit)(TWin&, int)) 
     BeginAction(tr("создание элемента"));
     Make<InsertStep>(0, std::move(element));
     const int result = edit(*this, 0);
-    if (result == 2) Make<RemoveStep>(0);
+    if (result == 2) TakeBackAction();
     EndAction();
     return result == 2 ? 2 : 1;
 }

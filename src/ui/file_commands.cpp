@@ -16,7 +16,7 @@ const QString kScenePattern = QStringLiteral("*.lum");
 }  // namespace
 
 bool TWin::ControlFile() {
-    if (FlagSave) return true;
+    if (!doc_->Unsaved()) return true;
     if (!AskYesNo(this, tr("Внимание"), tr("Файл не записан .Записать ? "), QMessageBox::NoIcon))
         return true;
     // Yes and then no file written: the scene must not be thrown away.
@@ -24,17 +24,17 @@ bool TWin::ControlFile() {
 }
 
 bool TWin::CanClose() {
-    if (FlagSave) return true;
+    if (!doc_->Unsaved()) return true;
     const QString text =
-        tr("Файл %1 не записан . Записать ?").arg(QString::fromStdString(FileName));
+        tr("Файл %1 не записан . Записать ?").arg(QString::fromStdString(doc_->Path()));
     if (!AskYesNo(this, tr("Внимание !"), text, QMessageBox::Critical)) return true;
     return HFileSave();
 }
 
 void TWin::FileNew() {
     if (!ControlFile()) return;
-    FileName.clear();
-    ReplaceScene(std::make_unique<TLumoApp>(canvas_));
+    doc_->New();
+    SceneReplaced();
     ReDrawMenu();
 }
 
@@ -45,60 +45,33 @@ void TWin::FileOpen() {
         ReDrawMenu();
         return;
     }
-    FileName = path.toStdString();
     Beep();
-    SceneLoad load = OpenScene(FileName, canvas_);
-    if (!load.root) {
-        // The scene stays as it was; FileName keeps the chosen path.
-        App->ErrorMessage(LoadMessage(load.report));
-        ReDrawMenu();
-        return;
-    }
-    ReplaceScene(std::move(load.root));
-    if (const std::string message = LoadMessage(load.report); !message.empty())
-        App->ErrorMessage(message);
+    // Not opened, the scene stays as it was and the file keeps the chosen path.
+    const SceneOpen open = doc_->Open(path.toStdString());
+    if (open.replaced) SceneReplaced();
+    if (!open.message.empty()) App->ErrorMessage(open.message);
     ReDrawMenu();
 }
 
 bool TWin::HFileSave() {
-    const QString initial = FileName.empty() ? QString() : QString::fromStdString(FileName);
+    const QString initial = QString::fromStdString(doc_->Path());
     const QString path = AskSavePath(this, kScenePattern, initial);
     if (path.isEmpty()) {
         ReDrawMenu();
         return false;
     }
     Beep();
-    const std::string previous = FileName;
-    FileName = path.toStdString();
-
-    OpFile();
-    RewriteFile();
-    if (FlagError) {
-        App->ErrorMessage(tr("Ошибка при открытии файла").toStdString());
-        IoError();
-        FileName = previous;
-        return false;
+    switch (doc_->Save(path.toStdString())) {
+        case SaveOutcome::Written:
+            ReDrawMenu();
+            return true;
+        case SaveOutcome::OpenFailed:
+            App->ErrorMessage(tr("Ошибка при открытии файла").toStdString());
+            return false;
+        case SaveOutcome::WriteFailed:
+            break;
     }
-    // The probe line proves the file can be written; it is abandoned, so the old file stays
-    // untouched until the scene itself has been written whole.
-    WriteStr(previous);
-    DiscardFile();
-    if (FlagError) {
-        App->ErrorMessage(tr("Ошибка при открытии файла").toStdString());
-        IoError();
-        return false;
-    }
-
-    App->WriteComp(TextFile::SceneFile());
-    CloseFile();
-    const bool written = !IoError();
-    // What the file now holds is the state the save question compares with; a commit that
-    // failed leaves no file holding the scheme.
-    if (written)
-        doc_->MarkSaved();
-    else if (!FlagSave)
-        doc_->MarkUnsaved();
-    if (!written) App->ErrorMessage(tr("Ошибка при Записи в файл").toStdString());
+    App->ErrorMessage(tr("Ошибка при Записи в файл").toStdString());
     ReDrawMenu();
-    return written;
+    return false;
 }

@@ -71,7 +71,6 @@ void TWin::Replay(bool undo) {
 }
 
 void TWin::Told(const SceneChange& change) {
-    FlagSave = !change.unsaved;
     replayRepaint_ = replayRepaint_ || change.repaint;
     if (change.scene) emit SceneChanged();
 }
@@ -79,7 +78,7 @@ void TWin::Told(const SceneChange& change) {
 void TWin::BeginAction(const QString& text) {
     if (actionDepth_++ > 0) return;
     action_ = new QUndoCommand(text);
-    actionBefore_ = doc_->Bytes();
+    revisionBefore_ = doc_->Revision();
     bundleBefore_ = doc_->Bundle();
 }
 
@@ -92,9 +91,7 @@ void TWin::EndAction() {
     QUndoCommand* action = action_;
     action_ = nullptr;
     const bool changed =
-        doc_->Bytes() != actionBefore_ || !SameBundle(doc_->Bundle(), bundleBefore_);
-    actionBefore_.clear();
-    FlagSave = !doc_->Unsaved();
+        doc_->Revision() != revisionBefore_ || !SameBundle(doc_->Bundle(), bundleBefore_);
     // A click that changed nothing, or a new element cancelled, leaves no step behind.
     if (changed && action->childCount() > 0) {
         history_->push(action);  // its changes are made: the first redo is none
@@ -102,6 +99,15 @@ void TWin::EndAction() {
     } else {
         delete action;
     }
+}
+
+void TWin::TakeBackAction() {
+    if (!action_) return;
+    // Its changes undone in the reverse order of their making; the action goes on, empty.
+    action_->undo();
+    const QString text = action_->text();
+    delete action_;
+    action_ = new QUndoCommand(text);
 }
 
 void TWin::ChangeBundle(const PRayParm& parameters, const QString& text) {

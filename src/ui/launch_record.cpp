@@ -1,20 +1,16 @@
 #include "ui/launch_record.h"
 
-#include "scene/scene_document.h"
-#include "scene/scene_load.h"
-
-void LaunchRecord::Launched(TLumoApp& root, const PRayParm& bundle) {
+void LaunchRecord::Launched(SceneRevision revision, const PRayParm& bundle) {
     shown_ = true;
-    scene_ = SceneBytes(root);
+    revision_ = revision;
     bundle_ = bundle;
 }
 
 void LaunchRecord::Clear() {
     shown_ = false;
-    scene_.clear();
+    revision_ = kNewRevision;
 }
 
-bool LaunchRecord::Current(TLumoApp& root, const PRayParm& bundle) const {
-    // The bundle first: it is compared in no time, the scheme is written out.
-    return shown_ && SameBundle(bundle, bundle_) && SceneBytes(root) == scene_;
+bool LaunchRecord::Current(SceneRevision revision, const PRayParm& bundle) const {
+    return shown_ && revision == revision_ && SameBundle(bundle, bundle_);
 }

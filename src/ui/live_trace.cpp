@@ -26,7 +26,7 @@ bool TWin::LiveTracing() const {
     return liveAction_ && liveAction_->isChecked() && launch_.Shown();
 }
 
-bool TWin::RaysCurrent() const { return !tracing_ && !liveCut_ && launch_.Current(*App, RP); }
+bool TWin::RaysCurrent() const { return !tracing_ && !liveCut_ && launch_.Current(doc_->Revision(), RP); }
 
 void TWin::RepaintKeepingRays() { canvas_->Repaint(); }
 
@@ -54,7 +54,7 @@ void TWin::LiveDragFrame() {
     canvas_->ShowDirty();
     raysShown_ = true;
     if (whole)
-        launch_.Launched(*App, RP);
+        launch_.Launched(doc_->Revision(), RP);
     else
         liveCut_ = true;
 }

@@ -31,7 +31,7 @@ TWin::TWin(QWidget* parent)
       doc_(std::make_unique<SceneDocument>(canvas_, RP)),
       steps_(std::make_unique<StepContext>(
           StepContext{*doc_, [this](const SceneChange& c) { Told(c); }})),
-      App(&doc_->Root()),
+      App(&doc_->Optics()),
       history_(new QUndoStack(this)) {
     setWindowTitle(tr(" Компьютерное моделирование оптических процессов"));
     setCentralWidget(canvas_);
@@ -112,19 +112,17 @@ void TWin::Dispatch(int command) {
 }
 
 void TWin::LoadStartupScene() {
+    // The command line names the start-up file through the scene file's name.
     if (FileName.empty()) return;
-    SceneLoad load = OpenScene(FileName, canvas_);
-    if (load.root) ReplaceScene(std::move(load.root));
-    const std::string message = LoadMessage(load.report);
-    if (!message.empty())
-        QTimer::singleShot(0, this, [this, message] { App->ErrorMessage(message); });
+    const SceneOpen open = doc_->Open(FileName);
+    if (open.replaced) SceneReplaced();
+    if (!open.message.empty())
+        QTimer::singleShot(0, this, [this, message = open.message] { App->ErrorMessage(message); });
 }
 
-void TWin::ReplaceScene(std::unique_ptr<TLumoApp> root) {
+void TWin::SceneReplaced() {
     history_->clear();
-    doc_->ReplaceScene(std::move(root));
-    App = &doc_->Root();
-    FlagSave = true;
+    App = &doc_->Optics();
     launch_.Clear();
     emit SceneChanged();
 }

@@ -8,7 +8,6 @@
 // ray_hits_commands.cpp (the ray inspector) and focus_commands.cpp (the focus readout). Every
 // change of the scheme or the bundle goes through the document as a step of the history.
 
-#include <QByteArray>
 #include <QMainWindow>
 #include <QPoint>
 #include <QPointF>
@@ -185,8 +184,8 @@ private:
     // The start-up file: opened and read, or the empty scene; problems are shown once the
     // window is on the screen.
     void LoadStartupScene();
-    // A whole new scheme, taken as saved, with a new history.
-    void ReplaceScene(std::unique_ptr<TLumoApp> root);
+    // The document holds a whole new scheme, taken as saved: a new history follows.
+    void SceneReplaced();
     void CreateEditMenu();
     void CreatePanels();
     void PaintHighlight(QPainter& p);
@@ -231,6 +230,8 @@ private:
     void BeginAction(const QString& text);
     void SetActionText(const QString& text);
     void EndAction();
+    // The changes of the open action so far are taken back (a new element cancelled).
+    void TakeBackAction();
     // Makes one change of the open action (or of an action of its own).
     template <class Step, class... Args>
     void Make(Args&&... args) {
@@ -288,10 +289,9 @@ private:
     QAction* redoAction_ = nullptr;
     QUndoCommand* action_ = nullptr;
     int actionDepth_ = 0;
-    QByteArray actionBefore_;
+    SceneRevision revisionBefore_ = kNewRevision;
     PRayParm bundleBefore_;
     bool replayRepaint_ = false;
-    PCoord dragFrom_;  // where the dragged element stood when the drag began
 
     QAction* rulerAction_ = nullptr;
     RulerTool ruler_;

@@ -30,9 +30,9 @@ void TWin::WMLButtonDown(int x, int y) {
     if (App->MouseInt(sceneX, sceneY, picked)) {
         NumMove = picked;
         Regim = PRegim::MouseMove;
-        dragFrom_ = App->Component(NumMove)->Coord;
         // The whole drag, with its turns, is one step.
         BeginAction(tr("перемещение элемента"));
+        doc_->BeginDrag(NumMove);
         doc_->DragBy(NumMove, 0, 0);
         canvas_->ShowDirty();
     } else {
@@ -97,7 +97,7 @@ void TWin::SceneStep(int x, int y, HReal& dX, HReal& dY) const {
 }
 
 void TWin::EndElementDrag() {
-    Make<PlaceStep>(NumMove, dragFrom_, App->Component(NumMove)->Coord);
+    Make<PlaceStep>(doc_->EndDrag());
     EndAction();
 }
 

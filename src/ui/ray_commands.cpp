@@ -122,7 +122,7 @@ void TWin::StartRay() {
     raysShown_ = true;
     tracing_ = false;
     // What the kept paths went through, so that they are drawn again while it stays so.
-    launch_.Launched(*App, RP);
+    launch_.Launched(doc_->Revision(), RP);
     liveCut_ = false;
     ReadFocus();
     status_->TraceEnded();

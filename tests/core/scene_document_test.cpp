@@ -1,11 +1,16 @@
-// The scene document: the one place of change, what each change asks of the window, and
-// whether the scheme differs from what was last loaded or saved.
+// The scene document: the one place of change, what each change asks of the window, whether
+// the scheme differs from what was last loaded or saved, and its file.
 #include "scene/scene_document.h"
 
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <functional>
 #include <memory>
 
+#include "persistence/text_file.h"
 #include "recording_surface.h"
 #include "scene/lens.h"
 #include "scene/plate.h"
@@ -26,7 +31,7 @@ protected:
     }
 
     std::unique_ptr<TGroup> Mirror(HReal x) {
-        return std::make_unique<TSferMirror>(&doc_.Root(), 100, 90, PCoord{x, 50, 0});
+        return std::make_unique<TSferMirror>(&doc_.Optics(), 100, 90, PCoord{x, 50, 0});
     }
 
     RecordingSurface surface_;
@@ -43,6 +48,7 @@ TEST_F(SceneDocumentTest, AnEmptyDocumentIsSaved) {
 }
 
 TEST_F(SceneDocumentTest, InsertAndRemoveHandOverTheComponent) {
+    const SceneRevision saved = doc_.Revision();
     std::unique_ptr<TGroup> mirror = Mirror(700);
     const TGroup* kept = mirror.get();
     SceneChange c = doc_.Insert(1, std::move(mirror));
@@ -52,16 +58,22 @@ TEST_F(SceneDocumentTest, InsertAndRemoveHandOverTheComponent) {
     EXPECT_EQ(doc_.Root().GetEl(1)->Master, &doc_.Root());
 
     std::unique_ptr<TGroup> removed;
-    c = doc_.Remove(1, removed);
+    c = doc_.Remove(1, removed, saved);
     EXPECT_EQ(removed.get(), kept);
     EXPECT_TRUE(c.repaint && c.scene);
     EXPECT_FALSE(c.unsaved) << "back to the scheme of the file";
+    EXPECT_EQ(doc_.Revision(), saved);
     EXPECT_EQ(doc_.Root().GetCount(), 2);
     EXPECT_EQ(doc_.Root().GetEl(0)->Deter, det_Lens);
+    // Taken out as a change of its own, it is a scheme no file holds.
+    EXPECT_TRUE(doc_.Insert(1, std::move(removed)).unsaved);
+    EXPECT_TRUE(doc_.Remove(1, removed).unsaved);
+    EXPECT_NE(doc_.Revision(), saved);
 }
 
 // The replacement keeps the place in the order, so picking and ties stay as they were.
 TEST_F(SceneDocumentTest, ReplaceKeepsThePlaceInTheOrder) {
+    const SceneRevision saved = doc_.Revision();
     const TGroup* plate = doc_.Root().Component(1);
     std::unique_ptr<TGroup> other = Mirror(100);
     const TGroup* mirror = other.get();
@@ -70,18 +82,87 @@ TEST_F(SceneDocumentTest, ReplaceKeepsThePlaceInTheOrder) {
     EXPECT_EQ(doc_.Root().GetEl(1), mirror);
     EXPECT_EQ(doc_.Root().GetEl(0)->Deter, det_Lens);
     EXPECT_TRUE(c.unsaved);
-    c = doc_.Replace(1, other);
+    c = doc_.Replace(1, other, saved);
     EXPECT_EQ(doc_.Root().GetEl(1), plate);
     EXPECT_FALSE(c.unsaved);
 }
 
 TEST_F(SceneDocumentTest, PlaceMovesAndTurns) {
     const PCoord was = doc_.Root().GetEl(0)->Coord;
+    const SceneRevision saved = doc_.Revision();
     SceneChange c = doc_.Place(0, PCoord{310, 140, 15});
     EXPECT_TRUE(c.unsaved && c.repaint);
     EXPECT_EQ(doc_.Root().GetEl(0)->Coord.A, 15);
-    c = doc_.Place(0, was);
+    c = doc_.Place(0, was, saved);
     EXPECT_FALSE(c.unsaved);
+}
+
+// A change that changes nothing a file can tell keeps the revision: no save question, and
+// rays traced before it stay current.
+TEST_F(SceneDocumentTest, AChangeThatChangesNothingKeepsTheRevision) {
+    const SceneRevision saved = doc_.Revision();
+    const struct {
+        const char* name;
+        std::function<SceneChange()> change;
+    } cases[] = {
+        {"the same place", [&] { return doc_.Place(0, doc_.Root().GetEl(0)->Coord); }},
+        {"a place beyond the digits of a file",
+         [&] {
+             PCoord c = doc_.Root().GetEl(1)->Coord;
+             c.X += 1e-16L;
+             return doc_.Place(1, c);
+         }},
+        {"the same lens built anew",
+         [&] {
+             std::unique_ptr<TGroup> same =
+                 std::make_unique<TLens>(&doc_.Optics(), StartLens(), PCoord{300, 150, 0});
+             return doc_.Replace(0, same);
+         }},
+    };
+    for (const auto& c : cases) {
+        EXPECT_FALSE(c.change().unsaved) << c.name;
+        EXPECT_EQ(doc_.Revision(), saved) << c.name;
+        EXPECT_FALSE(doc_.Unsaved()) << c.name;
+    }
+    // Another glass is a change, though the kind and the place are the same.
+    PLensBuf other = StartLens();
+    other.Ind = 3;
+    std::unique_ptr<TGroup> lens =
+        std::make_unique<TLens>(&doc_.Optics(), other, PCoord{300, 150, 0});
+    EXPECT_TRUE(doc_.Replace(0, lens).unsaved);
+    EXPECT_NE(doc_.Revision(), saved);
+}
+
+// A drag's frames are revisions of their own; its end names the placement it made, and a drag
+// back to where it began is the scheme it began with.
+TEST_F(SceneDocumentTest, ADragTellsThePlacementItMade) {
+    const SceneRevision saved = doc_.Revision();
+    const PCoord from = doc_.Root().GetEl(0)->Coord;
+    doc_.BeginDrag(0);
+    doc_.DragBy(0, 0, 0);
+    EXPECT_EQ(doc_.Revision(), saved) << "the press moves nothing";
+    doc_.DragBy(0, 7, 2);
+    const SceneRevision frame = doc_.Revision();
+    EXPECT_NE(frame, saved);
+    EXPECT_TRUE(doc_.Unsaved());
+    doc_.TurnBy(0, 15);
+    EXPECT_NE(doc_.Revision(), frame);
+    DragPlacement placed = doc_.EndDrag();
+    EXPECT_EQ(placed.index, 0);
+    EXPECT_EQ(placed.from.X, from.X);
+    EXPECT_EQ(placed.to.X, from.X + 7);
+    EXPECT_EQ(placed.to.A, 15);
+    EXPECT_EQ(placed.before, saved);
+    EXPECT_EQ(placed.after, doc_.Revision());
+    EXPECT_TRUE(doc_.Unsaved());
+
+    doc_.Place(0, from, saved);
+    doc_.BeginDrag(0);
+    doc_.DragBy(0, 7, 2);
+    doc_.DragBy(0, -7, -2);
+    placed = doc_.EndDrag();
+    EXPECT_EQ(placed.after, saved);
+    EXPECT_FALSE(doc_.Unsaved());
 }
 
 // A drag draws the element itself, dashed, and leaves the repaint to the drag's end.
@@ -118,12 +199,66 @@ TEST_F(SceneDocumentTest, SavedIsWhatSavingWouldWrite) {
     EXPECT_TRUE(doc_.Unsaved());
     EXPECT_FALSE(doc_.MarkSaved().unsaved);
     EXPECT_FALSE(doc_.Unsaved());
+    EXPECT_FALSE(FlagSave == doc_.Unsaved());
     EXPECT_TRUE(doc_.MarkUnsaved().unsaved);
     EXPECT_TRUE(doc_.Unsaved()) << "no file holds the scheme after a failed save";
+    EXPECT_FALSE(FlagSave);
     // A difference beyond the 15 digits a file keeps would write the same file.
     doc_.MarkSaved();
     doc_.Place(0, PCoord{1 + 1e-17L, 2, 3});
     EXPECT_FALSE(doc_.Unsaved());
+}
+
+// Saved, the scheme is its file's; opened again, the file gives the same scheme, saved.
+TEST_F(SceneDocumentTest, SaveAndOpenGoThroughTheDocumentsFile) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const std::string path = QDir(dir.path()).filePath(QStringLiteral("two.lum")).toStdString();
+    doc_.Place(0, PCoord{10, 20, 30});
+    ASSERT_TRUE(doc_.Unsaved());
+    ASSERT_EQ(doc_.Save(path), SaveOutcome::Written);
+    EXPECT_EQ(doc_.Path(), path);
+    EXPECT_FALSE(doc_.Unsaved());
+    EXPECT_TRUE(FlagSave);
+    const QByteArray written = SceneBytes(doc_.Optics());
+
+    EXPECT_FALSE(doc_.New().unsaved);
+    EXPECT_TRUE(doc_.Path().empty());
+    EXPECT_EQ(doc_.Root().GetCount(), 0);
+
+    const SceneOpen open = doc_.Open(path);
+    EXPECT_TRUE(open.replaced);
+    EXPECT_TRUE(open.message.empty());
+    EXPECT_EQ(doc_.Path(), path);
+    EXPECT_FALSE(doc_.Unsaved());
+    QFile file(QString::fromStdString(path));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), written);
+    // The reader puts the components back in the reverse order.
+    ASSERT_EQ(doc_.Root().GetCount(), 2);
+    EXPECT_EQ(doc_.Root().GetEl(1)->Coord.A, 30);
+}
+
+// A file that cannot be written leaves the scheme unsaved and its file as it was; one that
+// cannot be opened leaves the scheme and names the chosen file.
+TEST_F(SceneDocumentTest, FailedFilesLeaveTheScheme) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const std::string path = QDir(dir.path()).filePath(QStringLiteral("one.lum")).toStdString();
+    ASSERT_EQ(doc_.Save(path), SaveOutcome::Written);
+    doc_.Place(0, PCoord{1, 2, 3});
+    const std::string folder = QDir(dir.path()).filePath(QStringLiteral("no/such")).toStdString();
+    EXPECT_EQ(doc_.Save(folder), SaveOutcome::OpenFailed);
+    EXPECT_EQ(doc_.Path(), path);
+    EXPECT_TRUE(doc_.Unsaved());
+    EXPECT_FALSE(FlagSave);
+
+    const SceneOpen open = doc_.Open(folder);
+    EXPECT_FALSE(open.replaced);
+    EXPECT_FALSE(open.message.empty());
+    EXPECT_EQ(doc_.Path(), folder);
+    EXPECT_EQ(doc_.Root().GetCount(), 2);
+    EXPECT_TRUE(doc_.Unsaved());
 }
 
 }  // namespace

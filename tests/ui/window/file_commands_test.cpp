@@ -87,7 +87,7 @@ private:
 void FileCommandsTest::SaveTwoComponents(const QString& path) {
     AddPlate(win_->Scene(), PCoord{100, 100, 0});
     AddLens(win_->Scene(), PCoord{500, 300, 10});
-    FlagSave = false;
+    TakeAsUnsaved(*win_);
     ModalSequence user({ChooseFile(path)});
     Trigger(*win_, cm_HFileSave);
     QVERIFY(user.finished());
@@ -156,9 +156,9 @@ void FileCommandsTest::save() {
     QFETCH(QString, fileName);
     QFETCH(bool, repainted);
 
-    FileName = Path("old.lum").toStdString();
+    win_->Document().NameFile(Path("old.lum").toStdString());
     AddPlate(win_->Scene(), PCoord{100, 100, 0});
-    FlagSave = false;
+    TakeAsUnsaved(*win_);
     win_->ReDrawMenu();
     DrawRays();
 
@@ -193,7 +193,7 @@ void FileCommandsTest::saveThatCannotWriteKeepsTheOldFile() {
     SaveTwoComponents(path);
     const QByteArray before = Contents(path);
     AddPlate(win_->Scene(), PCoord{300, 500, 0});
-    FlagSave = false;
+    TakeAsUnsaved(*win_);
 
     BoxSeen box;
     ModalSequence user({ChooseFile(path), Answer(QMessageBox::Ok, &box)});
@@ -213,7 +213,7 @@ void FileCommandsTest::saveOverANamedPipeLeavesIt() {
     const QString pipe = Path("pipe.lum");
     QCOMPARE(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
     AddPlate(win_->Scene(), PCoord{100, 100, 0});
-    FlagSave = false;
+    TakeAsUnsaved(*win_);
     BoxSeen box;
     ModalSequence user({ChooseFile(pipe), Answer(QMessageBox::Ok, &box)});
     Trigger(*win_, cm_HFileSave);
@@ -266,8 +266,8 @@ void FileCommandsTest::open() {
     ResetProgramState();
     win_ = OpenWindow();
     AddPlate(win_->Scene(), PCoord{50, 500, 0});
-    FlagSave = false;
-    FileName = "before.lum";
+    TakeAsUnsaved(*win_);
+    win_->Document().NameFile("before.lum");
     win_->ReDrawMenu();
     DrawRays();
 
@@ -314,7 +314,7 @@ void FileCommandsTest::controlFile() {
     QFETCH(bool, savedFile);
 
     AddPlate(win_->Scene(), PCoord{100, 100, 0});
-    FlagSave = false;
+    TakeAsUnsaved(*win_);
     const QString target = Path("saved.lum");
 
     BoxSeen box;
@@ -384,7 +384,10 @@ void FileCommandsTest::canClose() {
     QFETCH(bool, closed);
 
     AddPlate(win_->Scene(), PCoord{100, 100, 0});
-    FlagSave = !unsaved;
+    if (unsaved)
+        TakeAsUnsaved(*win_);
+    else
+        TakeAsSaved(*win_);
     const QString target = Path("closing.lum");
 
     BoxSeen box;
@@ -423,7 +426,7 @@ void FileCommandsTest::questionWaitsForYesOrNo_data() {
 void FileCommandsTest::questionWaitsForYesOrNo() {
     QFETCH(bool, closing);
     AddPlate(win_->Scene(), PCoord{100, 100, 0});
-    FlagSave = false;
+    TakeAsUnsaved(*win_);
     bool stayed = false;
     ModalSequence user({[&stayed](QWidget* w) {
         PressKey(w, Qt::Key_Escape);
@@ -451,7 +454,7 @@ void FileCommandsTest::closingRightAfterOpenAsksNothing() {
     const QString path = Path("o.lum");
     SaveTwoComponents(path);
     AddPlate(win_->Scene(), PCoord{300, 300, 0});
-    FlagSave = false;
+    TakeAsUnsaved(*win_);
     {
         ModalSequence user({Answer(QMessageBox::No), ChooseFile(path)});
         Trigger(*win_, cm_HFileOpen);

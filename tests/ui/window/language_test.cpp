@@ -174,7 +174,7 @@ private slots:
         QTRY_VERIFY(cancel.finished());
         QCOMPARE(shown, rayDialog);
 
-        FlagSave = false;
+        TakeAsUnsaved(*win);
         ModalSequence no({Seen(shown, Answer(QMessageBox::No))});
         Trigger(*win, cm_HFileNew);
         QTRY_VERIFY(no.finished());

@@ -9,6 +9,7 @@
 #include <QUndoStack>
 #include <cmath>
 #include <initializer_list>
+#include <map>
 #include <memory>
 
 #include "persistence/text_file.h"
@@ -130,8 +131,8 @@ inline QImage FreshCanvas(TWin& win, const ViewTransform& view, QSize size, bool
 }
 
 // Empty when the canvas, repainted where it stands, shows what the document holds: the
-// document's bytes are those of its scheme, and the canvas has the pixels of the scheme's
-// components built anew from their parameters and drawn on a fresh picture at the same view.
+// scheme can be saved, and the canvas has the pixels of the scheme's components built anew
+// from their parameters and drawn on a fresh picture at the same view.
 inline QString CheckCanvasShowsDocument(TWin& win) {
     LumoCanvas& canvas = win.Canvas();
     if (canvas.Image().size() != canvas.size())
@@ -141,10 +142,8 @@ inline QString CheckCanvasShowsDocument(TWin& win) {
             .arg(canvas.width())
             .arg(canvas.height());
     bool written = false;
-    const QByteArray bytes = SceneBytes(win.Scene(), &written);
+    SceneBytes(win.Scene(), &written);
     if (!written) return QStringLiteral("the scheme cannot be saved");
-    if (bytes != win.Document().Bytes())
-        return QStringLiteral("the document's bytes are not those of its scheme");
     canvas.Repaint();
     const QImage fresh = FreshCanvas(win, canvas.View(), canvas.Image().size(), win.GridShown(),
                                      win.KeptRaysShown());
@@ -154,19 +153,25 @@ inline QString CheckCanvasShowsDocument(TWin& win) {
     return {};
 }
 
-// Empty when the save question follows the document: it is asked exactly when the scheme
-// differs from its file.
-inline QString CheckSaveQuestion(TWin& win) {
+// Empty when the save question follows the document, and a scheme taken as saved writes the
+// very bytes it had when it was last taken as saved at that revision (`saved` remembers them
+// from one call to the next).
+inline QString CheckSaveQuestion(TWin& win, std::map<SceneRevision, QByteArray>& saved) {
     if (FlagSave == win.Document().Unsaved())
         return FlagSave ? QStringLiteral("a changed scheme is taken as saved")
                         : QStringLiteral("an unchanged scheme is taken as unsaved");
+    if (win.Document().Unsaved()) return {};
+    const QByteArray bytes = SceneBytes(win.Scene());
+    const auto [at, first] = saved.emplace(win.Document().SavedRevision(), bytes);
+    if (!first && at->second != bytes)
+        return QStringLiteral("a scheme taken as saved is not the one that was saved");
     return {};
 }
 
 // Empty when taking back every step of the history and making them all again gives back the
 // scheme and the bundle as they stand. Only between drags: an undo ends a drag.
 inline QString CheckHistoryRoundTrip(TWin& win) {
-    const QByteArray scheme = win.Document().Bytes();
+    const QByteArray scheme = SceneBytes(win.Scene());
     const PRayParm bundle = win.Document().Bundle();
     QUndoStack& history = win.History();
     const int at = history.index();
@@ -181,7 +186,7 @@ inline QString CheckHistoryRoundTrip(TWin& win) {
             .arg(undone)
             .arg(history.index())
             .arg(at);
-    if (win.Document().Bytes() != scheme)
+    if (SceneBytes(win.Scene()) != scheme)
         return QStringLiteral("undo and redo of %1 steps give another scheme").arg(undone);
     if (!SameBundle(win.Document().Bundle(), bundle))
         return QStringLiteral("undo and redo of %1 steps give another bundle").arg(undone);

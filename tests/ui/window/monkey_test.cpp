@@ -20,6 +20,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <deque>
+#include <map>
 #include <mutex>
 #include <random>
 #include <string>
@@ -461,13 +462,14 @@ void Settle(TWin& win) {
 // Every so many steps, and at the end, the whole history is taken back and made again.
 constexpr int kHistoryEvery = 50;
 
-QString Fault(TWin& win, bool closed, bool history) {
+// `saved`: the bytes of each saved revision met so far in the run.
+QString Fault(TWin& win, bool closed, bool history, std::map<SceneRevision, QByteArray>& saved) {
     if (closed) return QStringLiteral("the window closed unasked");
     if (!win.isVisible()) return QStringLiteral("the window is not shown");
     QString fault = CheckFiniteGeometry(win);
     if (fault.isEmpty()) fault = CheckElementList(win);
     // A drag's moves become a change of the file when the drag ends (or is abandoned).
-    if (fault.isEmpty() && !win.DragInProgress()) fault = CheckSaveQuestion(win);
+    if (fault.isEmpty() && !win.DragInProgress()) fault = CheckSaveQuestion(win, saved);
     if (fault.isEmpty()) fault = CheckCanvasShowsDocument(win);
     if (fault.isEmpty() && history && !win.DragInProgress()) {
         fault = CheckHistoryRoundTrip(win);
@@ -518,6 +520,7 @@ private slots:
         spent.start();
         int step = 0;
         QString fault;
+        std::map<SceneRevision, QByteArray> saved;
         {
             Monkey monkey(*win, seed, folder);
             playing = true;
@@ -526,12 +529,12 @@ private slots:
                 monkey.Step(step);
                 Settle(*win);
                 if (monkey.ReopenIfAsked()) closed_ = false;
-                fault = Fault(*win, closed_, step % kHistoryEvery == kHistoryEvery - 1);
+                fault = Fault(*win, closed_, step % kHistoryEvery == kHistoryEvery - 1, saved);
                 if (!fault.isEmpty()) break;
             }
             monkey.LetGo();
             Settle(*win);
-            if (fault.isEmpty()) fault = Fault(*win, closed_, true);
+            if (fault.isEmpty()) fault = Fault(*win, closed_, true, saved);
             trail.Pause();
             playing = false;
         }

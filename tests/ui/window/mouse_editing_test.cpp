@@ -67,6 +67,7 @@ private slots:
         QVERIFY(win_);
         AddPlate(win_->Scene(), kOldAt);
         AddPlate(win_->Scene(), kNewAt);
+        TakeAsSaved(*win_);
         win_->ReDrawMenu();
     }
     void cleanup() {
@@ -119,7 +120,7 @@ void MouseEditingTest::stateMachine_data() {
     QTest::newRow("right click with no drag") << "R600,400" << -1 << QPoint() << 0.0 << "THGMENU"
                                               << true << false << false << start << 45.0;
     QTest::newRow("element clicked without moving")
-        << "L150,110 U150,110" << kOld << QPoint() << 0.0 << "ПАНЕЛЬЭЛЕМЕНТА" << false << false
+        << "L150,110 U150,110" << kOld << QPoint() << 0.0 << "ПАНЕЛЬЭЛЕМЕНТА" << true << false
         << false << start << 45.0;
     QTest::newRow("element dragged along its pixel row")
         << "L150,110 M200,110 U260,110" << kOld << QPoint(110, 0) << 0.0 << "ПАНЕЛЬЭЛЕМЕНТА"
@@ -260,6 +261,8 @@ void MouseEditingTest::commandDuringADragEndsIt() {
     QFETCH(int, components);
     QWidget* canvas = &win_->Canvas();
     QTest::mousePress(canvas, Qt::LeftButton, {}, QPoint(150, 110));
+    // Moved, so that the scheme the command leaves is a changed one.
+    QTest::mouseMove(canvas, QPoint(160, 115));
     QVERIFY(win_->DragInProgress());
     {
         ModalSequence user(command == cm_HFileNew

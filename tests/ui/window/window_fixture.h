@@ -287,9 +287,9 @@ inline void ClickElement(TWin& win, int index) {
 
 // The scheme as it stands is what its file holds, as right after a load: the save question
 // is asked only about what changes from here.
-inline void TakeAsSaved(TWin& win) {
-    win.Document().MarkSaved();
-    FlagSave = true;
-}
+inline void TakeAsSaved(TWin& win) { win.Document().MarkSaved(); }
+
+// The scheme as it stands is what no file holds: the save question is asked.
+inline void TakeAsUnsaved(TWin& win) { win.Document().MarkUnsaved(); }
 
 }  // namespace lumo::test
