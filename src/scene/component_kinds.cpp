@@ -9,18 +9,50 @@
 
 namespace {
 
+std::vector<HReal> ValuesOf(const P4Angle& d) {
+    return {HReal(d.T1), HReal(d.T2), HReal(d.T3), HReal(d.T4), d.X1, d.Y1,
+            d.X2,        d.Y2,        d.X3,        d.Y3,        d.X4, d.Y4};
+}
+
+std::vector<HReal> ValuesOf(const PLensBuf& d) {
+    return {d.Rad1, d.Rad2, d.Dist, d.Dsvet, HReal(d.Typ1), HReal(d.Typ2)};
+}
+
+std::vector<HReal> ValuesOf(const PHSferMirror& d) { return {d.Rad, d.Al}; }
+
+// The entry of kind T, whose class follows the shape component_kinds.h asks of a kind.
 template <class T>
-std::unique_ptr<TGroup> LoadKind(PLumo master, TextFile& F) {
-    return TGroup::Load<T>(master, F);
+ComponentKind KindEntry(PDeter code, const char* name) {
+    return {
+        code,
+        name,
+        typeid(T),
+        [](PLumo master, TextFile& F) -> std::unique_ptr<TGroup> {
+            return TGroup::Load<T>(master, F);
+        },
+        [](TGroup& component, TextFile& F) { component.WriteComp(F); },
+        [](PLumo master, const PCoord& place) -> std::unique_ptr<TGroup> {
+            return std::make_unique<T>(master, T::DefaultRecord(), place);
+        },
+        [](const TGroup& component, PLumo master) -> std::unique_ptr<TGroup> {
+            const T& c = dynamic_cast<const T&>(component);
+            auto copy = std::make_unique<T>(master, c.Parameters(), c.Coord);
+            copy->Ind = c.Ind;  // a mirror's glass line is kept, though it only reflects
+            return copy;
+        },
+        [](const TGroup& component) {
+            return ValuesOf(dynamic_cast<const T&>(component).Parameters());
+        },
+    };
 }
 
 }  // namespace
 
 const std::vector<ComponentKind>& ComponentKinds() {
     static const std::vector<ComponentKind> kinds = {
-        {det_Plate, "plate", typeid(TPlate), LoadKind<TPlate>},
-        {det_Lens, "lens", typeid(TLens), LoadKind<TLens>},
-        {det_SferMir, "mirror", typeid(TSferMirror), LoadKind<TSferMirror>},
+        KindEntry<TPlate>(det_Plate, "plate"),
+        KindEntry<TLens>(det_Lens, "lens"),
+        KindEntry<TSferMirror>(det_SferMir, "mirror"),
     };
     return kinds;
 }
@@ -44,7 +76,10 @@ std::string RecordImage(TGroup& component) {
     TextFile memory(buffer);
     memory.Bind();
     memory.Rewrite();
-    component.WriteComp(memory);
+    if (const ComponentKind* kind = KindOf(component))
+        kind->write(component, memory);
+    else
+        component.WriteComp(memory);
     memory.Close();
     return bytes.toStdString();
 }

@@ -2,12 +2,19 @@
 // The kinds of component, one entry each: what the rest of the program asks of a kind. A new
 // kind is its class and one entry in component_kinds.cpp (and, for the window, one entry in
 // ui/kind_editors.cpp); nothing else tells the kinds apart.
+//
+// A kind's class gives the entry what it is made of: `Record`, the parameters it is built
+// from; `DefaultRecord()`; `Parameters()`, its own; and a constructor from a master, a record
+// and a placement.
 
 #include <memory>
+#include <string>
 #include <typeinfo>
 #include <vector>
 
 #include "scene/group.h"
+
+class TextFile;
 
 struct ComponentKind {
     PDeter code;       // its Deter, the kind code of its scene-file record
@@ -16,6 +23,14 @@ struct ComponentKind {
     // A new component of the kind whose record F is at (its lines after the code): read by
     // its class's ReadComp, then built by its InitSlave.
     std::unique_ptr<TGroup> (*load)(PLumo master, TextFile& F);
+    // The component's record, head and own lines, written on F (open for writing).
+    void (*write)(TGroup& component, TextFile& F);
+    // One built from the kind's default parameters at `place`.
+    std::unique_ptr<TGroup> (*makeDefault)(PLumo master, const PCoord& place);
+    // One built anew from the parameters, placement and glass of `component`: the same record.
+    std::unique_ptr<TGroup> (*copy)(const TGroup& component, PLumo master);
+    // The values of its own lines, after the head, in the order of the file.
+    std::vector<HReal> (*values)(const TGroup& component);
 };
 
 const std::vector<ComponentKind>& ComponentKinds();

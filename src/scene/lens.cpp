@@ -25,6 +25,18 @@ void MakeAngle(HReal R, HReal Dsvet, HReal& D, HReal& Ab, HReal& Ae) {
 
 }  // namespace
 
+PLensBuf TLens::DefaultRecord() {
+    PLensBuf b;
+    b.Rad1 = 200;
+    b.Rad2 = -150;
+    b.Dist = 70;
+    b.Dsvet = 200;
+    b.Ind = 2;
+    b.Typ1 = type_Refraction;
+    b.Typ2 = type_Refraction;
+    return b;
+}
+
 TLens::TLens(PLumo M, const PLensBuf& cData, const PCoord& cCoord) : TGroup(M) {
     Coord = cCoord;
     Data = cData;

@@ -6,9 +6,15 @@
 
 class TLens : public TGroup {
 public:
+    using Record = PLensBuf;  // what it is built from, and what its dialog edits
+    // Radii 200 and -150, 70 apart, clear diameter 200, glass 2, both surfaces refracting.
+    static PLensBuf DefaultRecord();
+
     TLens(PLumo M, const PLensBuf& cData, const PCoord& cCoord);
     // An empty lens to be filled from the scene file (see TGroup::Load).
     explicit TLens(PLumo M);
+
+    const PLensBuf& Parameters() const { return Data; }
 
     void ReadComp(TextFile& F) override;
     void WriteComp(TextFile& F) override;
@@ -19,8 +25,16 @@ public:
 
 class TSferMirror : public TLens {
 public:
+    using Record = PHSferMirror;
+    // Radius 100, angular field 90.
+    static PHSferMirror DefaultRecord() { return PHSferMirror{100, 90}; }
+
     TSferMirror(PLumo M, HReal cRad, HReal cAl, const PCoord& cCoord);
+    TSferMirror(PLumo M, const PHSferMirror& cData, const PCoord& cCoord)
+        : TSferMirror(M, cData.Rad, cData.Al, cCoord) {}
     explicit TSferMirror(PLumo M);
+
+    PHSferMirror Parameters() const { return PHSferMirror{Rad, Al}; }
 
     void ReadComp(TextFile& F) override;
     void WriteComp(TextFile& F) override;

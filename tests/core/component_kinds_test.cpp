@@ -6,6 +6,7 @@
 #include <set>
 #include <string>
 
+#include "persistence/number_text.h"
 #include "scene/lens.h"
 #include "scene/line_surface.h"
 #include "scene/plate.h"
@@ -59,6 +60,53 @@ TEST(ComponentKinds, EachKindReadsTheRecordItWrites) {
         EXPECT_EQ(KindOf(loaded), KindOf(original));
         EXPECT_EQ(RecordImage(loaded), RecordImage(*root.Component(i)));
         EXPECT_EQ(loaded.GetCount(), original.GetCount()) << "its surfaces built";
+    }
+}
+
+// The numbers of a record image after its head (kind code, name, glass, x, y, angle).
+std::vector<HReal> OwnLines(const std::string& image) {
+    std::vector<HReal> values;
+    std::size_t at = 0;
+    for (int line = 0; at < image.size(); ++line) {
+        const std::size_t end = image.find("\r\n", at);
+        if (line >= 6) {
+            std::string text = image.substr(at, end - at);
+            text.erase(0, text.find_first_not_of(' '));
+            HReal v = 0;
+            EXPECT_TRUE(ParseReal(text, v)) << image;
+            values.push_back(v);
+        }
+        at = end + 2;
+    }
+    return values;
+}
+
+// Every entry's default, copy and values agree with the record its class writes.
+TEST(ComponentKinds, DefaultsCopiesAndValuesAreTheRecord) {
+    TLumoApp root(nullptr);
+    TLumoApp other(nullptr);
+    for (const ComponentKind& k : ComponentKinds()) {
+        SCOPED_TRACE(k.name);
+        const PCoord place{12.5L, -7, 30};
+        std::unique_ptr<TGroup> made = k.makeDefault(&root, place);
+        ASSERT_NE(made, nullptr);
+        EXPECT_EQ(KindOf(*made), &k);
+        EXPECT_EQ(made->Deter, k.code);
+        EXPECT_EQ(made->Coord.X, place.X);
+        EXPECT_EQ(made->Coord.A, place.A);
+        EXPECT_GT(made->GetCount(), 0) << "its surfaces built";
+        EXPECT_EQ(k.values(*made), OwnLines(RecordImage(*made)));
+
+        // A component read from a file, with a glass line its parameters do not hold.
+        made->Ind = 5;
+        root.Insert(std::move(made));
+        auto loaded = SceneFromBytes(SceneBytes(root), nullptr);
+        ASSERT_EQ(loaded->GetCount(), 1);
+        std::unique_ptr<TGroup> copy = k.copy(*loaded->Component(0), &other);
+        EXPECT_EQ(copy->Master, &other);
+        EXPECT_EQ(RecordImage(*copy), RecordImage(*loaded->Component(0)));
+        EXPECT_EQ(copy->GetCount(), loaded->Component(0)->GetCount());
+        root.DelElement(0);
     }
 }
 
