@@ -5,19 +5,23 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <optional>
+#include <thread>
 #include <vector>
 
 #include "random_scene.h"
 #include "recording_surface.h"
+#include "scene/lens.h"
+#include "scene/plate.h"
+#include "scene/scene_root.h"
+#include "scene_builders.h"
 #include "trace/kept_bundle.h"
 #include "trace/kept_ray_trace.h"
 #include "trace/ray_bundle.h"
-#include "scene/lens.h"
-#include "scene/scene_root.h"
-#include "scene_builders.h"
 
 namespace {
 
@@ -174,6 +178,60 @@ TEST(BundleTraceTest, RunsCoverTheBundleInOrder) {
                 EXPECT_GT(runs, 1u) << threads;
             }
         }
+    }
+}
+
+// A bundle far larger than the paths the threads may trace ahead, so that the slots they trace
+// into are used again and again, handed over to a consumer slower than the tracers: the ring
+// is full most of the time and every free slot is claimed at once. No path may change while
+// the consumer holds it, and every one arrives whole, in order.
+TEST(BundleTraceTest, ASlowConsumerOfABigBundleGetsEveryPathWhole) {
+    TLumoApp root(nullptr);
+    root.Insert(std::make_unique<TLens>(&root, StartLens(), PCoord{300, 150, 0}));
+    root.Insert(std::make_unique<TPlate>(&root, StartPlate(), PCoord{500, 60, 20}));
+    root.Insert(std::make_unique<TSferMirror>(&root, -300, 30, PCoord{800, 150, 0}));
+    PRayParm rp;
+    rp.KolvoRays = 40000;
+    rp.XBegRay = 0, rp.YBegRay = 150, rp.StepY = 260.0L / 40000, rp.StepAl = 10.0L / 40000;
+    rp.ColMas[3] = 1;
+    const std::vector<RayPath> one = Paths(root, rp, 1);
+    ASSERT_EQ(one.size(), 40001u);
+    for (const int threads : {3, 8}) {
+        BundleTraceOptions options;
+        options.threads = threads;
+        std::vector<RayPath> taken;
+        taken.reserve(one.size());
+        ASSERT_TRUE(TraceBundle(root, rp, options, [&](RayPath& p) {
+            const std::size_t k = taken.size();
+            taken.push_back(p);
+            if (k % 64 == 0) {
+                // Held for a while: the tracers fill the ring meanwhile, and the path must
+                // not change under the consumer.
+                std::this_thread::sleep_for(std::chrono::microseconds(200));
+                EXPECT_NO_FATAL_FAILURE(ExpectSamePaths({taken.back()}, {p})) << k;
+            }
+            return true;
+        }));
+        ExpectSamePaths(one, taken);
+    }
+}
+
+// Rays that cannot be started (beyond the reals) have no path on any number of threads, even
+// where the slot they would have been traced into held a path of an earlier bundle.
+TEST(BundleTraceTest, RaysThatCannotStartHaveNoPathOnAnyThreads) {
+    const auto root = random_scene::Scene(nullptr, 11);
+    // Half the indices start beyond the reals.
+    PRayParm far = random_scene::Bundle(1200);
+    far.StepX = std::numeric_limits<HReal>::max() / 300;
+    const std::vector<RayPath> one = Paths(*root, far, 1);
+    ASSERT_GT(one.size(), 0u);
+    ASSERT_LT(one.size(), 1201u * 3 * 2 / 3);
+    for (const RayPath& p : one) ASSERT_LE(std::abs(p.index), 300) << p.index;
+    for (const int threads : {2, 4, 8}) {
+        // Every slot holding a path, then the bundle with holes.
+        const std::vector<RayPath> whole = Paths(*root, random_scene::Bundle(1200), threads);
+        ASSERT_EQ(whole.size(), 1201u * 3);
+        ExpectSamePaths(one, Paths(*root, far, threads));
     }
 }
 

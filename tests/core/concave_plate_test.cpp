@@ -25,6 +25,14 @@ P4Angle Corners(HReal x1, HReal y1, HReal x2, HReal y2, HReal x3, HReal y3, HRea
     return p;
 }
 
+// The same outline with other kinds of side, side k running from corner k to the next.
+P4Angle Sides(P4Angle p, PTypeElement t1, PTypeElement t2, PTypeElement t3, PTypeElement t4) {
+    p.T1 = t1, p.T2 = t2, p.T3 = t3, p.T4 = t4;
+    return p;
+}
+
+constexpr PTypeElement kGlass = type_Refraction, kMirror = type_Reflection;
+
 // Inside by the even-odd rule: a ray from the point crosses the outline an odd number of times.
 bool Inside(const P4Angle& p, const PCoord& at, HReal x, HReal y) {
     const HReal xs[4] = {p.X1, p.X2, p.X3, p.X4}, ys[4] = {p.Y1, p.Y2, p.Y3, p.Y4};
@@ -46,6 +54,19 @@ struct Shape {
 const Shape kShapes[] = {
     {"arrowhead", Corners(0, 0, 100, 50, 0, 100, 30, 50), PlateShape::Concave},
     {"notched", Corners(0, 0, 120, 0, 120, 80, 60, 20), PlateShape::Concave},
+    // The same notch met first in the order of the corners, or second.
+    {"notched_at_the_first_corner", Corners(60, 20, 0, 0, 120, 0, 120, 80), PlateShape::Concave},
+    {"notched_at_the_second_corner", Corners(120, 80, 60, 20, 0, 0, 120, 0), PlateShape::Concave},
+    // The arrowhead's corners the other way round, its notch first.
+    {"arrowhead_turning_right", Corners(30, 50, 0, 100, 100, 50, 0, 0), PlateShape::Concave},
+    // Mirror sides, met from outside as well as from inside: a ray a mirror turns back
+    // outside the glass is still outside.
+    {"notch_of_mirrors",
+     Sides(Corners(0, 0, 120, 0, 120, 80, 60, 20), kGlass, kGlass, kMirror, kMirror),
+     PlateShape::Concave},
+    {"arrowhead_with_a_mirror_back",
+     Sides(Corners(0, 0, 100, 50, 0, 100, 30, 50), kGlass, kMirror, kMirror, kGlass),
+     PlateShape::Concave},
     {"bow_tie", Corners(0, 0, 100, 100, 100, 0, 0, 100), PlateShape::SelfCrossing},
     {"crossed", Corners(0, 0, 120, 30, 0, 60, 110, 90), PlateShape::SelfCrossing},
     {"rectangle", Rectangle(100, 60), PlateShape::Convex},
@@ -69,7 +90,7 @@ TEST_P(PlateOutlines, EveryHitComesFromTheMediumTheRayIsIn) {
     std::mt19937 gen(9001);
     std::uniform_real_distribution<double> from(-180, 180), aim(-20, 150);
     TraceContext ctx;
-    int checked = 0, reentries = 0;
+    int checked = 0, reentries = 0, turnedBackOutside = 0;
     for (int k = 0; k < 3000; ++k) {
         // From a circle around the plate towards a point near it.
         const HReal a = from(gen);
@@ -89,15 +110,25 @@ TEST_P(PlateOutlines, EveryHitComesFromTheMediumTheRayIsIn) {
                 ++checked;
             }
             if (h.n1 == 1 && h.event == HitEvent::Refracted && ++entries == 2) ++reentries;
+            if (h.n1 == 1 && h.event == HitEvent::Reflected && &h != &path.hits.back())
+                ++turnedBackOutside;
             px = h.leaveX, py = h.leaveY;
         }
     }
     EXPECT_GT(checked, 2000);
-    // Only an outline that is not convex lets a ray in twice.
-    if (s.shape == PlateShape::Convex)
+    const P4Angle& c = s.corners;
+    const bool mirrors = c.T1 == kMirror || c.T2 == kMirror || c.T3 == kMirror || c.T4 == kMirror;
+    // Only an outline that is not convex lets a ray in twice; a mirror in its notch may keep
+    // the ray out instead.
+    if (s.shape == PlateShape::Convex) {
         EXPECT_EQ(reentries, 0);
-    else
+    } else if (!mirrors) {
         EXPECT_GT(reentries, 20);
+    }
+    // A mirror met from outside, the ray going on to meet the plate again.
+    if (mirrors) {
+        EXPECT_GT(turnedBackOutside, 10);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, PlateOutlines, ::testing::ValuesIn(kShapes),

@@ -237,4 +237,99 @@ TEST(FocusTest, AxisFromTheMiddlePair) {
     EXPECT_NEAR(static_cast<double>(*c.focalLength), 100, 1e-15);
 }
 
+// A crossing is real only where both rays of the pair reach it going forward; where either
+// meets the other only along its backward extension the point is virtual. A focus is real
+// only if every crossing it is the mean of is.
+struct RealCase {
+    const char* name;
+    std::vector<FocusRay> rays;
+    std::vector<bool> crossingsReal;  // by increasing lower index
+    bool paraxialReal;
+};
+
+void PrintTo(const RealCase& c, std::ostream* os) { *os << c.name; }
+
+class RealFocusTest : public ::testing::TestWithParam<RealCase> {};
+
+TEST_P(RealFocusTest, BothRaysMustReachTheCrossing) {
+    const RealCase& c = GetParam();
+    const BundleFocus f = AnalyseFocus(c.rays);
+    ASSERT_EQ(f.colors.size(), 1u);
+    const ColorFocus& col = f.colors[0];
+    ASSERT_EQ(col.status, FocusStatus::Found);
+    ASSERT_EQ(col.crossings.size(), c.crossingsReal.size());
+    for (std::size_t k = 0; k < col.crossings.size(); ++k) {
+        EXPECT_NEAR(static_cast<double>(col.crossings[k].point.X), 100, 1e-12) << k;
+        EXPECT_EQ(col.crossings[k].point.real, c.crossingsReal[k]) << k;
+    }
+    ASSERT_TRUE(col.paraxial);
+    EXPECT_EQ(col.paraxial->real, c.paraxialReal);
+}
+
+// Ray 0 runs along the axis; ray 1 meets it at (100, 0), forward or backward, as the points
+// where the two leave put the crossing ahead of or behind each.
+INSTANTIATE_TEST_SUITE_P(
+    Rays, RealFocusTest,
+    ::testing::Values(
+        RealCase{"both_reach_it",
+                 {Made(0, 1, RayEnd::Free, 0, 0, 1, 0), Made(1, 1, RayEnd::Free, 0, 1, 100, -1)},
+                 {true},
+                 true},
+        RealCase{"only_the_axis_ray_reaches_it",
+                 {Made(0, 1, RayEnd::Free, 0, 0, 1, 0), Made(1, 1, RayEnd::Free, 200, 1, 100, 1)},
+                 {false},
+                 false},
+        RealCase{"only_the_outer_ray_reaches_it",
+                 {Made(0, 1, RayEnd::Free, 200, 0, 1, 0), Made(1, 1, RayEnd::Free, 0, 1, 100, -1)},
+                 {false},
+                 false},
+        RealCase{"neither_reaches_it",
+                 {Made(0, 1, RayEnd::Free, 200, 0, 1, 0), Made(1, 1, RayEnd::Free, 200, 1, 100, 1)},
+                 {false},
+                 false},
+        RealCase{"one_pair_of_the_rank_virtual",
+                 {Converging(-1, -1), Made(0, 1, RayEnd::Free, 0, 0, 1, 0),
+                  Made(1, 1, RayEnd::Free, 200, 1, 100, 1)},
+                 {true, false},
+                 false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The marginal focus is that of rays beyond the paraxial ones: with no ray farther out than
+// the paraxial rays there is none, and with one on a single side it is that ray's.
+struct MarginalCase {
+    const char* name;
+    std::vector<int> indices;  // rays converging on (100, 0)
+    bool marginal;
+};
+
+void PrintTo(const MarginalCase& c, std::ostream* os) { *os << c.name; }
+
+class MarginalFocusTest : public ::testing::TestWithParam<MarginalCase> {};
+
+TEST_P(MarginalFocusTest, OnlyBeyondTheParaxialRays) {
+    const MarginalCase& c = GetParam();
+    std::vector<FocusRay> rays;
+    for (const int index : c.indices) rays.push_back(Converging(index, index));
+    const BundleFocus f = AnalyseFocus(rays);
+    ASSERT_EQ(f.colors.size(), 1u);
+    const ColorFocus& col = f.colors[0];
+    ASSERT_EQ(col.status, FocusStatus::Found);
+    EXPECT_EQ(col.marginal.has_value(), c.marginal);
+    EXPECT_EQ(col.marginalAberration.has_value(), c.marginal);
+    if (col.marginal) {
+        EXPECT_NEAR(static_cast<double>(col.marginal->along), 100, 1e-12);
+        EXPECT_TRUE(col.marginal->real);
+        EXPECT_NEAR(static_cast<double>(*col.marginalAberration), 0, 1e-12);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Rays, MarginalFocusTest,
+                         ::testing::Values(MarginalCase{"three_rays", {-1, 0, 1}, false},
+                                           MarginalCase{"two_rays", {0, 1}, false},
+                                           MarginalCase{
+                                               "paraxial_pair_of_one_side", {-1, 0}, false},
+                                           MarginalCase{"five_rays", {-2, -1, 0, 1, 2}, true},
+                                           MarginalCase{"one_side_farther", {-1, 0, 1, 2}, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace

@@ -61,7 +61,8 @@ TEST_P(HandCaseTest, AnglesAsWorkedOut) {
 // Air into crown glass at 30°: sin θ₂ = 0.5 / 1.5, θ₂ = 19.4712°; out of it at 19.4712°
 // back to 30°, with the critical angle arcsin(1 / 1.5) = 41.8103°; at 60° inside it the ray
 // turns back; a mirror reflects at the angle it met, with no critical angle whatever the
-// indices say.
+// indices say; between two glasses of one index the ray goes straight on, and no angle is
+// critical there.
 INSTANTIATE_TEST_SUITE_P(
     Hits, HandCaseTest,
     ::testing::Values(
@@ -71,6 +72,8 @@ INSTANTIATE_TEST_SUITE_P(
         Case{60, 1.5, 1, HitEvent::TotallyReflected, 60, std::asin(1 / 1.5) / kRad},
         Case{45, 1.6, 1, HitEvent::Reflected, 45, std::nullopt},
         Case{0, 1, 1.5, HitEvent::Refracted, 0, std::nullopt},
+        Case{35, 1.5, 1.5, HitEvent::Refracted, 35, std::nullopt},
+        Case{35, 1, 1, HitEvent::Refracted, 35, std::nullopt},
         Case{20, 1, 1.5, HitEvent::Absorbed, 0, std::nullopt}));
 
 TEST(HitAnglesTest, GrazingIsNinetyAndDegenerateIsAbsent) {

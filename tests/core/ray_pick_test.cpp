@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -93,6 +94,42 @@ TEST(RayPickTest, TheNearerOfTwoAtTheRootsScales) {
     EXPECT_EQ(PickRay(kept, view, 2, 2, 100, 21), std::optional<std::size_t>(0));
     EXPECT_EQ(PickRay(kept, view, 2, 2, 100, 27), std::optional<std::size_t>(1));
     EXPECT_FALSE(PickRay(kept, view, 2, 2, 100, 12));
+}
+
+// Rays of one index in several colours lie on one line where nothing bends them apart; the
+// colour drawn last lies on top and is the one a click there means. So is the later of two
+// lines as near as each other.
+TEST(RayPickTest, ATieGoesToTheRayDrawnOnTop) {
+    struct TieCase {
+        const char* name;
+        HReal secondY;  // the first ray runs along y = 10
+        double clickY;
+        std::vector<int> zooms;  // two lines apart are as near only where the view is exact
+    };
+    const TieCase cases[] = {{"one line in two colours", 10, 10, {-4, 0, 4}},
+                             {"one line, clicked beside it", 10, 12, {-4, 0, 4}},
+                             {"two lines as near", 14, 12, {0}}};
+    for (const TieCase& c : cases) {
+        KeptBundle kept;
+        for (int color = 1; color <= 2; ++color) {
+            RayPath p;
+            p.index = 0, p.color = color;
+            p.start.X = 0, p.start.Y = color == 1 ? 10 : c.secondY;
+            p.end = RayEnd::Missed;
+            p.last = p.start;
+            p.last.V = 600;
+            kept.Add(p);
+        }
+        for (const int notches : c.zooms) {
+            ViewTransform view;
+            view.ZoomAbout(50, 12, notches);
+            HReal px, py;
+            view.ToPixels(50, c.clickY, px, py);
+            EXPECT_EQ(PickRay(kept, view, 1, 1, static_cast<double>(px), static_cast<double>(py)),
+                      std::optional<std::size_t>(1))
+                << c.name << ", zoom " << notches;
+        }
+    }
 }
 
 TEST(RayPickTest, SegmentDistance) {

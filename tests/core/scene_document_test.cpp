@@ -9,7 +9,10 @@
 #include <QTemporaryDir>
 #include <functional>
 #include <memory>
+#include <utility>
+#include <vector>
 
+#include "foundation/glass_table.h"
 #include "persistence/text_file.h"
 #include "recording_surface.h"
 #include "scene/lens.h"
@@ -192,6 +195,39 @@ TEST_F(SceneDocumentTest, BundleChangesAreNoSchemeChanges) {
     EXPECT_EQ(bundle_.KolvoRays, 9);
     c = doc_.SetBundle(p);
     EXPECT_FALSE(c.bundle) << "the same values again";
+}
+
+// Every parameter of the bundle counts, each colour's switch included: a change of any one of
+// them is a change of the bundle (an undo step, and the rays drawn are out of date).
+TEST_F(SceneDocumentTest, EveryBundleParameterCounts) {
+    const std::vector<std::pair<const char*, std::function<void(PRayParm&)>>> changes = {
+        {"count", [](PRayParm& p) { p.KolvoRays = 4; }},
+        {"step x", [](PRayParm& p) { p.StepX = 3; }},
+        {"step y", [](PRayParm& p) { p.StepY = 3; }},
+        {"angle step", [](PRayParm& p) { p.StepAl = 0.5L; }},
+        {"start x", [](PRayParm& p) { p.XBegRay = 10; }},
+        {"start y", [](PRayParm& p) { p.YBegRay = 10; }},
+        {"angle", [](PRayParm& p) { p.AlRay = 30; }},
+        {"delay", [](PRayParm& p) { p.DelayRay = 5; }},
+    };
+    PRayParm base;
+    base.KolvoRays = 2;
+    base.ColMas[1] = 1;
+    for (const auto& [name, change] : changes) {
+        doc_.SetBundle(base);
+        PRayParm p = base;
+        change(p);
+        EXPECT_FALSE(SameBundle(p, base)) << name;
+        EXPECT_TRUE(doc_.SetBundle(p).bundle) << name;
+    }
+    for (int color = 1; color <= RayColorCount; ++color) {
+        doc_.SetBundle(base);
+        PRayParm p = base;
+        p.ColMas[color] = static_cast<std::int16_t>(p.ColMas[color] ? 0 : 1);
+        EXPECT_FALSE(SameBundle(p, base)) << "colour " << color;
+        EXPECT_TRUE(doc_.SetBundle(p).bundle) << "colour " << color;
+        EXPECT_TRUE(SameBundle(p, p)) << "colour " << color;
+    }
 }
 
 TEST_F(SceneDocumentTest, SavedIsWhatSavingWouldWrite) {
