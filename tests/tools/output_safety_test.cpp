@@ -27,7 +27,7 @@ namespace {
 
 // What stands at an output's name before the run.
 struct Target {
-    enum Kind { OldFile, Pipe, Folder, LinkToScene, HardLinkToScene } kind;
+    enum Kind { OldFile, Pipe, Folder, LinkToScene, HardLinkToScene, LinkToSub } kind;
     const char* name;
 };
 
@@ -98,6 +98,9 @@ protected:
                 break;
             case Target::LinkToScene:
                 ASSERT_TRUE(QFile::link(dir_.filePath("scene.lum"), path));
+                break;
+            case Target::LinkToSub:
+                ASSERT_TRUE(QFile::link(dir_.filePath("sub"), path));
                 break;
             case Target::HardLinkToScene:
                 ASSERT_EQ(link(QFile::encodeName(dir_.filePath("scene.lum")).constData(),
@@ -202,6 +205,13 @@ INSTANTIATE_TEST_SUITE_P(
                    {},
                    kExitUsage,
                    "--png называет тот же файл, что и --json"},
+        // Neither made yet, one named through a link to the other's folder.
+        OutputCase{"JsonAndSvgOneNewFileThroughALinkedFolder",
+                   {"--json", "%d/sub/out", "--svg", "%d/linked/out"},
+                   {{Target::Folder, "sub"}, {Target::LinkToSub, "linked"}},
+                   {},
+                   kExitUsage,
+                   "--svg называет тот же файл, что и --json"},
         OutputCase{"PngAndSvgOneOldFile",
                    {"--png", "%d/out", "--svg", "%d/./out"},
                    {{Target::OldFile, "out"}},
@@ -232,8 +242,8 @@ void PrintTo(const StdoutCase& c, std::ostream* os) { *os << c.name; }
 
 class FullStandardOutputTest : public ::testing::TestWithParam<StdoutCase> {};
 
+// The standard output is a file of the test's own on a "full disk": not one byte fits.
 TEST_P(FullStandardOutputTest, IsToldAndFails) {
-    ASSERT_TRUE(QFileInfo::exists("/dev/full"));
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     QStringList args;
@@ -243,10 +253,12 @@ TEST_P(FullStandardOutputTest, IsToldAndFails) {
         args << dir.filePath("scene.lum");
     }
     args << GetParam().args;
-    const ToolRun r = RunTool(args, {{}, QStringLiteral("/dev/full")});
+    const QString out = dir.filePath("out");
+    const ToolRun r = RunTool(args, {0, out});
     ASSERT_TRUE(r.finished);
     EXPECT_EQ(r.code, kExitFile);
     EXPECT_NE(r.Err().find("не удаётся записать стандартный вывод"), std::string::npos) << r.Err();
+    EXPECT_EQ(QFileInfo(out).size(), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Outputs, FullStandardOutputTest,

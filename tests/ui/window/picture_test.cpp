@@ -2,7 +2,10 @@
 // its view; at 1:1 a PNG is lumo-trace's --png of the same scene and bundle, pixel for pixel.
 // A picture or a PDF that cannot be written leaves whatever stood at its name as it was.
 
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QFile>
@@ -13,6 +16,7 @@
 #include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <cstring>
 
 #include "persistence/ray_file.h"
 #include "ui/print_page.h"
@@ -39,6 +43,20 @@ QByteArray Contents(const QString& path) {
 bool Write(const QString& path, const QByteArray& bytes) {
     QFile f(path);
     return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+}
+
+// A Unix socket at `path`, left in place once made.
+bool MakeSocket(const QString& path) {
+    const QByteArray native = QFile::encodeName(path);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    if (native.size() >= static_cast<qsizetype>(sizeof address.sun_path)) return false;
+    std::memcpy(address.sun_path, native.constData(), static_cast<std::size_t>(native.size()));
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    if (fd < 0) return false;
+    const bool bound = ::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+    ::close(fd);
+    return bound;
 }
 
 // Qt's question before a file is written over: yes.
@@ -284,7 +302,8 @@ void PictureTest::refusalIsTold() {
 void PictureTest::refusedTargetStaysAsItWas_data() {
     QTest::addColumn<QString>("kind");
     QTest::newRow("a folder") << "folder";
-    QTest::newRow("a device") << "device";
+    QTest::newRow("a socket") << "socket";
+    QTest::newRow("a pipe") << "pipe";
     QTest::newRow("in a folder that does not exist") << "missing";
 }
 
@@ -296,8 +315,14 @@ void PictureTest::refusedTargetStaysAsItWas() {
         target = dir_->filePath("folder.png");
         QVERIFY(QDir().mkpath(target));
         QVERIFY(Write(target + "/inside", "kept"));
-    } else if (kind == "device") {
-        target = QStringLiteral("/dev/null");
+    } else if (kind == "socket") {
+        // Made here, never a system one: a regression that renames over it must not touch
+        // anything outside the test's folder.
+        target = dir_->filePath("socket.png");
+        QVERIFY(MakeSocket(target));
+    } else if (kind == "pipe") {
+        target = dir_->filePath("pipe.png");
+        QCOMPARE(::mkfifo(QFile::encodeName(target).constData(), 0600), 0);
     } else {
         target = dir_->filePath("no/such/folder/x.png");
     }
@@ -306,6 +331,8 @@ void PictureTest::refusedTargetStaysAsItWas() {
     QVERIFY(!error.empty());
     if (kind == "folder") QCOMPARE(Contents(target + "/inside"), QByteArray("kept"));
     if (kind == "missing") QVERIFY(!QFileInfo::exists(dir_->filePath("no")));
+    if (kind == "socket" || kind == "pipe")
+        QVERIFY(QFileInfo::exists(target) && !QFileInfo(target).isFile());
     // No temporary left beside anything.
     QCOMPARE(QDir(dir_->path()).entryList(QDir::Files | QDir::Hidden).size(), 0);
 }
