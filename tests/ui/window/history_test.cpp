@@ -7,6 +7,7 @@
 #include <QtTest>
 #include <optional>
 
+#include "foundation/glass_table.h"
 #include "persistence/ray_file.h"
 #include "scene/scene_load.h"
 #include "window_fixture.h"
@@ -118,10 +119,16 @@ void HistoryTest::Act(const QString& action) {
         QTest::mousePress(canvas, Qt::LeftButton, {}, from);
         QTest::mouseMove(canvas, to);
         QTest::mouseRelease(canvas, Qt::LeftButton, {}, to);
-    } else if (action == "ray file") {
+    } else if (action.startsWith("ray file")) {
         PRayParm p = StartRayParm();
-        p.KolvoRays = 7;
-        p.AlRay = -20;
+        if (action == "ray file, the angle step alone") {
+            p.StepAl = 0.25L;
+        } else if (action == "ray file, violet alone") {
+            p.ColMas[RayColorCount] = 1;
+        } else {
+            p.KolvoRays = 7;
+            p.AlRay = -20;
+        }
         QVERIFY(SaveRayFile(Path("b.RAY").toStdString(), p));
         ModalSequence user({ChooseFile(Path("b.RAY"))});
         Trigger(*win_, cm_ReadRay);
@@ -166,6 +173,11 @@ void HistoryTest::everyChangeIsOneStep_data() {
                               << "изменение параметров пучка" << false;
     QTest::newRow("ray file") << "ray file"
                               << "чтение файла лучей" << false;
+    // A bundle that differs in nothing else is still another bundle.
+    QTest::newRow("ray file, the angle step alone") << "ray file, the angle step alone"
+                                                    << "чтение файла лучей" << false;
+    QTest::newRow("ray file, violet alone") << "ray file, violet alone"
+                                            << "чтение файла лучей" << false;
 }
 
 void HistoryTest::everyChangeIsOneStep() {

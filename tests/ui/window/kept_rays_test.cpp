@@ -3,6 +3,7 @@
 // "Перерисовка"; stale after any change; traced again during a drag and after an edit when
 // "Трассировать при перемещении" is on, and the drag as specified when it is off.
 
+#include <QCheckBox>
 #include <QMenu>
 #include <QUndoStack>
 #include <QtTest>
@@ -147,6 +148,8 @@ void KeptRaysTest::aChangeMakesThemStaleAndItsUndoBringsThemBack_data() {
     QTest::newRow("lens dragged") << "drag";
     QTest::newRow("lens turned in a drag") << "turn";
     QTest::newRow("bundle changed") << "bundle";
+    QTest::newRow("the angle step alone changed") << "angle step";
+    QTest::newRow("violet alone switched on") << "violet";
     QTest::newRow("plate deleted") << "delete";
 }
 
@@ -160,6 +163,24 @@ void KeptRaysTest::aChangeMakesThemStaleAndItsUndoBringsThemBack() {
     }
     if (change == "bundle") {
         ModalSequence answers({FillAndPress({{QStringLiteral("id103"), QStringLiteral("10")}}, 1)});
+        win_->RayDialog();
+        QVERIFY(answers.finished());
+    }
+    if (change == "angle step") {
+        ModalSequence answers(
+            {FillAndPress({{QStringLiteral("id105"), QStringLiteral("0.25")}}, 1)});
+        win_->RayDialog();
+        QVERIFY(answers.finished());
+    }
+    if (change == "violet") {
+        ModalSequence answers({[](QWidget* w) {
+            auto* violet = w->findChild<QCheckBox*>(QStringLiteral("id115"));
+            if (violet && !violet->isChecked())
+                violet->setChecked(true);
+            else
+                QTest::qFail("no violet switched off", __FILE__, __LINE__);
+            Press(1)(w);
+        }});
         win_->RayDialog();
         QVERIFY(answers.finished());
     }
