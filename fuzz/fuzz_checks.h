@@ -19,6 +19,7 @@
 #include "scene/plate.h"
 #include "scene/scene_load.h"
 #include "scene/scene_root.h"
+#include "render/scene_renderer.h"
 #include "trace/ray_bundle.h"
 
 namespace fuzz_checks {

@@ -15,7 +15,7 @@
 #include "foundation/geometry.h"
 #include "scene/surface.h"
 #include "trace/bundle_trace.h"
-#include "trace/path_drawing.h"
+#include "render/path_drawing.h"
 #include "trace/ray_tracer.h"
 
 namespace {
@@ -52,7 +52,8 @@ void TraceOnce(TLumoApp& root, CountingSurface& surface, const PRayParm& rp, int
                BundleTraceTotals& totals) {
     surface.lines = 0;
     if (taken == Taken::Drawn) {
-        TraceAndDrawBundle(root, rp, threads, [](RayPath&) { return true; }, &totals);
+        TraceAndDrawBundle(root, surface.View(), surface, rp, threads, [](RayPath&) { return true; },
+                           &totals);
         return;
     }
     BundleTraceOptions options;

@@ -18,7 +18,8 @@
 #include "scene/plate.h"
 #include "scene/scene_root.h"
 #include "trace/bundle_trace.h"
-#include "trace/path_drawing.h"
+#include "render/path_drawing.h"
+#include "render/scene_renderer.h"
 #include "trace/ray_bundle.h"
 #include "ui/commands.h"
 #include "ui/element_buffers.h"
@@ -154,8 +155,9 @@ void BM_DrawTracedBundle(benchmark::State& state) {
     for (auto _ : state) {
         canvas.Clear();
         canvas.H_GetDC();
-        root.Draw();
-        for (const RayPath& p : paths) DrawPath(root, p);
+        SceneRenderer renderer(root, canvas, canvas.View());
+        renderer.DrawElements();
+        for (const RayPath& p : paths) renderer.DrawPath(p);
         canvas.H_ReleaseDC();
         canvas.ShowDirty();
         QCoreApplication::processEvents();

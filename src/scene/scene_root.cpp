@@ -32,16 +32,18 @@ void TLumoApp::SetMashtab(HReal cX, HReal cY) {
 // the view as lines do (their radius with it), but no scale factor.
 void TLumoApp::H_Line(HReal X1, HReal Y1, HReal X2, HReal Y2, ColorType Color, StyleType Style,
                       ThikType Thik) {
-    if (!WinMain) return;
+    TLumoWin* const surface = DrawingSurface();
+    if (!surface) return;
     HReal x1, y1, x2, y2;
-    if (!LinePixels(WinMain->View(), X1, Y1, X2, Y2, x1, y1, x2, y2)) return;
-    WinMain->LumoLine(x1, y1, x2, y2, Color, Style, Thik);
+    if (!LinePixels(DrawingView(), X1, Y1, X2, Y2, x1, y1, x2, y2)) return;
+    surface->LumoLine(x1, y1, x2, y2, Color, Style, Thik);
 }
 
 void TLumoApp::H_Circle(HReal R, HReal cX, HReal cY, HReal A1, HReal A2, ColorType Color,
                         StyleType Style, ThikType Thik) {
-    if (!WinMain) return;
-    const ViewTransform& view = WinMain->View();
+    TLumoWin* const surface = DrawingSurface();
+    if (!surface) return;
+    const ViewTransform& view = DrawingView();
     HReal x, y;
     view.ToPixels(cX, cY, x, y);
     const HReal r = view.ToPixelLength(R);
@@ -50,7 +52,7 @@ void TLumoApp::H_Circle(HReal R, HReal cX, HReal cY, HReal A1, HReal A2, ColorTy
     const HReal x3 = ToPixel(x + r * H_Cos(A2)), y3 = ToPixel(y + r * H_Sin(A2));
     const HReal x4 = ToPixel(x + r * H_Cos(A1)), y4 = ToPixel(y + r * H_Sin(A1));
     if (!AllFinite({x1, y1, x2, y2, x3, y3, x4, y4})) return;
-    WinMain->LumoCircle(x1, y1, x2, y2, x3, y3, x4, y4, Color, Style, Thik);
+    surface->LumoCircle(x1, y1, x2, y2, x3, y3, x4, y4, Color, Style, Thik);
 }
 
 bool TLumoApp::MouseInt(HReal cX, HReal cY, int& Num) {

@@ -48,6 +48,12 @@ public:
     // there is handed back.
     std::unique_ptr<TGroup> ReplaceAt(int I, std::unique_ptr<TGroup> P);
 
+    // The scene's own drawing that `draw` does (Draw, Draw_Punktir, ... of the root or of its
+    // components) ends at `surface`, at `view`, rather than at WinMain: whoever draws the scene
+    // somewhere names where, and WinMain stays the surface of the scene's own operations.
+    template <class Drawing>
+    void DrawThrough(TLumoWin& surface, const ViewTransform& view, Drawing draw);
+
     void ErrorMessage(const std::string& S);
     // A new component of kind n read from F, or none for other codes.
     std::unique_ptr<TGroup> GetFromDet(PDeter n, TextFile& F);
@@ -67,7 +73,30 @@ public:
     TLumoWin* WinMain;
     HReal MashtabX = 1;
     HReal MashtabY = 1;
+
+private:
+    // Where H_Line and H_Circle end: WinMain at its own view, or what DrawThrough names.
+    TLumoWin* DrawingSurface() const { return drawingOn_ ? drawingOn_ : WinMain; }
+    const ViewTransform& DrawingView() const {
+        return drawingOn_ ? *drawingView_ : WinMain->View();
+    }
+
+    TLumoWin* drawingOn_ = nullptr;
+    const ViewTransform* drawingView_ = nullptr;
 };
+
+template <class Drawing>
+void TLumoApp::DrawThrough(TLumoWin& surface, const ViewTransform& view, Drawing draw) {
+    struct Route {
+        TLumoApp& root;
+        TLumoWin* surface;
+        const ViewTransform* view;
+        ~Route() { root.drawingOn_ = surface, root.drawingView_ = view; }
+    } before{*this, drawingOn_, drawingView_};
+    drawingOn_ = &surface;
+    drawingView_ = &view;
+    draw();
+}
 
 // Inline: a launch makes millions of lines on its tracing threads.
 inline void TLumoApp::RoundedPixels(const ViewTransform& view, HReal X1, HReal Y1, HReal X2,

@@ -78,8 +78,6 @@ public:
     RayPath Path(std::size_t i) const;
     // The same into `path`, whose memory is reused; only what drawing reads is set.
     void PathInto(std::size_t i, RayPath& path) const;
-    // Draws every kept ray as the launch drew it, in the launch's order.
-    void Draw(TLumoApp& App) const;
 
 private:
     // An extended real in its ten bytes, without the padding of a long double.

@@ -38,9 +38,3 @@ public:
 
 // How many rays StartRay launches for `rp`: every ray index times every colour switched on.
 int BundleRayCount(const PRayParm& rp);
-
-// Redraws the scene, then traces the whole bundle on `threads` threads (0: every core) and
-// draws it through the root's surface, ray by ray in the specified order. Returns false when
-// the observer stopped the bundle early.
-bool StartRay(TLumoApp& App, const PRayParm& rp, BundleObserver* observer = nullptr,
-              int threads = 1);

@@ -8,7 +8,7 @@
 #include <QTimer>
 
 #include "scene/scene_root.h"
-#include "trace/path_drawing.h"
+#include "render/scene_renderer.h"
 #include "trace/ray_bundle.h"
 #include "ui/main_window.h"
 
@@ -35,17 +35,16 @@ void TWin::LiveDragFrame() {
     canvas_->Clear();
     PaintGridOn(*canvas_);
     canvas_->H_GetDC();
+    SceneRenderer renderer(*App, *canvas_, canvas_->View());
     // The scene as a repaint draws it, the dragged component dashed as a drag shows it.
-    for (int i = 0; i < App->GetCount(); ++i)
-        if (i != NumMove) App->Component(i)->Draw();
-    App->Component(NumMove)->Draw_Punktir();
+    renderer.DrawElements(NumMove);
     QElapsedTimer spent;
     spent.start();
     bool whole = false;
     {
         // Kept by the tracing threads, as a launch keeps them.
         KeptBundle::Filler kept(lastBundle_, RP);
-        whole = TraceAndDrawBundle(*App, RP, 0, [&](RayPath& path) {
+        whole = renderer.TraceAndDraw(RP, 0, [&](RayPath& path) {
             kept.Taken(path);
             return spent.elapsed() < kDragFrameBudgetMs;
         }, nullptr, [&kept](RayPath& path) { kept.Put(path); });

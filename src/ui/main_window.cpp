@@ -8,6 +8,7 @@
 #include <QUndoStack>
 
 #include "persistence/text_file.h"
+#include "render/scene_renderer.h"
 #include "scene/scene_load.h"
 #include "scene/scene_root.h"
 #include "trace/ray_bundle.h"
@@ -149,15 +150,11 @@ void TWin::PaintGridOn(PainterSurface& surface) {
 
 void TWin::PaintContent(PainterSurface& surface) {
     PaintGridOn(surface);
-    // The root draws through the surface for as long as this lasts (the canvas draws through
-    // itself).
-    TLumoWin* const own = App->WinMain;
-    App->WinMain = &surface;
+    SceneRenderer renderer(*App, surface, surface.View());
     surface.H_GetDC();
-    App->Draw();
-    if (raysShown_) lastBundle_.Draw(*App);
+    renderer.DrawElements();
+    if (raysShown_) renderer.DrawKept(lastBundle_);
     surface.H_ReleaseDC();
-    App->WinMain = own;
 }
 
 void TWin::ReDrawMenu() {

@@ -7,6 +7,7 @@
 
 #include "persistence/ray_file.h"
 #include "persistence/text_file.h"
+#include "render/scene_renderer.h"
 #include "scene/scene_root.h"
 #include "trace/ray_bundle.h"
 #include "ui/dialogs/lumo_dialogs.h"
@@ -113,7 +114,7 @@ void TWin::StartRay() {
         // delay the rays are traced one at a time, each shown before the next is traced;
         // otherwise on every core, shown in the same order.
         canvas_->H_GetDC();
-        ::StartRay(*App, RP, &progress, RP.DelayRay > 0 ? 1 : 0);
+        SceneRenderer(*App, *canvas_, canvas_->View()).Launch(RP, &progress, RP.DelayRay > 0 ? 1 : 0);
         canvas_->H_ReleaseDC();
         closeAsked = guard.CloseRequested(this);
     }

@@ -15,6 +15,7 @@
 
 #include "random_scene.h"
 #include "recording_surface.h"
+#include "render/scene_renderer.h"
 #include "scene/lens.h"
 #include "scene/plate.h"
 #include "scene/scene_root.h"
@@ -333,13 +334,11 @@ TEST(KeptBundleTest, DrawsAgainAsTheLaunchDrew) {
     ASSERT_EQ(keeper.kept.RayCount(), keeper.paths.size());
     const std::size_t sceneCalls = [&] {
         RecordingSurface scene;
-        root->WinMain = &scene;
-        root->Draw();
+        SceneRenderer(*root, scene, scene.View()).DrawElements();
         return scene.primitives.size();
     }();
     RecordingSurface again;
-    root->WinMain = &again;
-    keeper.kept.Draw(*root);
+    SceneRenderer(*root, again, again.View()).DrawKept(keeper.kept);
     ASSERT_EQ(again.primitives.size() + sceneCalls, launch.primitives.size());
     for (std::size_t i = 0; i < again.primitives.size(); ++i) {
         const RecordedPrimitive &a = again.primitives[i], &b = launch.primitives[sceneCalls + i];

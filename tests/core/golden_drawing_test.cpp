@@ -11,6 +11,7 @@
 #include "persistence/text_file.h"
 #include "random_scene.h"
 #include "recording_surface.h"
+#include "render/scene_renderer.h"
 #include "scene/scene_root.h"
 #include "trace/ray_bundle.h"
 
@@ -113,8 +114,7 @@ TEST_P(RandomSceneDrawingTest, LaunchDrawsAsRecorded) {
     } ends;
     ends.limit = &limit, ends.stopped = &stopped;
     RecordingSurface again;
-    root->WinMain = &again;
-    StartRay(*root, rp, &ends);
+    SceneRenderer(*root, again, again.View()).Launch(rp, &ends);
     EXPECT_GT(limit, 0);
     EXPECT_GT(stopped, 0);
     CompareWithFixture("random_scene", DrawingText(surface));

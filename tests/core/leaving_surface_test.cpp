@@ -12,6 +12,7 @@
 #include "scene/plate.h"
 #include "scene/scene_root.h"
 #include "scene_builders.h"
+#include "render/scene_renderer.h"
 #include "trace/ray_bundle.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include "random_scene.h"
 #include "recording_surface.h"
 #include "trace/bundle_trace.h"
-#include "trace/path_drawing.h"
+#include "render/path_drawing.h"
 #include "trace/ray_bundle.h"
 
 namespace {
@@ -65,7 +65,7 @@ TEST_P(PathLinesTest, MadeWhileTracingAreTheCallsOfDrawPath) {
     ASSERT_FALSE(paths.empty());
 
     if (c.held) direct.H_GetDC();
-    for (const RayPath& p : paths) DrawPath(*root, p);
+    for (const RayPath& p : paths) DrawPath(*root, direct.view, direct, p);
     if (c.held) direct.H_ReleaseDC();
     if (c.held) made.H_GetDC();
     for (const RayPath& p : paths) DrawPathLines(made, p.lines, static_cast<ColorType>(p.color));
@@ -93,12 +93,12 @@ TEST(TraceAndDrawBundleTest, DrawsWhatDrawPathDraws) {
     int taken = 0;
     direct.H_GetDC();
     TraceBundle(*a, rp, BundleTraceOptions{}, [&](RayPath& path) {
-        DrawPath(*a, path);
+        DrawPath(*a, direct.view, direct, path);
         return true;
     });
     direct.H_ReleaseDC();
     drawn.H_GetDC();
-    EXPECT_TRUE(TraceAndDrawBundle(*b, rp, 3, [&](RayPath&) { return ++taken > 0; }));
+    EXPECT_TRUE(TraceAndDrawBundle(*b, drawn.view, drawn, rp, 3, [&](RayPath&) { return ++taken > 0; }));
     drawn.H_ReleaseDC();
     EXPECT_EQ(taken, BundleRayCount(rp));
     EXPECT_TRUE(Bytes(drawn) == Bytes(direct));

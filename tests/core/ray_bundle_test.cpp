@@ -9,12 +9,13 @@
 
 #include "foundation/geometry.h"
 #include "recording_surface.h"
+#include "render/scene_renderer.h"
 #include "scene/lens.h"
 #include "scene/plate.h"
 #include "scene/scene_root.h"
 #include "scene_builders.h"
 #include "trace/bundle_trace.h"
-#include "trace/path_drawing.h"
+#include "render/path_drawing.h"
 
 namespace {
 
@@ -225,7 +226,7 @@ void Launch(TLumoApp& root, const PRayParm& rp, PathLog& log, bool shortcuts) {
     BundleTraceOptions options;
     options.shortcuts = shortcuts;
     TraceBundle(root, rp, options, [&](RayPath& path) {
-        DrawPath(root, path);
+        DrawPath(root, root.WinMain->View(), *root.WinMain, path);
         log.RayStarted(path.index, path.color, path.start);
         for (const HitRecord& h : path.hits) log.SurfaceHit(h.x, h.y);
         log.RayFinished(path.end, path.last);

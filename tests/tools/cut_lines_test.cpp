@@ -14,7 +14,7 @@
 #include "scene/scene_root.h"
 #include "trace/bundle_trace.h"
 #include "trace/kept_bundle.h"
-#include "trace/path_drawing.h"
+#include "render/scene_renderer.h"
 #include "trace/ray_bundle.h"
 
 namespace {
@@ -75,13 +75,13 @@ TEST_P(CutLinesTest, DrawsAsLineByLine) {
     // The same paths traced on one thread, every line drawn by itself.
     QImage wantFirst = Blank(kWidth, kHeight), wantSecond = Blank(kWidth - 130, kHeight + 40);
     PainterSurface plain(&wantFirst);
-    root->WinMain = &plain;
+    SceneRenderer onPlain(*root, plain, plain.View());
     plain.H_GetDC();
-    root->Draw();
+    onPlain.DrawElements();
     int done = 0;
     BundleTraceOptions one;
     TraceBundle(*root, rp, one, [&](RayPath& path) {
-        DrawPath(*root, path);
+        onPlain.DrawPath(path);
         if (++done == c.changeAfter) plain.SetDevice(&wantSecond);
         return done != c.stopAfter;
     });
@@ -94,20 +94,19 @@ TEST_P(CutLinesTest, DrawsAsLineByLine) {
     // The kept rays drawn again over the scene, and the same paths drawn line by line.
     QImage again = Blank(kWidth, kHeight), want = Blank(kWidth, kHeight);
     PainterSurface redraw(&again);
-    root->WinMain = &redraw;
+    SceneRenderer onRedraw(*root, redraw, redraw.View());
     redraw.H_GetDC();
-    root->Draw();
-    kept.Draw(*root);
+    onRedraw.DrawElements();
+    onRedraw.DrawKept(kept);
     redraw.H_ReleaseDC();
     PainterSurface byLine(&want);
-    root->WinMain = &byLine;
+    SceneRenderer onByLine(*root, byLine, byLine.View());
     byLine.H_GetDC();
-    root->Draw();
-    for (std::size_t i = 0; i < kept.RayCount(); ++i) DrawPath(*root, kept.Path(i));
+    onByLine.DrawElements();
+    for (std::size_t i = 0; i < kept.RayCount(); ++i) onByLine.DrawPath(kept.Path(i));
     byLine.H_ReleaseDC();
     EXPECT_EQ(kept.RayCount(), c.stopAfter < 0 ? 6003u : static_cast<std::size_t>(c.stopAfter));
     EXPECT_TRUE(again == want);
-    root->WinMain = nullptr;
 }
 
 INSTANTIATE_TEST_SUITE_P(

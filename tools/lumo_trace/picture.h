@@ -11,7 +11,6 @@ class QIODevice;
 class TLumoApp;
 
 // Traces the bundle onto a picture of width x height pixels and writes it into `out`, which is
-// open for writing. False with `error` set when the picture cannot be made or written. The
-// root's surface is put back afterwards.
+// open for writing. False with `error` set when the picture cannot be made or written.
 bool WritePicture(TLumoApp& App, const PRayParm& rp, PictureFormat format, int width, int height,
                   QIODevice& out, std::string& error);

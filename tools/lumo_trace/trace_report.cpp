@@ -9,7 +9,8 @@
 #include "scene/drawing_surface.h"
 #include "scene/scene_root.h"
 #include "trace/bundle_trace.h"
-#include "trace/path_drawing.h"
+#include "render/path_drawing.h"
+#include "scene/view_transform.h"
 #include "real_digits.h"
 
 namespace {
@@ -240,8 +241,7 @@ bool WriteBundleJson(TLumoApp& App, const PRayParm& rp, const ReportOptions& opt
 
 BundleStats MeasureBundle(TLumoApp& App, const PRayParm& rp, int threads) {
     SegmentCounter counter;
-    TLumoWin* const saved = App.WinMain;
-    App.WinMain = &counter;
+    const ViewTransform view;
     BundleTraceOptions trace;
     trace.threads = threads;
     BundleTraceTotals totals;
@@ -249,12 +249,11 @@ BundleStats MeasureBundle(TLumoApp& App, const PRayParm& rp, int threads) {
     TraceBundle(
         App, rp, trace,
         [&](RayPath& path) {
-            DrawPath(App, path);
+            DrawPath(App, view, counter, path);
             return true;
         },
         &totals);
     const auto t1 = std::chrono::steady_clock::now();
-    App.WinMain = saved;
     BundleStats s;
     s.rays = totals.rays;
     s.segments = counter.segments;

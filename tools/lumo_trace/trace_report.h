@@ -33,8 +33,7 @@ struct BundleStats {
     double seconds = 0;      // wall time of the tracing alone
 };
 
-// Traces the bundle without drawing and without keeping points. The root's surface is put
-// back afterwards.
+// Traces the bundle without drawing and without keeping points.
 BundleStats MeasureBundle(TLumoApp& App, const PRayParm& rp, int threads = 0);
 std::string StatsJson(const BundleStats& stats);
 

@@ -13,6 +13,7 @@
 #include <memory>
 
 #include "persistence/text_file.h"
+#include "render/kept_drawing.h"
 #include "render/picture_writer.h"
 #include "scene/arc_surface.h"
 #include "scene/lens.h"
@@ -124,7 +125,7 @@ inline QImage FreshCanvas(TWin& win, const ViewTransform& view, QSize size, bool
     if (grid) surface.PaintOver([&](QPainter& p) { PaintGrid(p, view, size); });
     surface.H_GetDC();
     root.Draw();
-    if (rays) win.LastBundle().Draw(root);
+    if (rays) DrawKeptBundle(win.LastBundle(), root, view, surface);
     surface.H_ReleaseDC();
     surface.SetDevice(nullptr);
     return image;

@@ -1,11 +1,12 @@
-#include "trace/run_lines.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "render/run_lines.h"
 
 #include <algorithm>
 #include <memory>
 
 #include "foundation/real_bits.h"
 #include "scene/line_ends_set.h"
-#include "trace/path_drawing.h"
+#include "render/path_drawing.h"
 
 namespace {
 

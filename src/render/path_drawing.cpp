@@ -1,4 +1,5 @@
-#include "trace/path_drawing.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "render/path_drawing.h"
 
 #include <algorithm>
 #include <cmath>
@@ -6,7 +7,7 @@
 
 #include "scene/scene_root.h"
 #include "trace/bundle_trace.h"
-#include "trace/run_lines.h"
+#include "render/run_lines.h"
 
 namespace {
 
@@ -62,10 +63,13 @@ void ForEachPathLine(const TLumoApp& App, const RayPath& path, Line line, std::s
 
 }  // namespace
 
-void DrawPath(TLumoApp& App, const RayPath& path) {
+void DrawPath(const TLumoApp& App, const ViewTransform& view, TLumoWin& surface,
+              const RayPath& path) {
     const ColorType color = static_cast<ColorType>(path.color);
     ForEachPathLine(App, path, [&](HReal X1, HReal Y1, HReal X2, HReal Y2) {
-        App.H_Line(X1, Y1, X2, Y2, color, style_Ray, thik_Ray);
+        HReal x1, y1, x2, y2;
+        if (App.LinePixels(view, X1, Y1, X2, Y2, x1, y1, x2, y2))
+            surface.LumoLine(x1, y1, x2, y2, color, style_Ray, thik_Ray);
     });
 }
 
@@ -116,21 +120,18 @@ std::size_t CutPathInto(const TLumoApp& App, const ViewTransform& view, const Li
     return static_cast<std::size_t>(to - out);
 }
 
-bool TraceAndDrawBundle(TLumoApp& App, const PRayParm& rp, int threads,
+bool TraceAndDrawBundle(TLumoApp& App, const ViewTransform& shown, TLumoWin& drawOn,
+                        const PRayParm& rp, int threads,
                         const std::function<bool(RayPath&)>& then, BundleTraceTotals* totals,
                         const std::function<void(RayPath&)>& prepare) {
-    TLumoWin* const surface = App.WinMain;
+    TLumoWin* const surface = &drawOn;
     BundleTraceOptions options;
     options.threads = threads;
     // Made here, used by the tracing threads: the surface's own work on each line is done
     // there too, for the device as it is now.
-    const std::unique_ptr<LineCutter> cutter = surface ? surface->MakeLineCutter() : nullptr;
+    const std::unique_ptr<LineCutter> cutter = surface->MakeLineCutter();
     // The view cannot change during a trace; the tracing threads read a copy of it.
-    const ViewTransform view = surface ? surface->View() : ViewTransform{};
-    if (!surface) {
-        options.prepare = prepare;
-        return TraceBundle(App, rp, options, then, totals);
-    }
+    const ViewTransform view = shown;
     if (!cutter) {
         // Each path's lines made on its tracing thread and drawn as it is handed over.
         options.prepare = [&App, &prepare, &view](RayPath& path) {

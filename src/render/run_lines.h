@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The lines of a run of paths, cut ahead for one device in one piece and in order, without
 // those a later line of the run paints over (the very same ends): a bundle's neighbouring

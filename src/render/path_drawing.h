@@ -1,6 +1,7 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// Draws a traced path through the root's drawing surface with exactly the calls the fused
-// trace made: the first segment into a component twice (once by the root, once by the
+// Draws a traced path on a drawing surface at a view with exactly the calls the fused trace
+// made through the root: the first segment into a component twice (once by the root, once by the
 // component through its frame), every segment inside a component once, the final segment of a
 // free or missed ray last.
 
@@ -16,7 +17,10 @@ class LineCutter;
 class TLumoWin;
 class ViewTransform;
 
-void DrawPath(TLumoApp& App, const RayPath& path);
+// The path's lines as the root's H_Line hands them over, for a surface showing the scene at
+// `view`.
+void DrawPath(const TLumoApp& App, const ViewTransform& view, TLumoWin& surface,
+              const RayPath& path);
 
 // The same drawing in two halves: the window pixels of the path's lines at `view`, in the
 // order drawn, made where the path was traced (only the scene is read); then those lines on the
@@ -37,8 +41,8 @@ std::size_t CutPathInto(const TLumoApp& App, const ViewTransform& view, const Li
                         const ThinCutRule& rule, const RayPath& path, ThinLine* out,
                         std::size_t firstHit = 0);
 
-// Traces the bundle on `threads` threads (0: every core) and draws every path on the root's
-// surface as DrawPath does, the lines made on the tracing threads: for a surface with a cutter
+// Traces the bundle on `threads` threads (0: every core) and draws every path on `surface`,
+// which shows the scene at `view`, as DrawPath does, the lines made on the tracing threads: for a surface with a cutter
 // those of each run of rays together, drawn once the run is handed over; otherwise each
 // path's, drawn as it is handed over. `then` follows each path handed over, on the calling
 // thread, and false from it stops the bundle (the result is then false), the paths handed
@@ -46,7 +50,8 @@ std::size_t CutPathInto(const TLumoApp& App, const ViewTransform& view, const Li
 // or its device changes (TLumoWin::HoldLines). `totals`, if given, gets what TraceBundle
 // counts. `prepare`, if given, runs on the tracing thread after each ray (see
 // BundleTraceOptions::prepare).
-bool TraceAndDrawBundle(TLumoApp& App, const PRayParm& rp, int threads,
+bool TraceAndDrawBundle(TLumoApp& App, const ViewTransform& view, TLumoWin& surface,
+                        const PRayParm& rp, int threads,
                         const std::function<bool(RayPath&)>& then,
                         BundleTraceTotals* totals = nullptr,
                         const std::function<void(RayPath&)>& prepare = nullptr);
