@@ -90,15 +90,21 @@ inline void TraceBundles(TLumoApp& root, CheckingObserver& observer) {
     StartRay(root, down, &observer);
 }
 
-inline std::string CheckComponents(const TLumoApp& root) {
+inline std::string CheckComponents(TLumoApp& root) {
     for (int i = 0; i < root.GetCount(); ++i) {
-        const Lumo* e = root.GetEl(i);
-        const auto* g = dynamic_cast<const TGroup*>(e);
+        Lumo* e = root.GetEl(i);
+        auto* g = dynamic_cast<TGroup*>(e);
         if (!g || e->Master != &root) return "a component that does not belong to the root";
         if (!IsGlassNumber(g->Ind)) return "a component whose glass is outside the table";
         const ComponentKind* kind = KindOf(*e);
         if (!kind || kind->code != e->Deter)
             return "a component whose kind code does not match its class";
+        for (const HReal v : kind->values(*g))
+            if (!std::isfinite(v)) return "a component with a value that is not finite";
+        TLumoApp other(nullptr);
+        std::unique_ptr<TGroup> copy = kind->copy(*g, &other);
+        if (RecordImage(*copy) != RecordImage(*g))
+            return "a component whose copy is another";
     }
     return {};
 }
@@ -150,9 +156,13 @@ inline bool NotANumberPattern(const std::uint8_t* b) {
     return exponent == 0x7FFF || (exponent != 0 && !(b[7] & 0x80));
 }
 
-// A scene to trace loaded bundles through: a lens, a turned plate and a mirror.
+// A scene to trace loaded bundles through: a lens, a turned plate and a mirror, and one of
+// every other kind at its default.
 inline std::unique_ptr<TLumoApp> BundleScene(TLumoWin* surface) {
     auto root = std::make_unique<TLumoApp>(surface);
+    for (const ComponentKind& kind : ComponentKinds())
+        if (kind.code != det_Plate && kind.code != det_Lens && kind.code != det_SferMir)
+            root->Insert(kind.makeDefault(root.get(), PCoord{1000, 600, 0}));
     root->Insert(std::make_unique<TPlate>(
         root.get(), P4Angle{0, 0, 1, 200, 0, 2, 200, 50, 1, 0, 50, 3, 4}, PCoord{500, 400, 30}));
     root->Insert(std::make_unique<TSferMirror>(root.get(), 100, 90, PCoord{800, 200, 0}));

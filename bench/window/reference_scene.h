@@ -7,7 +7,6 @@
 #include "scene/plate.h"
 #include "scene/scene_root.h"
 #include "trace/ray_bundle.h"
-#include "ui/element_buffers.h"
 
 // A plate of glass 2 with corners (0, -100), (50, -100), (50, 100), (0, 100) at (200, 400)
 // and the start-value lens 165 units to its right.
@@ -18,7 +17,7 @@ inline void FillReferenceScene(TLumoApp& root) {
     plate.T1 = plate.T2 = plate.T3 = plate.T4 = type_Refraction;
     plate.Ind = 2;
     root.Insert(std::make_unique<TPlate>(&root, plate, PCoord{200, 400, 0}));
-    root.Insert(std::make_unique<TLens>(&root, StartBufLens(), PCoord{365, 400, 0}));
+    root.Insert(std::make_unique<TLens>(&root, TLens::DefaultRecord(), PCoord{365, 400, 0}));
 }
 
 // 65,535 parallel rays in all seven colours from x 100 heading +x, y over 400 ± 90.

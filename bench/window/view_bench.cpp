@@ -22,7 +22,6 @@
 #include "render/scene_renderer.h"
 #include "trace/ray_bundle.h"
 #include "ui/commands.h"
-#include "ui/element_buffers.h"
 #include "ui/main_window.h"
 #include "reference_scene.h"
 
@@ -51,7 +50,7 @@ QAction* ViewItem(TWin& win, const QString& text) {
 // Ten components along the axis y = 400: the lens to be dragged first, then plates and lenses
 // taking turns, each a little off the axis so the rays cross all of them.
 void FillTenComponents(TLumoApp& root) {
-    P4Angle plate = StartBufPlate();
+    P4Angle plate = TPlate::DefaultRecord();
     plate.X2 = plate.X3 = 30;
     plate.Y3 = plate.Y4 = 240;
     for (int k = 9; k >= 1; --k) {
@@ -59,9 +58,9 @@ void FillTenComponents(TLumoApp& root) {
         if (k % 2)
             root.Insert(std::make_unique<TPlate>(&root, plate, PCoord{x, 280 + 3.0L * k, 4.0L * k}));
         else
-            root.Insert(std::make_unique<TLens>(&root, StartBufLens(), PCoord{x, 400 + 2.0L * k, 0}));
+            root.Insert(std::make_unique<TLens>(&root, TLens::DefaultRecord(), PCoord{x, 400 + 2.0L * k, 0}));
     }
-    root.Insert(std::make_unique<TLens>(&root, StartBufLens(), PCoord{200, 400, 0}));
+    root.Insert(std::make_unique<TLens>(&root, TLens::DefaultRecord(), PCoord{200, 400, 0}));
 }
 
 // 10,001 parallel red rays over y 400 ± 60, heading +x.

@@ -19,7 +19,6 @@
 #include "trace/bundle_trace.h"
 #include "trace/ray_bundle.h"
 #include "ui/commands.h"
-#include "ui/element_buffers.h"
 #include "ui/main_window.h"
 #include "common/paired.h"
 #include "reference_scene.h"
@@ -136,7 +135,7 @@ void SendMouse(QWidget* canvas, QEvent::Type type, QPoint at, Qt::MouseButton bu
 void BM_DragStep(benchmark::State& state) {
     auto win = OpenWindow();
     TLumoApp& root = win->Scene();
-    P4Angle square = StartBufPlate();
+    P4Angle square = TPlate::DefaultRecord();
     square.X2 = square.X3 = 20;
     square.Y3 = square.Y4 = 20;
     const int count = static_cast<int>(state.range(0));

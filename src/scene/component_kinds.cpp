@@ -63,10 +63,11 @@ const ComponentKind* KindOfCode(PDeter code) {
     return nullptr;
 }
 
-const ComponentKind* KindOf(const Lumo& component) {
-    const std::type_index type(typeid(component));
+const ComponentKind* KindOf(const Lumo& component) { return KindOfType(typeid(component)); }
+
+const ComponentKind* KindOfType(const std::type_info& type) {
     for (const ComponentKind& k : ComponentKinds())
-        if (std::type_index(k.type) == type) return &k;
+        if (std::type_index(k.type) == std::type_index(type)) return &k;
     return nullptr;
 }
 

@@ -38,6 +38,7 @@ const std::vector<ComponentKind>& ComponentKinds();
 const ComponentKind* KindOfCode(PDeter code);
 // The kind of a component by its real type, or none (a surface, a bare group).
 const ComponentKind* KindOf(const Lumo& component);
+const ComponentKind* KindOfType(const std::type_info& type);
 
 // The component's own record (its lines after "ELEMENT") as the scene file holds it: what it
 // is, as far as a file can tell.

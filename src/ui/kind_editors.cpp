@@ -1,39 +1,89 @@
 #include "ui/kind_editors.h"
 
-#include <vector>
+#include <QCoreApplication>
 
+#include "persistence/text_file.h"
 #include "scene/component_kinds.h"
+#include "scene/lens.h"
+#include "scene/plate.h"
+#include "scene/scene_root.h"
 #include "ui/dialogs/lumo_dialogs.h"
-#include "ui/element_buffers.h"
 #include "ui/main_window.h"
 
-namespace {
+KindEditor::KindEditor(const ComponentKind& kind, int choice, const char* caption,
+                       const PCoord& place, bool glass)
+    : kind(kind), choice(choice), caption(caption), place(place), glass(glass) {}
 
-const std::vector<KindEditor>& Editors() {
-    static const std::vector<KindEditor> editors = {
-        {KindOfCode(det_Plate), id_Plate,
-         [](TWin& w, QPoint at) { return w.MakePlate(at, BufPlate); },
-         [](TWin& w, int I) { return w.EditPlate(I); }, true},
-        {KindOfCode(det_Lens), id_Lens, [](TWin& w, QPoint at) { return w.MakeLens(at, BufLens); },
-         [](TWin& w, int I) { return w.EditLens(I); }, true},
-        {KindOfCode(det_SferMir), id_SferMir,
-         [](TWin& w, QPoint at) { return w.MakeSferMirror(at, BufSferMirror); },
-         [](TWin& w, int I) { return w.EditSferMirror(I); }, false},
-    };
+KindEditor::~KindEditor() = default;
+
+template <class T>
+KindEditorOf<T>::KindEditorOf(int choice, const char* caption, const PCoord& place, bool glass,
+                              Dialog dialog, bool beep)
+    : KindEditor(*KindOfType(typeid(T)), choice, caption, place, glass),
+      last(T::DefaultRecord()),
+      dialog_(dialog),
+      beep_(beep) {}
+
+template <class T>
+int KindEditorOf<T>::Make(TWin& win) {
+    return win.MakeElement(std::make_unique<T>(&win.Scene(), last, place),
+                           [this, &win](int I) { return Edit(win, I); });
+}
+
+// An accepted edit builds the element anew in the old one's place in the list.
+template <class T>
+int KindEditorOf<T>::Edit(TWin& win, int I) {
+    const TGroup* component = win.Scene().Component(I);
+    if (KindOf(*component) != &kind) return 2;
+    const T& old = static_cast<const T&>(*component);
+    last = old.Parameters();
+    const PCoord at = old.Coord;
+    if (dialog_(&win, last) != 1) return 2;
+    if (beep_) Beep();
+    win.ReplaceElement(I, std::make_unique<T>(&win.Scene(), last, at));
+    return 1;
+}
+
+template <class T>
+void KindEditorOf<T>::ResetLastValues() {
+    last = T::DefaultRecord();
+}
+
+template class KindEditorOf<TPlate>;
+template class KindEditorOf<TLens>;
+template class KindEditorOf<TSferMirror>;
+
+const std::vector<std::unique_ptr<KindEditor>>& KindEditors() {
+    // Lenses and mirrors always start at (300, 150), plates at (100, 100).
+    static const auto editors = [] {
+        std::vector<std::unique_ptr<KindEditor>> e;
+        e.push_back(std::make_unique<KindEditorOf<TPlate>>(
+            id_Plate, QT_TRANSLATE_NOOP("ComponentChoiceForm", "Четырёхугольник"),
+            PCoord{100, 100, 0}, true, Get4Angle, false));
+        e.push_back(std::make_unique<KindEditorOf<TLens>>(
+            id_Lens, QT_TRANSLATE_NOOP("ComponentChoiceForm", "Линза"), PCoord{300, 150, 0}, true,
+            GetHLens, true));
+        e.push_back(std::make_unique<KindEditorOf<TSferMirror>>(
+            id_SferMir, QT_TRANSLATE_NOOP("ComponentChoiceForm", "Сферическое зеркало"),
+            PCoord{300, 150, 0}, false, GetHSferMirror, true));
+        return e;
+    }();
     return editors;
 }
 
-}  // namespace
-
-const KindEditor* EditorOfChoice(int choice) {
-    for (const KindEditor& e : Editors())
-        if (e.choice == choice) return &e;
+KindEditor* EditorOfChoice(int choice) {
+    for (const auto& e : KindEditors())
+        if (e->choice == choice) return e.get();
     return nullptr;
 }
 
-const KindEditor* EditorOf(const Lumo& component) {
+KindEditor* EditorOf(const Lumo& component) {
     const ComponentKind* kind = KindOf(component);
-    for (const KindEditor& e : Editors())
-        if (kind && e.kind == kind) return &e;
+    for (const auto& e : KindEditors())
+        if (kind && &e->kind == kind) return e.get();
     return nullptr;
+}
+
+void ResetLastValues() {
+    for (const auto& e : KindEditors()) e->ResetLastValues();
 }

@@ -123,18 +123,12 @@ public:
     // "Вид → Трассировать при перемещении" is on and there is a last bundle to trace again.
     bool LiveTracing() const;
 
-    // Elements. `at` is the placement point of a new plate.
+    // Elements: every kind is made and edited through its entry in ui/kind_editors.cpp.
     void CreatNewElem();
-    int MakePlate(QPoint at, P4Angle& Buf);
-    int MakeLens(QPoint at, PLensBuf& Buf);
-    int MakeSferMirror(QPoint at, PHSferMirror& Buf);
-    int EditPlate(int I);
-    int EditLens(int I);
-    int EditSferMirror(int I);
     void EditElement(int N);
-    // Inserts `element` at index 0 and opens its dialog through `edit`; a cancel takes it out
-    // again. One step: "создание элемента".
-    int MakeElement(std::unique_ptr<TGroup> element, int (*edit)(TWin&, int));
+    // Inserts `element` at index 0 and opens its dialog through `edit` (of its index); a
+    // cancel takes it out again. One step: "создание элемента".
+    int MakeElement(std::unique_ptr<TGroup> element, const std::function<int(int)>& edit);
     // An accepted edit: `element`, built anew, takes the place of element I in the list.
     void ReplaceElement(int I, std::unique_ptr<TGroup> element);
     void ElementSetup(int Num);

@@ -13,6 +13,7 @@
 #include "foundation/glass_table.h"
 #include "scene/plate.h"
 #include "ui/dialogs/field_dialog.h"
+#include "ui/kind_editors.h"
 #include "ui_component_choice.h"
 #include "ui_element_panel.h"
 #include "ui_lens.h"
@@ -28,9 +29,7 @@ struct LumoDialogs {
 };
 
 // The form names its template; the dialog carries it as its object name.
-template <class Form>
-void SetUpForm(Form& form, QDialog* dialog) {
-    form.setupUi(dialog);
+void FitForm(QDialog* dialog) {
     dialog->setObjectName(dialog->property("templateName").toString());
     // Wide enough for the whole caption beside the frame's own buttons (a bold title font).
     QFont title = dialog->font();
@@ -38,6 +37,12 @@ void SetUpForm(Form& form, QDialog* dialog) {
     const int captionWidth = QFontMetrics(title).horizontalAdvance(dialog->windowTitle()) + 120;
     const QSize natural = dialog->sizeHint();
     dialog->resize(std::max(natural.width(), captionWidth), natural.height());
+}
+
+template <class Form>
+void SetUpForm(Form& form, QDialog* dialog) {
+    form.setupUi(dialog);
+    FitForm(dialog);
 }
 
 QPushButton* NameButton(QDialogButtonBox* box, QDialogButtonBox::StandardButton which,
@@ -60,23 +65,28 @@ QString NonZeroRadius(HReal r) {
     return r == 0 ? LumoDialogs::tr("радиус не может быть равен 0") : QString();
 }
 
-// The component choice: one handler per button.
+// The component choice: a button for each kind, in the order of the kinds' entries, above
+// its "Отмена".
 class THGMenu : public QDialog {
 public:
     explicit THGMenu(QWidget* G) : QDialog(G) {
-        SetUpForm(form_, this);
-        connect(form_.id121, &QPushButton::clicked, this, &THGMenu::id1);
-        connect(form_.id122, &QPushButton::clicked, this, &THGMenu::id2);
-        connect(form_.id124, &QPushButton::clicked, this, &THGMenu::id4);
+        form_.setupUi(this);
+        int row = 0;
+        for (const auto& kind : KindEditors()) {
+            auto* button = new QPushButton(
+                QCoreApplication::translate("ComponentChoiceForm", kind->caption), this);
+            button->setObjectName(QStringLiteral("id%1").arg(kind->choice));
+            form_.layout->insertWidget(row++, button);
+            connect(button, &QPushButton::clicked, this,
+                    [this, code = kind->choice] { done(code); });
+        }
+        FitForm(this);
         QPushButton* cancel =
             NameButton(form_.buttons, QDialogButtonBox::Cancel, LumoDialogs::tr("Отмена"), 126);
         cancel->setDefault(true);
         connect(cancel, &QPushButton::clicked, this, &THGMenu::id6);
     }
 
-    void id1() { done(121); }
-    void id2() { done(122); }
-    void id4() { done(124); }
     void id6() { done(126); }
 
 private:

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <map>
@@ -18,6 +19,7 @@
 #include "trace/ray_bundle.h"
 #include "ui/dialogs/field_text.h"
 #include "ui/dialogs/lumo_dialogs.h"
+#include "ui/kind_editors.h"
 
 using lumo::test::MessageBoxAnswer;
 using lumo::test::ModalAction;
@@ -87,6 +89,7 @@ private slots:
     void refusals();
     void resultCodes_data();
     void resultCodes();
+    void choiceButtonsFollowTheKinds();
     void colourBoxes_data();
     void colourBoxes();
     void plateOutlineWarns_data();
@@ -602,6 +605,36 @@ void DialogsTest::refusals() {
         QVERIFY(IntegerField(dialog, id, &i, nullptr));
         QCOMPARE(i, fix.toLongLong());
     }
+}
+
+// One button per kind's entry, top to bottom in the entries' order above the "Отмена", and
+// Tab from "Отмена" visits them in that order.
+void DialogsTest::choiceButtonsFollowTheKinds() {
+    QStringList want;
+    for (const auto& kind : KindEditors())
+        want << QStringLiteral("id%1 %2").arg(kind->choice).arg(QString::fromUtf8(kind->caption));
+    QVERIFY(!want.isEmpty());
+    Run("choice", [&](QDialog* d) {
+        QList<QPushButton*> buttons = d->findChildren<QPushButton*>();
+        std::sort(buttons.begin(), buttons.end(), [](QPushButton* a, QPushButton* b) {
+            return a->mapToGlobal(QPoint()).y() < b->mapToGlobal(QPoint()).y();
+        });
+        QStringList shown;
+        for (QPushButton* b : buttons) shown << b->objectName() + ' ' + b->text();
+        QCOMPARE(shown.size(), want.size() + 1);
+        QCOMPARE(shown.last(), QStringLiteral("id126 Отмена"));
+        shown.removeLast();
+        QCOMPARE(shown, want);
+        QStringList tabbed;
+        QWidget* w = Button(d, QStringLiteral("id126"));
+        for (int k = 0; k < want.size(); ++k) {
+            w = w->nextInFocusChain();
+            while (!(w->focusPolicy() & Qt::TabFocus)) w = w->nextInFocusChain();
+            tabbed << w->objectName() + ' ' + qobject_cast<QPushButton*>(w)->text();
+        }
+        QCOMPARE(tabbed, want);
+        PressKey(d, Qt::Key_Escape);
+    });
 }
 
 void DialogsTest::resultCodes_data() {

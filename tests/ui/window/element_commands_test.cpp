@@ -197,23 +197,23 @@ void ElementCommandsTest::editAccepted() {
     if (const auto* plate = dynamic_cast<const TPlate*>(e); kind == det_Plate) {
         QVERIFY(plate);
         QCOMPARE(D(plate->Da.X3), value);
-        QCOMPARE(D(BufPlate.X3), value);
+        QCOMPARE(D(LastValues<TPlate>().X3), value);
     } else if (const auto* mirror = dynamic_cast<const TSferMirror*>(e); kind == det_SferMir) {
         QVERIFY(mirror);
         QCOMPARE(D(mirror->Rad), value);
-        QCOMPARE(D(BufSferMirror.Rad), value);
+        QCOMPARE(D(LastValues<TSferMirror>().Rad), value);
     } else {
         const auto* lens = dynamic_cast<const TLens*>(e);
         QVERIFY(lens);
         QCOMPARE(D(lens->Data.Rad1), value);
-        QCOMPARE(D(BufLens.Rad1), value);
+        QCOMPARE(D(LastValues<TLens>().Rad1), value);
     }
 }
 
 // Cancelling an edit leaves the lens, but the next new lens is built with its parameters.
 void ElementCommandsTest::editCancelledStillFillsTheBuffer() {
     TLumoApp& root = win_->Scene();
-    PLensBuf odd = StartBufLens();
+    PLensBuf odd = TLens::DefaultRecord();
     odd.Rad1 = 333;
     odd.Dsvet = 120;
     AddLens(root, PCoord{600, 400, 0}, odd);

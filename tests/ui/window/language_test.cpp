@@ -181,7 +181,7 @@ private slots:
         QCOMPARE(shown, question);
 
         // The names the core gives its kinds and glasses, as the element list shows them.
-        P4Angle plate = StartBufPlate();
+        P4Angle plate = TPlate::DefaultRecord();
         plate.Ind = 4;
         AddLens(win->Scene(), PCoord{300, 150, 0});
         AddPlate(win->Scene(), PCoord{500, 300, 0}, plate);

@@ -16,9 +16,8 @@
 #include "render/kept_drawing.h"
 #include "render/picture_writer.h"
 #include "scene/arc_surface.h"
-#include "scene/lens.h"
+#include "scene/component_kinds.h"
 #include "scene/line_surface.h"
-#include "scene/plate.h"
 #include "scene/scene_document.h"
 #include "scene/scene_load.h"
 #include "scene/scene_root.h"
@@ -48,15 +47,9 @@ inline QString NonFiniteIn(const Lumo& object, const QString& path) {
         if (!AllFinite({arc->Radius, arc->AlBeg, arc->AlEnd, arc->Xc, arc->Yc}))
             return path + " (arc surface)";
     }
-    if (auto* mirror = dynamic_cast<const TSferMirror*>(&object)) {
-        if (!AllFinite({mirror->Rad, mirror->Al})) return path + " (mirror)";
-    } else if (auto* lens = dynamic_cast<const TLens*>(&object)) {
-        const PLensBuf& d = lens->Data;
-        if (!AllFinite({d.Rad1, d.Rad2, d.Dist, d.Dsvet})) return path + " (lens)";
-    }
-    if (auto* plate = dynamic_cast<const TPlate*>(&object)) {
-        const P4Angle& d = plate->Da;
-        if (!AllFinite({d.X1, d.Y1, d.X2, d.Y2, d.X3, d.Y3, d.X4, d.Y4})) return path + " (plate)";
+    if (const ComponentKind* kind = KindOf(object)) {
+        for (const HReal v : kind->values(dynamic_cast<const TGroup&>(object)))
+            if (!std::isfinite(v)) return path + " (" + kind->name + ")";
     }
     if (auto* group = dynamic_cast<const TGroup*>(&object)) {
         for (int i = 0; i < group->GetCount(); ++i) {
@@ -69,6 +62,9 @@ inline QString NonFiniteIn(const Lumo& object, const QString& path) {
 
 // Empty when every component, the bundle and the view hold finite numbers only.
 inline QString CheckFiniteGeometry(TWin& win) {
+    for (int i = 0; i < win.Scene().GetCount(); ++i)
+        if (!KindOf(*win.Scene().Component(i)))
+            return QStringLiteral("component %1 is of no kind").arg(i);
     const QString found = NonFiniteIn(win.Scene(), QStringLiteral("root"));
     if (!found.isEmpty()) return "a number that is not finite in " + found;
     const PRayParm& b = win.Document().Bundle();
@@ -96,21 +92,15 @@ inline QString CheckElementList(TWin& win) {
 }
 
 // A component built anew from its own parameters, as the element commands build one; none
-// for a kind this check does not know.
+// for a component of no kind.
 inline std::unique_ptr<TGroup> Rebuilt(TLumoApp& root, const TGroup& c) {
-    std::unique_ptr<TGroup> built;
-    if (auto* mirror = dynamic_cast<const TSferMirror*>(&c))
-        built = std::make_unique<TSferMirror>(&root, mirror->Rad, mirror->Al, c.Coord);
-    else if (auto* lens = dynamic_cast<const TLens*>(&c))
-        built = std::make_unique<TLens>(&root, lens->Data, c.Coord);
-    else if (auto* plate = dynamic_cast<const TPlate*>(&c))
-        built = std::make_unique<TPlate>(&root, plate->Da, c.Coord);
-    return built;
+    const ComponentKind* kind = KindOf(c);
+    return kind ? kind->copy(c, &root) : nullptr;
 }
 
 // The canvas as a repaint at `view` would draw the components of `win` built anew from their
 // parameters, with the grid when `grid` and the kept rays of `win` when `rays`. Null when a
-// component is of a kind unknown here.
+// component is of no kind.
 inline QImage FreshCanvas(TWin& win, const ViewTransform& view, QSize size, bool grid, bool rays) {
     QImage image(size, QImage::Format_RGB32);
     PictureSurface surface(&image, view);
@@ -148,7 +138,7 @@ inline QString CheckCanvasShowsDocument(TWin& win) {
     canvas.Repaint();
     const QImage fresh = FreshCanvas(win, canvas.View(), canvas.Image().size(), win.GridShown(),
                                      win.KeptRaysShown());
-    if (fresh.isNull()) return QStringLiteral("a component of a kind the check does not know");
+    if (fresh.isNull()) return QStringLiteral("a component of no kind in the scheme");
     if (canvas.Image().convertToFormat(QImage::Format_RGB32) != fresh)
         return QStringLiteral("the repainted canvas differs from the scheme drawn anew");
     return {};

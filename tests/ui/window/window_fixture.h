@@ -27,7 +27,7 @@
 #include "trace/ray_bundle.h"
 #include "ui/commands.h"
 #include "ui/dialogs/lumo_dialogs.h"
-#include "ui/element_buffers.h"
+#include "ui/kind_editors.h"
 #include "ui/main_menu.h"
 #include "ui/main_window.h"
 
@@ -40,9 +40,7 @@ inline void ResetProgramState() {
     FileName.clear();
     FlagSave = true;
     RP = StartRayParm();
-    BufPlate = StartBufPlate();
-    BufLens = StartBufLens();
-    BufSferMirror = StartBufSferMirror();
+    ResetLastValues();
 }
 
 // The beeps of the program since the last OpenWindow.
@@ -254,11 +252,11 @@ inline void Trigger(TWin& win, int command) {
 }
 
 // Components built as the element commands build them.
-inline void AddPlate(TLumoApp& root, const PCoord& at, P4Angle shape = StartBufPlate()) {
+inline void AddPlate(TLumoApp& root, const PCoord& at, P4Angle shape = TPlate::DefaultRecord()) {
     root.Insert(std::make_unique<TPlate>(&root, shape, at));
 }
 
-inline void AddLens(TLumoApp& root, const PCoord& at, PLensBuf lens = StartBufLens()) {
+inline void AddLens(TLumoApp& root, const PCoord& at, PLensBuf lens = TLens::DefaultRecord()) {
     root.Insert(std::make_unique<TLens>(&root, lens, at));
 }
 
