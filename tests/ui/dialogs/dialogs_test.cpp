@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSet>
 #include <QTest>
 
 #include <algorithm>
@@ -19,6 +20,7 @@
 #include "trace/ray_bundle.h"
 #include "ui/dialogs/field_text.h"
 #include "ui/dialogs/lumo_dialogs.h"
+#include "scene/component_kinds.h"
 #include "ui/kind_editors.h"
 
 using lumo::test::MessageBoxAnswer;
@@ -90,6 +92,7 @@ private slots:
     void resultCodes_data();
     void resultCodes();
     void choiceButtonsFollowTheKinds();
+    void everyKindHasOneWindowEntry();
     void colourBoxes_data();
     void colourBoxes();
     void plateOutlineWarns_data();
@@ -635,6 +638,25 @@ void DialogsTest::choiceButtonsFollowTheKinds() {
         QCOMPARE(tabbed, want);
         PressKey(d, Qt::Key_Escape);
     });
+}
+
+// A kind the core reads from files can be made and edited in the window, and each button of
+// the choice creates one kind; the choice's own codes (126, 2) and the panel's are no kind's.
+void DialogsTest::everyKindHasOneWindowEntry() {
+    QSet<int> choices;
+    for (const ComponentKind& k : ComponentKinds()) {
+        int entries = 0;
+        for (const auto& e : KindEditors()) {
+            if (&e->kind != &k) continue;
+            ++entries;
+            QVERIFY2(e->choice >= 121 && e->choice <= 127 && e->choice != 126, k.name);
+            QVERIFY2(!choices.contains(e->choice), k.name);
+            choices.insert(e->choice);
+            QCOMPARE(EditorOfChoice(e->choice), e.get());
+        }
+        QVERIFY2(entries == 1, k.name);
+    }
+    QCOMPARE(choices.size(), int(KindEditors().size()));
 }
 
 void DialogsTest::resultCodes_data() {

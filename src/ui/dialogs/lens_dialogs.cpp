@@ -1,0 +1,45 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The dialogs of the lens and of the spherical mirror.
+#include "foundation/glass_table.h"
+#include "ui/dialogs/lumo_dialogs.h"
+#include "ui/dialogs/record_dialog.h"
+#include "ui_lens.h"
+#include "ui_sfer_mirror.h"
+
+using dialog_forms::EditRecord;
+
+namespace {
+
+QString NonZeroRadius(HReal r) {
+    return r == 0 ? LumoDialogs::tr("радиус не может быть равен 0") : QString();
+}
+
+}  // namespace
+
+int GetHLens(QWidget* A, PLensBuf& S) {
+    return EditRecord<Ui::LensForm>(
+        A, S, LumoDialogs::tr("Да"), [](TFieldDialog& dialog, Ui::LensForm& form, PLensBuf& work) {
+            dialog.BindReal(form.id101, work.Rad1, 2, 5, NonZeroRadius);
+            dialog.BindInteger(form.id102, work.Typ1, 2, type_Refraction, type_End,
+                               SurfaceTypeReason());
+            dialog.BindReal(form.id103, work.Rad2, 2, 5, NonZeroRadius);
+            dialog.BindInteger(form.id104, work.Typ2, 2, type_Refraction, type_End,
+                               SurfaceTypeReason());
+            dialog.BindInteger(form.id105, work.Ind, 2, 1, GlassCount, GlassReason());
+            dialog.BindReal(form.id106, work.Dist, 5, 5);
+            dialog.BindReal(form.id107, work.Dsvet, 2, 5, [](HReal d) {
+                return d > 0 ? QString() : LumoDialogs::tr("световой диаметр должен быть больше 0");
+            });
+        });
+}
+
+int GetHSferMirror(QWidget* A, PHSferMirror& S) {
+    return EditRecord<Ui::SferMirrorForm>(
+        A, S, LumoDialogs::tr("Да"),
+        [](TFieldDialog& dialog, Ui::SferMirrorForm& form, PHSferMirror& work) {
+            dialog.BindReal(form.id101, work.Rad, 2, 5, NonZeroRadius);
+            dialog.BindReal(form.id102, work.Al, 2, 5, [](HReal al) {
+                return al > 0 ? QString() : LumoDialogs::tr("угловое поле должно быть больше 0");
+            });
+        });
+}
