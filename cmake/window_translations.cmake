@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The window's texts in other languages. The Russian texts in the code, the forms and the menu
 # are the source texts; resources/translations/lumo_LANG.ts holds their translations, which
 # lrelease compiles and the window embeds as :/translations/lumo_LANG.qm.
@@ -47,6 +48,7 @@ function(lumo_add_window_translations target)
     file(CONFIGURE OUTPUT ${LUMO_LUPDATE_LIST} CONTENT
 "-I${PROJECT_SOURCE_DIR}/src
 ${PROJECT_SOURCE_DIR}/src
+${PROJECT_SOURCE_DIR}/tools/lumo_trace
 ${PROJECT_SOURCE_DIR}/resources/forms
 ${LUMO_MENU_TEXTS}
 ")
@@ -54,6 +56,12 @@ ${LUMO_MENU_TEXTS}
         COMMAND Qt6::lupdate -locations none -no-obsolete @${LUMO_LUPDATE_LIST} -ts ${LUMO_TS_FILES}
         WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
         VERBATIM)
+    lumo_embed_translations(${target})
+endfunction()
+
+# The compiled translations as :/translations/lumo_LANG.qm in `target` (the window, and
+# lumo-trace for its messages and help).
+function(lumo_embed_translations target)
     qt_add_lrelease(${target} TS_FILES ${LUMO_TS_FILES} QM_FILES_OUTPUT_VARIABLE qm_files
         NO_GLOBAL_TARGET)
     qt_add_resources(${target} lumo_translations

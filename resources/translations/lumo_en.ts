@@ -2,6 +2,77 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US">
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Справка: lumo --help
+</source>
+        <translation>Help: lumo --help
+</translation>
+    </message>
+    <message>
+        <source>Показать эту справку и выйти.</source>
+        <translation>Show this help and exit.</translation>
+    </message>
+    <message>
+        <source>Показать версию программы и выйти.</source>
+        <translation>Show the program's version and exit.</translation>
+    </message>
+    <message>
+        <source>Язык окна: %1. Без параметра язык выбирает локаль системы: русский для русской локали и для C (POSIX), английский для любой другой.</source>
+        <translation>The window's language: %1. Without the option the system's locale chooses: Russian for a Russian locale and for C (POSIX), English for any other.</translation>
+    </message>
+    <message>
+        <source>код</source>
+        <translation>code</translation>
+    </message>
+    <message>
+        <source>Оптическая скамья: схема из линз, сферических зеркал и стеклянных пластин и пучки цветных лучей через неё.</source>
+        <translation>An optical bench: a scheme of lenses, spherical mirrors and glass plates, and bundles of coloured rays through it.</translation>
+    </message>
+    <message>
+        <source>схема</source>
+        <translation>scene</translation>
+    </message>
+    <message>
+        <source>Файл схемы (*.lum), открываемый при запуске.</source>
+        <translation>A scene file (*.lum) to open at start.</translation>
+    </message>
+    <message>
+        <source>[СХЕМА.lum]</source>
+        <translation>[SCENE.lum]</translation>
+    </message>
+    <message>
+        <source>пучок</source>
+        <translation>bundle</translation>
+    </message>
+    <message>
+        <source>Файл лучей (*.RAY), из которого при запуске берётся пучок: один или после файла схемы. С другими аргументами окно открывается с пустой схемой.</source>
+        <translation>A ray file (*.RAY) whose bundle is taken at start: alone or after the scene file. With any other arguments the window opens with an empty scheme.</translation>
+    </message>
+    <message>
+        <source>[ПУЧОК.RAY]</source>
+        <translation>[BUNDLE.RAY]</translation>
+    </message>
+    <message>
+        <source>неизвестный параметр %1</source>
+        <translation>unknown option %1</translation>
+    </message>
+    <message>
+        <source>
+Коды завершения:
+  0  окно закрыто; справка или версия выведена
+  1  стандартный вывод не записывается
+  2  неверная командная строка или перевод не загружается
+</source>
+        <translation>
+Exit codes:
+  0  the window was closed; the help or the version was printed
+  1  the standard output cannot be written
+  2  a bad command line, or the translation does not load
+</translation>
+    </message>
+</context>
+<context>
     <name>ComponentChoiceForm</name>
     <message>
         <source>Выбор Компонента</source>
@@ -269,6 +340,34 @@
     </message>
 </context>
 <context>
+    <name>HelpMenu</name>
+    <message>
+        <source>ru</source>
+        <extracomment>The folder of the manual in this language (ru, en).</extracomment>
+        <translation>en</translation>
+    </message>
+    <message>
+        <source>Руководство</source>
+        <translation>Manual</translation>
+    </message>
+    <message>
+        <source>Руководство не найдено: оно ставится вместе с программой в %1/manual.</source>
+        <translation>The manual is not found: it is installed with the program in %1/manual.</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;Lumo %1&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Оптическая скамья для уроков геометрической оптики.&lt;/p&gt;&lt;p&gt;Lumo — свободная программа: её можно распространять и изменять на условиях GNU General Public License версии 3 или (по вашему выбору) любой более поздней версии. Она распространяется без каких-либо гарантий.&lt;/p&gt;&lt;p&gt;Qt %2 (программа собрана с Qt %3).&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;Lumo %1&lt;/b&gt;&lt;/p&gt;&lt;p&gt;An optical bench for teaching geometric optics.&lt;/p&gt;&lt;p&gt;Lumo is free software: you can redistribute it and/or modify it under the terms of the GNU General Public License, version 3 or (at your option) any later version. It comes without any warranty.&lt;/p&gt;&lt;p&gt;Qt %2 (the program was built with Qt %3).&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Справка</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>О программе</source>
+        <translation>About</translation>
+    </message>
+</context>
+<context>
     <name>LensForm</name>
     <message>
         <source>Параметры Линзы</source>
@@ -356,6 +455,191 @@
     <message>
         <source>угловое поле должно быть больше 0</source>
         <translation>the angular field must be greater than 0</translation>
+    </message>
+</context>
+<context>
+    <name>LumoTrace</name>
+    <message>
+        <source>ФАЙЛ.RAY</source>
+        <translation>FILE.RAY</translation>
+    </message>
+    <message>
+        <source>Параметры пучка из файла лучей (поверх начальных значений; параметры ниже меняют их дальше).</source>
+        <translation>The bundle's parameters from a ray file (over the start values; the options below change them further).</translation>
+    </message>
+    <message>
+        <source>Начало центрального луча по x.</source>
+        <translation>The central ray's start, x.</translation>
+    </message>
+    <message>
+        <source>Начало центрального луча по y.</source>
+        <translation>The central ray's start, y.</translation>
+    </message>
+    <message>
+        <source>ГРАДУСЫ</source>
+        <translation>DEGREES</translation>
+    </message>
+    <message>
+        <source>Направление центрального луча.</source>
+        <translation>The central ray's direction.</translation>
+    </message>
+    <message>
+        <source>Число лучей, 0 до 65535 (N div 2 лучей по каждую сторону).</source>
+        <translation>The number of rays, 0 to 65535 (N div 2 rays on each side).</translation>
+    </message>
+    <message>
+        <source>Шаг от луча к лучу по x.</source>
+        <translation>The step from ray to ray in x.</translation>
+    </message>
+    <message>
+        <source>Шаг от луча к лучу по y.</source>
+        <translation>The step from ray to ray in y.</translation>
+    </message>
+    <message>
+        <source>Шаг направления от луча к лучу.</source>
+        <translation>The step of the direction from ray to ray.</translation>
+    </message>
+    <message>
+        <source>Включённые цвета (1 красный ... 7 фиолетовый; пусто: ни одного).</source>
+        <translation>The colours switched on (1 red ... 7 violet; empty: none).</translation>
+    </message>
+    <message>
+        <source>ФАЙЛ</source>
+        <translation>FILE</translation>
+    </message>
+    <message>
+        <source>Пути лучей в JSON. Без --png и --svg JSON идёт на стандартный вывод и без этого параметра.</source>
+        <translation>The rays' paths as JSON. Without --png and --svg the JSON goes to the standard output without this option too.</translation>
+    </message>
+    <message>
+        <source>Картина окна после &quot;Запуск луча&quot; в PNG.</source>
+        <translation>The window's picture after &quot;Launch rays&quot; as PNG.</translation>
+    </message>
+    <message>
+        <source>Та же картина в SVG.</source>
+        <translation>The same picture as SVG.</translation>
+    </message>
+    <message>
+        <source>ШxВ</source>
+        <translation>WxH</translation>
+    </message>
+    <message>
+        <source>Размер картины в точках, по умолчанию 1280x800; каждая сторона от 1 до 16384, всего не больше 100000000 точек.</source>
+        <translation>The picture's size in pixels, 1280x800 by default; each side 1 to 16384, at most 100000000 pixels in all.</translation>
+    </message>
+    <message>
+        <source>Вместо путей лучей фокус пучка за последним элементом, JSON по цветам из лучей, вышедших из схемы (ось axis - центральный луч, along - расстояние вдоль неё): paraxial - пересечение соседних лучей у оси, outer - крайних соседних, marginal - крайних лучей с осью; spherical_aberration и marginal_aberration - их разность с paraxial; crossings - все пересечения соседних лучей; для параллельного пучка principal_plane и focal_length; chromatic - фокусы цветов и разность крайних; null, где величины нет, status - почему.</source>
+        <translation>Instead of the paths, where the bundle focuses behind the last element, JSON by colour from the rays that left the scheme (the axis is the central ray, along the distance along it): paraxial - where neighbouring rays near the axis cross, outer - the outermost neighbours, marginal - the outermost rays with the axis; spherical_aberration and marginal_aberration - their difference from paraxial; crossings - every crossing of neighbouring rays; for a parallel bundle principal_plane and focal_length; chromatic - the colours' foci and the difference of the outermost; null where a quantity does not exist, status - why.</translation>
+    </message>
+    <message>
+        <source>В JSON и точки встречи каждого луча с поверхностями: событие, номер элемента и поверхности, углы падения и выхода к нормали в градусах, показатели преломления.</source>
+        <translation>The JSON also carries where each ray met the surfaces: the event, the element's and the surface's number, the angles of incidence and of leaving to the normal in degrees, the refractive indices.</translation>
+    </message>
+    <message>
+        <source>Только число лучей, отрезков и время трассировки, JSON на стандартный вывод; не сочетается с --focus, --json, --png и --svg.</source>
+        <translation>Only the number of rays and segments and the tracing time, JSON on the standard output; not with --focus, --json, --png or --svg.</translation>
+    </message>
+    <message>
+        <source>Число потоков трассировки, 1 до 1024 (по умолчанию все ядра); результат от него не зависит.</source>
+        <translation>The number of tracing threads, 1 to 1024 (every core by default); the result does not depend on it.</translation>
+    </message>
+    <message>
+        <source>Показать эту справку и выйти.</source>
+        <translation>Show this help and exit.</translation>
+    </message>
+    <message>
+        <source>Показать версию программы и выйти.</source>
+        <translation>Show the program's version and exit.</translation>
+    </message>
+    <message>
+        <source>Проводит пучок лучей через схему, как команда &quot;Запуск луча&quot;, и пишет пути лучей в JSON или картину окна в PNG или SVG. Пучок: начальные значения, затем файл лучей, затем параметры. Вместо ФАЙЛ можно дать &quot;-&quot;, стандартный вывод, но лишь одному результату.</source>
+        <translation>Traces a bundle of rays through a scheme as the command &quot;Launch rays&quot; does, and writes the rays' paths as JSON or the window's picture as PNG or SVG. The bundle: the start values, then the ray file, then the options. &quot;-&quot; instead of a FILE is the standard output, for one result only.</translation>
+    </message>
+    <message>
+        <source>схема</source>
+        <translation>scene</translation>
+    </message>
+    <message>
+        <source>Файл схемы (*.lum).</source>
+        <translation>The scene file (*.lum).</translation>
+    </message>
+    <message>
+        <source>СХЕМА.lum</source>
+        <translation>SCENE.lum</translation>
+    </message>
+    <message>
+        <source>неизвестный параметр </source>
+        <translation>unknown option </translation>
+    </message>
+    <message>
+        <source>нет значения у параметра </source>
+        <translation>no value for the option </translation>
+    </message>
+    <message>
+        <source>недопустимое значение параметра </source>
+        <translation>invalid value of the option </translation>
+    </message>
+    <message>
+        <source>лишний аргумент </source>
+        <translation>one argument too many: </translation>
+    </message>
+    <message>
+        <source>не указан файл схемы</source>
+        <translation>no scene file given</translation>
+    </message>
+    <message>
+        <source>--stats не сочетается с --focus, --json, --png и --svg</source>
+        <translation>--stats does not go with --focus, --json, --png or --svg</translation>
+    </message>
+    <message>
+        <source>
+Коды завершения:
+  0  всё записано
+  1  файл не читается или не записывается
+  2  неверная командная строка, или схема - не файл схемы
+  3  нарушена согласованность данных самой программы
+</source>
+        <translation>
+Exit codes:
+  0  everything was written
+  1  a file cannot be read or written
+  2  a bad command line, or the scene is no scene file
+  3  the program's own data are inconsistent
+</translation>
+    </message>
+    <message>
+        <source>стандартный вывод назван и для </source>
+        <translation>the standard output is named for </translation>
+    </message>
+    <message>
+        <source>, и для </source>
+        <translation> and for </translation>
+    </message>
+    <message>
+        <source>: в один поток пишется один результат</source>
+        <translation>: one stream takes one result</translation>
+    </message>
+    <message>
+        <source> называет тот же файл, что и </source>
+        <translation> names the same file as </translation>
+    </message>
+    <message>
+        <source>, строка </source>
+        <translation>, line </translation>
+    </message>
+    <message>
+        <source>Справка: lumo-trace --help
+</source>
+        <translation>Help: lumo-trace --help
+</translation>
+    </message>
+    <message>
+        <source>Ошибка при Работе с  файлом </source>
+        <translation>Error working with the file </translation>
+    </message>
+    <message>
+        <source>: не файл схемы (нет строки подписи, не прочитано ни одного элемента)</source>
+        <translation>: no scene file (no signature line, no element read)</translation>
     </message>
 </context>
 <context>

@@ -5,52 +5,28 @@
 
 namespace {
 
-const QString kOption = QStringLiteral("--lang");
 const QString kRussian = QStringLiteral("ru");
 const QString kEnglish = QStringLiteral("en");
 // Compiled from resources/translations/lumo_en.ts into the program, so an installed program
 // finds it wherever its prefix is.
 const QString kEnglishTranslation = QStringLiteral(":/translations/lumo_en.qm");
 
-QString UnknownLanguage(const QString& code) {
-    const QString known = WindowLanguages().join(QStringLiteral(", "));
-    return QStringLiteral(
-               "язык «%1» не поддерживается (есть: %2)\n"
-               "language \"%1\" is not supported (available: %2)")
-        .arg(code, known);
-}
-
 }  // namespace
 
 QStringList WindowLanguages() { return {kRussian, kEnglish}; }
 
-LanguageOption TakeLanguageOption(const QStringList& arguments) {
-    LanguageOption option{kRussian, {}, {}};
-    for (qsizetype i = 0; i < arguments.size(); ++i) {
-        const QString& a = arguments[i];
-        QString code;
-        if (i > 0 && a == kOption) {
-            if (i + 1 == arguments.size()) {
-                option.error = QStringLiteral(
-                                   "после --lang нужен код языка (%1)\n"
-                                   "--lang needs a language code (%1)")
-                                   .arg(WindowLanguages().join(QStringLiteral(", ")));
-                return option;
-            }
-            code = arguments[++i];
-        } else if (i > 0 && a.startsWith(kOption + QLatin1Char('='))) {
-            code = a.mid(kOption.size() + 1);
-        } else {
-            option.rest.append(a);
-            continue;
-        }
-        if (!WindowLanguages().contains(code)) {
-            option.error = UnknownLanguage(code);
-            return option;
-        }
-        option.code = code;
-    }
-    return option;
+QString MissingLanguageCode() {
+    return QStringLiteral(
+               "после --lang нужен код языка (%1)\n"
+               "--lang needs a language code (%1)")
+        .arg(WindowLanguages().join(QStringLiteral(", ")));
+}
+
+QString UnknownLanguage(const QString& code) {
+    return QStringLiteral(
+               "язык «%1» не поддерживается (есть: %2)\n"
+               "language \"%1\" is not supported (available: %2)")
+        .arg(code, WindowLanguages().join(QStringLiteral(", ")));
 }
 
 WindowLanguage::~WindowLanguage() { Remove(); }

@@ -1,25 +1,18 @@
 #pragma once
-// The language of the window. Russian is the language its texts are written in and the
-// default; English comes from the translation compiled into the program. Qt's own Russian
+// The language of the window. Russian is the language its texts are written in; English
+// comes from the translation compiled into the program. Qt's own Russian
 // texts (standard buttons, file dialogs) go with Russian only.
 
 #include <QString>
 #include <QStringList>
 #include <QTranslator>
 
-// The codes `--lang` takes, the default first.
+// The codes `--lang` takes, the texts' own language first.
 QStringList WindowLanguages();
 
-struct LanguageOption {
-    QString code;      // one of WindowLanguages(), when `error` is empty
-    QStringList rest;  // the arguments without the option
-    QString error;     // what is wrong with the option, for standard error
-};
-
-// Takes "--lang CODE" or "--lang=CODE" out of `arguments` (as QCoreApplication gives them,
-// the program first). Without the option the code is the default; a missing or unknown code
-// sets `error`.
-LanguageOption TakeLanguageOption(const QStringList& arguments);
+// The answers to a wrong `--lang`, in both languages, since none has been chosen yet.
+QString MissingLanguageCode();
+QString UnknownLanguage(const QString& code);
 
 // The translators of one language, installed into the application for as long as this
 // lives. Install it before the window is built: the window takes its texts as it is built.

@@ -15,6 +15,7 @@
 #include "ui/commands.h"
 #include "ui/element_list_dock.h"
 #include "ui/focus_dock.h"
+#include "ui/help_menu.h"
 #include "ui/main_menu.h"
 #include "ui/message_boxes.h"
 #include "ui/ray_hits_dock.h"
@@ -66,6 +67,7 @@ void TWin::CreateMenu() {
     CreateFocusReadout();
     CreateRuler();
     CreatePictureCommands();
+    AddHelpMenu(this);
 }
 
 QAction* TWin::Command(int number) const {

@@ -29,8 +29,9 @@ struct ToolRun {
 
 // How the tool's process is set up beyond its arguments.
 struct RunSetup {
-    std::optional<rlim_t> fileSizeLimit;  // bytes a file may grow to: a "full disk"
-    QString standardOutput;               // a file that takes the standard output
+    std::optional<rlim_t> fileSizeLimit;         // bytes a file may grow to: a "full disk"
+    QString standardOutput;                      // a file that takes the standard output
+    QString locale = QStringLiteral("C.UTF-8");  // LC_ALL: the C locale speaks Russian
 };
 
 inline ToolRun RunTool(const QStringList& args, const RunSetup& setup = {}) {
@@ -43,6 +44,9 @@ inline ToolRun RunTool(const QStringList& args, const RunSetup& setup = {}) {
         });
     }
     if (!setup.standardOutput.isEmpty()) p.setStandardOutputFile(setup.standardOutput);
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("LC_ALL"), setup.locale);
+    p.setProcessEnvironment(env);
     p.start(QStringLiteral(LUMO_TRACE_EXE), args);
     ToolRun r;
     if (!p.waitForStarted(10000)) return r;

@@ -1,5 +1,7 @@
 // lumo-trace: its command line, the JSON of a traced bundle, the pictures, the error exits.
 
+#include "trace_tool.h"
+
 #include <gtest/gtest.h>
 
 #include <QFile>
@@ -20,14 +22,13 @@
 
 #include "options.h"
 #include "persistence/ray_file.h"
-#include "scene/lens.h"
-#include "scene/plate.h"
 #include "random_scene.h"
 #include "real_digits.h"
+#include "scene/lens.h"
+#include "scene/plate.h"
 #include "tool_support.h"
-#include "trace_report.h"
-#include "trace_tool.h"
 #include "trace/ray_bundle.h"
+#include "trace_report.h"
 
 namespace {
 
@@ -50,32 +51,32 @@ TEST_P(BadArgsTest, IsRefusedWithAMessage) {
 
 INSTANTIATE_TEST_SUITE_P(
     Options, BadArgsTest,
-    ::testing::Values(
-        BadArgs{"NoScene", {"--count", "3"}, "не указан файл схемы"},
-        BadArgs{"NoThreads", {"a.lum", "--threads", "0"}, "--threads: \"0\""},
-        BadArgs{"ThreadsNotANumber", {"a.lum", "--threads", "all"}, "--threads"},
-        BadArgs{"TooManyThreads", {"a.lum", "--threads=100000"}, "--threads"},
-        BadArgs{"TwoScenes", {"a.lum", "b.lum"}, "лишний аргумент b.lum"},
-        BadArgs{"Unknown", {"a.lum", "--speed", "3"}, "неизвестный параметр --speed"},
-        BadArgs{"MissingValue", {"a.lum", "--x"}, "нет значения у параметра --x"},
-        BadArgs{"NotANumber", {"a.lum", "--x", "abc"}, "--x: \"abc\""},
-        BadArgs{"TrailingText", {"a.lum", "--angle", "45deg"}, "--angle"},
-        BadArgs{"NotFinite", {"a.lum", "--step-x", "nan"}, "--step-x"},
-        BadArgs{"Infinite", {"a.lum", "--y=inf"}, "--y"},
-        BadArgs{"Overflow", {"a.lum", "--y", "1e5000"}, "--y"},
-        BadArgs{"PlusThenMinus", {"a.lum", "--x", "+-5"}, "--x: \"+-5\""},
-        BadArgs{"PlusThenMinusCount", {"a.lum", "--count", "+-0"}, "--count"},
-        BadArgs{"PlusAlone", {"a.lum", "--angle", "+"}, "--angle"},
-        BadArgs{"NegativeCount", {"a.lum", "--count", "-1"}, "--count"},
-        BadArgs{"FractionalCount", {"a.lum", "--count", "2.5"}, "--count"},
-        BadArgs{"CountBeyond16Bits", {"a.lum", "--count", "65536"}, "--count"},
-        BadArgs{"ColourOutOfRange", {"a.lum", "--colors", "1,8"}, "--colors"},
-        BadArgs{"ColourListGap", {"a.lum", "--colors", "1,,2"}, "--colors"},
-        BadArgs{"SizeWithoutX", {"a.lum", "--size", "640"}, "--size"},
-        BadArgs{"SizeZero", {"a.lum", "--size", "0x480"}, "--size"},
-        BadArgs{"SizeHuge", {"a.lum", "--size", "100000x100000"}, "--size"},
-        BadArgs{"EmptyPath", {"a.lum", "--png="}, "--png"},
-        BadArgs{"StatsWithPicture", {"a.lum", "--stats", "--png", "x.png"}, "--stats"}),
+    ::testing::Values(BadArgs{"NoScene", {"--count", "3"}, "не указан файл схемы"},
+                      BadArgs{"NoThreads", {"a.lum", "--threads", "0"}, "--threads: \"0\""},
+                      BadArgs{"ThreadsNotANumber", {"a.lum", "--threads", "all"}, "--threads"},
+                      BadArgs{"TooManyThreads", {"a.lum", "--threads=100000"}, "--threads"},
+                      BadArgs{"TwoScenes", {"a.lum", "b.lum"}, "лишний аргумент b.lum"},
+                      BadArgs{"Unknown", {"a.lum", "--speed", "3"}, "неизвестный параметр --speed"},
+                      BadArgs{"MissingValue", {"a.lum", "--x"}, "нет значения у параметра --x"},
+                      BadArgs{"NotANumber", {"a.lum", "--x", "abc"}, "--x: \"abc\""},
+                      BadArgs{"TrailingText", {"a.lum", "--angle", "45deg"}, "--angle"},
+                      BadArgs{"NotFinite", {"a.lum", "--step-x", "nan"}, "--step-x"},
+                      BadArgs{"Infinite", {"a.lum", "--y=inf"}, "--y"},
+                      BadArgs{"Overflow", {"a.lum", "--y", "1e5000"}, "--y"},
+                      BadArgs{"PlusThenMinus", {"a.lum", "--x", "+-5"}, "--x: \"+-5\""},
+                      BadArgs{"PlusThenMinusCount", {"a.lum", "--count", "+-0"}, "--count"},
+                      BadArgs{"PlusAlone", {"a.lum", "--angle", "+"}, "--angle"},
+                      BadArgs{"NegativeCount", {"a.lum", "--count", "-1"}, "--count"},
+                      BadArgs{"FractionalCount", {"a.lum", "--count", "2.5"}, "--count"},
+                      BadArgs{"CountBeyond16Bits", {"a.lum", "--count", "65536"}, "--count"},
+                      BadArgs{"ColourOutOfRange", {"a.lum", "--colors", "1,8"}, "--colors"},
+                      BadArgs{"ColourListGap", {"a.lum", "--colors", "1,,2"}, "--colors"},
+                      BadArgs{"SizeWithoutX", {"a.lum", "--size", "640"}, "--size"},
+                      BadArgs{"SizeZero", {"a.lum", "--size", "0x480"}, "--size"},
+                      BadArgs{"SizeHuge", {"a.lum", "--size", "100000x100000"}, "--size"},
+                      BadArgs{"EmptyPath", {"a.lum", "--png="}, "--png"},
+                      BadArgs{
+                          "StatsWithPicture", {"a.lum", "--stats", "--png", "x.png"}, "--stats"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(OptionsTest, ValuesInBothFormsAndNegativeNumbers) {
@@ -108,8 +109,7 @@ TEST(OptionsTest, EachOptionOverridesOneFieldOfTheBundle) {
     EXPECT_EQ(same.KolvoRays, 2);
     EXPECT_EQ(same.AlRay, 45);
     const PRayParm p = ApplyOptions(
-        ParseOptions({"s.lum", "--angle", "10", "--colors", "3,5", "--count", "0"}).options,
-        base);
+        ParseOptions({"s.lum", "--angle", "10", "--colors", "3,5", "--count", "0"}).options, base);
     EXPECT_EQ(p.AlRay, 10);
     EXPECT_EQ(p.StepY, 3);
     EXPECT_EQ(p.DelayRay, 9);
@@ -141,18 +141,29 @@ TEST(JsonRealTest, WritesWhatPrintfWrites) {
         std::snprintf(buf, sizeof buf, "%#.21Lg", v);
         return std::string(buf);
     };
-    std::vector<HReal> values = {1, -1, 0.1L, 1e-4L, 9.99999999999999999999e-5L,
-                                 0.000099999999999999999999999L, 99999999999999999999.6L,
-                                 999999999999999999999.0L, 1e21L, 123456789012345678.9L,
-                                 std::ldexp(1.0L, -60), std::ldexp(1.0L, 63),
+    std::vector<HReal> values = {1,
+                                 -1,
+                                 0.1L,
+                                 1e-4L,
+                                 9.99999999999999999999e-5L,
+                                 0.000099999999999999999999999L,
+                                 99999999999999999999.6L,
+                                 999999999999999999999.0L,
+                                 1e21L,
+                                 123456789012345678.9L,
+                                 std::ldexp(1.0L, -60),
+                                 std::ldexp(1.0L, 63),
                                  std::nextafter(std::ldexp(1.0L, 63), 0.0L),
                                  std::nextafter(std::ldexp(1.0L, -60), 1.0L),
-                                 std::nextafter(std::ldexp(1.0L, -60), 0.0L), 1e-30L, 1e30L,
+                                 std::nextafter(std::ldexp(1.0L, -60), 0.0L),
+                                 1e-30L,
+                                 1e30L,
                                  std::numeric_limits<HReal>::denorm_min(),
                                  std::numeric_limits<HReal>::max()};
     // Powers of two and their small multiples end in ...5 at the 22nd digit: exact ties.
     for (int j = -70; j <= 70; ++j)
-        for (HReal odd : {1.0L, 3.0L, 5.0L, 7.0L, 9.0L, 11.0L}) values.push_back(std::ldexp(odd, j));
+        for (HReal odd : {1.0L, 3.0L, 5.0L, 7.0L, 9.0L, 11.0L})
+            values.push_back(std::ldexp(odd, j));
     std::mt19937_64 random(20261223);
     for (int i = 0; i < 200000; ++i) {
         const std::uint64_t bits = random() | (std::uint64_t(1) << 63);
@@ -197,6 +208,18 @@ protected:
         QFile tiny(dir_->filePath("short.RAY"));
         ASSERT_TRUE(tiny.open(QIODevice::WriteOnly));
         tiny.write(QByteArray(RayRecordSize - 1, '\0'));
+        // Files that are no scene: a bundle, an empty file, bytes with a line end in them.
+        ASSERT_TRUE(SaveRayFile(Path("bundle.RAY"), StartRayParm()));
+        QFile(dir_->filePath("empty.lum")).open(QIODevice::WriteOnly);
+        QFile binary(dir_->filePath("binary.bin"));
+        ASSERT_TRUE(binary.open(QIODevice::WriteOnly));
+        binary.write(QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16));
+        binary.close();
+        // An empty scheme as the window saves it is a scene all the same.
+        TLumoApp none(nullptr);
+        ASSERT_TRUE(SaveScene(none, Path("no_components.lum")));
+        // A link to a file that is not made yet.
+        ASSERT_TRUE(QFile::link(QStringLiteral("new.json"), dir_->filePath("dangling")));
     }
     static void TearDownTestSuite() {
         delete dir_;
@@ -232,8 +255,10 @@ TEST_F(TraceToolTest, ComponentsInTheRootsOrderWithTheirFields) {
         int glass;
         double x, y, angle;
     };
-    const Expected expected[] = {{"lens", 2, 300, 150, 0},   {"plate", 2, 600, 400, 0},
-                                 {"plate", 1, 900, 500, 0},  {"plate", 3, 300, 600, 0},
+    const Expected expected[] = {{"lens", 2, 300, 150, 0},
+                                 {"plate", 2, 600, 400, 0},
+                                 {"plate", 1, 900, 500, 0},
+                                 {"plate", 3, 300, 600, 0},
                                  {"mirror", 1, 1100.25, 350, 180}};
     for (int i = 0; i < 5; ++i) {
         const QJsonObject o = c.at(i).toObject();
@@ -247,8 +272,8 @@ TEST_F(TraceToolTest, ComponentsInTheRootsOrderWithTheirFields) {
 }
 
 TEST_F(TraceToolTest, RaysByIndexThenColour) {
-    const ToolRun r = RunTool({Scene(), "--x", "0", "--y", "150", "--angle", "0", "--step-y",
-                               "10", "--colors", "7,1"});
+    const ToolRun r = RunTool(
+        {Scene(), "--x", "0", "--y", "150", "--angle", "0", "--step-y", "10", "--colors", "7,1"});
     ASSERT_EQ(r.code, 0) << r.Err();
     const QJsonArray rays = r.Json()["rays"].toArray();
     ASSERT_EQ(rays.size(), 6);  // the start value 2 gives three rays
@@ -301,7 +326,7 @@ struct EndCase {
     const char* name;
     double x, y, angle;
     const char* end;
-    int points;      // how many points the ray has
+    int points;           // how many points the ray has
     double lastX, lastY;  // its last point; NaN: not checked
 };
 
@@ -345,8 +370,7 @@ INSTANTIATE_TEST_SUITE_P(
         EndCase{"MissedGoingUp", 100, 50, -90, "missed", 2, 100, -550},
         EndCase{"StoppedOnTheAbsorbingSquare", 650, 300, 90, "stopped", 2, 650, 400},
         // Start, the first hit and 199 more: the 200th later hit is not drawn.
-        EndCase{"LimitInTheMirrorBox", 1000, 575, 30, "limit", 201, std::nan(""),
-                std::nan("")}),
+        EndCase{"LimitInTheMirrorBox", 1000, 575, 30, "limit", 201, std::nan(""), std::nan("")}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(TraceToolTest, LimitRayBouncesInsideTheBox) {
@@ -395,8 +419,8 @@ class PictureColourTest : public TraceToolTest, public ::testing::WithParamInter
 
 TEST_P(PictureColourTest, WhiteBackgroundBlackElementsAndTheRayColour) {
     const QString png = dir_->filePath(QString("ray%1.png").arg(GetParam().color));
-    const ToolRun r = RunTool({Scene(), "--count", "0", "--x", "0", "--y", "150", "--angle",
-                               "0", "--colors", QString::number(GetParam().color), "--png", png});
+    const ToolRun r = RunTool({Scene(), "--count", "0", "--x", "0", "--y", "150", "--angle", "0",
+                               "--colors", QString::number(GetParam().color), "--png", png});
     ASSERT_EQ(r.code, 0) << r.Err();
     EXPECT_TRUE(r.out.isEmpty());  // no JSON without --json
     QImage image(png);
@@ -431,8 +455,8 @@ TEST_F(TraceToolTest, PictureSizeAndJsonBesideIt) {
 
 TEST_F(TraceToolTest, SvgIsWellFormedWithTheRayAndTheElements) {
     const QString svg = dir_->filePath("scene.svg");
-    const ToolRun r = RunTool({Scene(), "--count", "0", "--x", "0", "--y", "150", "--angle",
-                               "0", "--svg", svg});
+    const ToolRun r =
+        RunTool({Scene(), "--count", "0", "--x", "0", "--y", "150", "--angle", "0", "--svg", svg});
     ASSERT_EQ(r.code, 0) << r.Err();
     QFile f(svg);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
@@ -518,15 +542,15 @@ TEST_F(TraceToolTest, JsonIsTheSameOnAnyNumberOfThreads) {
         }
         EXPECT_TRUE(r.out == one) << threads << " threads";
     }
-    const ToolRun all = RunTool({dir_->filePath("random.lum"), "--rays",
-                                 dir_->filePath("random.RAY"), "--hits"});
+    const ToolRun all =
+        RunTool({dir_->filePath("random.lum"), "--rays", dir_->filePath("random.RAY"), "--hits"});
     EXPECT_TRUE(all.out == one) << "every core";
 }
 
 TEST_F(TraceToolTest, HitsOnlyWhenAskedFor) {
     EXPECT_FALSE(OneRay(100, 180, 10).contains("hits"));
-    const ToolRun r = RunTool({Scene(), "--count", "0", "--x", "100", "--y", "180", "--angle",
-                               "10", "--hits"});
+    const ToolRun r =
+        RunTool({Scene(), "--count", "0", "--x", "100", "--y", "180", "--angle", "10", "--hits"});
     ASSERT_EQ(r.code, 0) << r.Err();
     const QJsonObject ray = r.Json()["rays"].toArray().at(0).toObject();
     const QJsonArray points = ray["points"].toArray();
@@ -554,17 +578,16 @@ TEST_F(TraceToolTest, HitsOnlyWhenAskedFor) {
     EXPECT_NE(first["surface"].toInt(), second["surface"].toInt());
 
     // A mirror: angle out equal to the angle in; an absorbing side: no angle out.
-    const ToolRun stopped = RunTool({Scene(), "--count", "0", "--x", "650", "--y", "300",
-                                     "--angle", "90", "--hits"});
+    const ToolRun stopped =
+        RunTool({Scene(), "--count", "0", "--x", "650", "--y", "300", "--angle", "90", "--hits"});
     const QJsonObject end =
         stopped.Json()["rays"].toArray().at(0).toObject()["hits"].toArray().at(0).toObject();
     EXPECT_EQ(end["event"].toString(), "absorbed");
     EXPECT_TRUE(end["out"].isNull());
     EXPECT_EQ(end["component"].toInt(), 1);
-    const ToolRun trapped = RunTool({Scene(), "--count", "0", "--x", "1000", "--y", "575",
-                                     "--angle", "30", "--hits"});
-    const QJsonArray bounces =
-        trapped.Json()["rays"].toArray().at(0).toObject()["hits"].toArray();
+    const ToolRun trapped =
+        RunTool({Scene(), "--count", "0", "--x", "1000", "--y", "575", "--angle", "30", "--hits"});
+    const QJsonArray bounces = trapped.Json()["rays"].toArray().at(0).toObject()["hits"].toArray();
     ASSERT_EQ(bounces.size(), 200);
     for (const QJsonValue& v : bounces) {
         const QJsonObject b = v.toObject();
@@ -577,8 +600,8 @@ TEST_F(TraceToolTest, HitsOnlyWhenAskedFor) {
 
 TEST_F(TraceToolTest, SceneThatStoppedEarlyIsTracedWithAMessage) {
     TLumoApp root(nullptr);
-    root.Insert(std::make_unique<TLens>(&root, PLensBuf{200, -150, 70, 200, 2, 1, 1},
-                                        PCoord{300, 150, 0}));
+    root.Insert(
+        std::make_unique<TLens>(&root, PLensBuf{200, -150, 70, 200, 2, 1, 1}, PCoord{300, 150, 0}));
     ASSERT_TRUE(SaveScene(root, Path("broken.lum")));
     QFile f(dir_->filePath("broken.lum"));
     ASSERT_TRUE(f.open(QIODevice::Append));
@@ -630,6 +653,24 @@ INSTANTIATE_TEST_SUITE_P(
                  {"%d/scene.lum", "--rays", "%d/short.RAY"},
                  kExitFile,
                  "Ошибка при Работе с  файлом "},
+        FailCase{"RayFileAsTheScene", {"%d/bundle.RAY"}, kExitUsage, "не файл схемы"},
+        FailCase{"EmptyFileAsTheScene", {"%d/empty.lum"}, kExitUsage, "не файл схемы"},
+        FailCase{"PictureAsTheScene",
+                 {"%d/binary.bin", "--png", "%d/p.png"},
+                 kExitUsage,
+                 "не файл схемы"},
+        FailCase{"TwoResultsOnStandardOutput",
+                 {"%d/scene.lum", "--png", "-", "--json", "-"},
+                 kExitUsage,
+                 "стандартный вывод назван и для --json, и для --png"},
+        FailCase{"FocusAndPictureOnStandardOutput",
+                 {"%d/scene.lum", "--focus", "--svg", "-"},
+                 kExitUsage,
+                 "стандартный вывод"},
+        FailCase{"LinkToAnotherOutputNotMadeYet",
+                 {"%d/scene.lum", "--json", "%d/new.json", "--png", "%d/dangling"},
+                 kExitUsage,
+                 "--png называет тот же файл, что и --json"},
         FailCase{"PictureInMissingFolder",
                  {"%d/scene.lum", "--png", "%d/no/such/x.png"},
                  kExitFile,
@@ -648,6 +689,55 @@ TEST(TraceToolHelpTest, HelpGoesToStandardOutput) {
     EXPECT_EQ(r.code, 0);
     EXPECT_TRUE(r.out.startsWith("Использование: lumo-trace"));
     EXPECT_TRUE(r.err.isEmpty());
+}
+
+TEST_F(TraceToolTest, AnEmptySchemeSavedByTheWindowIsTraced) {
+    const ToolRun r = RunTool({QString::fromStdString(Path("no_components.lum"))});
+    EXPECT_EQ(r.code, kExitOk) << r.Err();
+    EXPECT_TRUE(r.Json().contains("rays"));
+}
+
+// The help and the messages in the locale's language; the help names every option, the
+// limits of --size, standard output and the exit codes.
+TEST(TraceToolHelpTest, TheLocaleChoosesTheLanguage) {
+    struct Case {
+        const char* locale;
+        const char* help;
+        const char* exits;
+        const char* noScene;
+    };
+    const Case cases[] = {
+        {"C.UTF-8", "Использование: lumo-trace", "Коды завершения", "не указан файл схемы"},
+        {"ru_RU.UTF-8", "Использование: lumo-trace", "Коды завершения", "не указан файл схемы"},
+        {"en_US.UTF-8", "Usage: lumo-trace", "Exit codes", "no scene file given"},
+        {"de_DE.UTF-8", "Usage: lumo-trace", "Exit codes", "no scene file given"},
+    };
+    const char* const options[] = {"--rays",    "-x",        "-y",           "--angle",   "--count",
+                                   "--step-x",  "--step-y",  "--step-angle", "--colors",  "--json",
+                                   "--png",     "--svg",     "--size",       "--focus",   "--hits",
+                                   "--stats",   "--threads", "--help",       "--version", "16384",
+                                   "100000000", "\"-\""};
+    for (const Case& c : cases) {
+        RunSetup setup;
+        setup.locale = QString::fromLatin1(c.locale);
+        const ToolRun help = RunTool({"--help"}, setup);
+        EXPECT_EQ(help.code, kExitOk) << c.locale;
+        const QString text = QString::fromUtf8(help.out);
+        EXPECT_TRUE(text.startsWith(QString::fromUtf8(c.help))) << c.locale << text.toStdString();
+        EXPECT_TRUE(text.contains(QString::fromUtf8(c.exits))) << c.locale;
+        for (const char* option : options)
+            EXPECT_TRUE(text.contains(QString::fromLatin1(option))) << c.locale << " " << option;
+        const ToolRun bad = RunTool({"--count", "3"}, setup);
+        EXPECT_EQ(bad.code, kExitUsage);
+        EXPECT_NE(bad.Err().find(c.noScene), std::string::npos) << c.locale << bad.Err();
+    }
+}
+
+TEST(TraceToolHelpTest, HelpAndVersionWhereverTheyStand) {
+    EXPECT_TRUE(ParseOptions({"a.lum", "--x", "3", "--help"}).options.help);
+    EXPECT_TRUE(ParseOptions({"--speed", "-h"}).options.help);
+    EXPECT_TRUE(ParseOptions({"a.lum", "--version"}).options.version);
+    EXPECT_FALSE(ParseOptions({"a.lum", "--hits"}).options.version);
 }
 
 }  // namespace

@@ -1,5 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "options.h"
 
+#include <QCommandLineOption>
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QStringList>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -8,9 +13,9 @@
 
 namespace {
 
-// Pictures larger than this would take gigabytes of memory.
-constexpr long kMaxSide = 16384;
-constexpr long long kMaxPixels = 100'000'000;
+// Pictures larger than this would take gigabytes of memory (the help tells the limits).
+constexpr long kMaxSide = kMaxPictureSide;
+constexpr long long kMaxPixels = kMaxPicturePixels;
 // More threads than this would only cost memory.
 constexpr long long kMaxThreads = 1024;
 
@@ -88,43 +93,151 @@ ValueSetter Path(std::string TraceOptions::*field) {
     };
 }
 
-const std::map<std::string, ValueSetter>& ValueOptions() {
-    static const std::map<std::string, ValueSetter> table = {
-        {"--rays", Path(&TraceOptions::rays)},
-        {"--x", Real(&TraceOptions::x)},
-        {"--y", Real(&TraceOptions::y)},
-        {"--angle", Real(&TraceOptions::angle)},
-        {"--step-x", Real(&TraceOptions::stepX)},
-        {"--step-y", Real(&TraceOptions::stepY)},
-        {"--step-angle", Real(&TraceOptions::stepAngle)},
-        {"--count",
+std::string Tr(const char* text) {
+    return QCoreApplication::translate("LumoTrace", text).toStdString();
+}
+
+QString QTr(const char* text) { return QCoreApplication::translate("LumoTrace", text); }
+
+// An option of the command line: its name, the name of its value (none for a switch) and
+// what it does, for the help; the options with a value set one field of the options.
+struct OptionSpec {
+    const char* name;
+    const char* valueName;  // nullptr: a switch
+    const char* description;
+    ValueSetter set;
+};
+
+const std::vector<OptionSpec>& Specs() {
+    static const std::vector<OptionSpec> table = {
+        {"rays", QT_TRANSLATE_NOOP("LumoTrace", "ФАЙЛ.RAY"),
+         QT_TRANSLATE_NOOP("LumoTrace",
+                           "Параметры пучка из файла лучей (поверх начальных "
+                           "значений; параметры ниже меняют их дальше)."),
+         Path(&TraceOptions::rays)},
+        {"x", "X", QT_TRANSLATE_NOOP("LumoTrace", "Начало центрального луча по x."),
+         Real(&TraceOptions::x)},
+        {"y", "Y", QT_TRANSLATE_NOOP("LumoTrace", "Начало центрального луча по y."),
+         Real(&TraceOptions::y)},
+        {"angle", QT_TRANSLATE_NOOP("LumoTrace", "ГРАДУСЫ"),
+         QT_TRANSLATE_NOOP("LumoTrace", "Направление центрального луча."),
+         Real(&TraceOptions::angle)},
+        {"count", "N",
+         QT_TRANSLATE_NOOP("LumoTrace",
+                           "Число лучей, 0 до 65535 (N div 2 лучей по каждую сторону)."),
          [](TraceOptions& o, const std::string& v) {
              long long n = 0;
              if (!ParseWhole(v, n) || n < 0 || n > UINT16_MAX) return false;
              o.count = static_cast<std::uint16_t>(n);
              return true;
          }},
-        {"--colors",
+        {"step-x", "D", QT_TRANSLATE_NOOP("LumoTrace", "Шаг от луча к лучу по x."),
+         Real(&TraceOptions::stepX)},
+        {"step-y", "D", QT_TRANSLATE_NOOP("LumoTrace", "Шаг от луча к лучу по y."),
+         Real(&TraceOptions::stepY)},
+        {"step-angle", "D", QT_TRANSLATE_NOOP("LumoTrace", "Шаг направления от луча к лучу."),
+         Real(&TraceOptions::stepAngle)},
+        {"colors", "1,2,...",
+         QT_TRANSLATE_NOOP("LumoTrace",
+                           "Включённые цвета (1 красный ... 7 фиолетовый; пусто: ни одного)."),
          [](TraceOptions& o, const std::string& v) {
              std::vector<int> c;
              if (!ParseColors(v, c)) return false;
              o.colors = c;
              return true;
          }},
-        {"--json", Path(&TraceOptions::json)},
-        {"--png", Path(&TraceOptions::png)},
-        {"--svg", Path(&TraceOptions::svg)},
-        {"--threads",
+        {"json", QT_TRANSLATE_NOOP("LumoTrace", "ФАЙЛ"),
+         QT_TRANSLATE_NOOP("LumoTrace",
+                           "Пути лучей в JSON. Без --png и --svg JSON идёт на "
+                           "стандартный вывод и без этого параметра."),
+         Path(&TraceOptions::json)},
+        {"png", QT_TRANSLATE_NOOP("LumoTrace", "ФАЙЛ"),
+         QT_TRANSLATE_NOOP("LumoTrace", "Картина окна после \"Запуск луча\" в PNG."),
+         Path(&TraceOptions::png)},
+        {"svg", QT_TRANSLATE_NOOP("LumoTrace", "ФАЙЛ"),
+         QT_TRANSLATE_NOOP("LumoTrace", "Та же картина в SVG."), Path(&TraceOptions::svg)},
+        {"size", QT_TRANSLATE_NOOP("LumoTrace", "ШxВ"),
+         QT_TRANSLATE_NOOP("LumoTrace",
+                           "Размер картины в точках, по умолчанию 1280x800; "
+                           "каждая сторона от 1 до 16384, всего не больше "
+                           "100000000 точек."),
+         [](TraceOptions& o, const std::string& v) { return ParseSize(v, o.width, o.height); }},
+        {"focus", nullptr,
+         QT_TRANSLATE_NOOP(
+             "LumoTrace",
+             "Вместо путей лучей фокус пучка за последним элементом, JSON по цветам из лучей, "
+             "вышедших из схемы (ось axis - центральный луч, along - расстояние вдоль неё): "
+             "paraxial - пересечение соседних лучей у оси, outer - крайних соседних, marginal "
+             "- крайних лучей с осью; spherical_aberration и marginal_aberration - их разность "
+             "с paraxial; crossings - все пересечения соседних лучей; для параллельного пучка "
+             "principal_plane и focal_length; chromatic - фокусы цветов и разность крайних; "
+             "null, где величины нет, status - почему."),
+         nullptr},
+        {"hits", nullptr,
+         QT_TRANSLATE_NOOP("LumoTrace",
+                           "В JSON и точки встречи каждого луча с поверхностями: событие, номер "
+                           "элемента и поверхности, углы падения и выхода к нормали в градусах, "
+                           "показатели преломления."),
+         nullptr},
+        {"stats", nullptr,
+         QT_TRANSLATE_NOOP("LumoTrace",
+                           "Только число лучей, отрезков и время трассировки, "
+                           "JSON на стандартный вывод; не сочетается с --focus, "
+                           "--json, --png и --svg."),
+         nullptr},
+        {"threads", "N",
+         QT_TRANSLATE_NOOP("LumoTrace",
+                           "Число потоков трассировки, 1 до 1024 (по умолчанию "
+                           "все ядра); результат от него не зависит."),
          [](TraceOptions& o, const std::string& v) {
              long long n = 0;
              if (!ParseWhole(v, n) || n < 1 || n > kMaxThreads) return false;
              o.threads = static_cast<int>(n);
              return true;
          }},
-        {"--size",
-         [](TraceOptions& o, const std::string& v) { return ParseSize(v, o.width, o.height); }},
     };
     return table;
+}
+
+const QCommandLineOption& HelpOption() {
+    static const QCommandLineOption option(
+        {QStringLiteral("h"), QStringLiteral("help")},
+        QTr(QT_TRANSLATE_NOOP("LumoTrace", "Показать эту справку и выйти.")));
+    return option;
+}
+
+const QCommandLineOption& VersionOption() {
+    static const QCommandLineOption option(
+        {QStringLiteral("v"), QStringLiteral("version")},
+        QTr(QT_TRANSLATE_NOOP("LumoTrace", "Показать версию программы и выйти.")));
+    return option;
+}
+
+// The parser knows every option, so that its help lists them all.
+void Describe(QCommandLineParser& parser) {
+    // "-help" is --help's long name after one dash, not -h -e -l -p.
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    parser.setApplicationDescription(QTr(QT_TRANSLATE_NOOP(
+        "LumoTrace",
+        "Проводит пучок лучей через схему, как команда \"Запуск луча\", и пишет пути лучей "
+        "в JSON или картину окна в PNG или SVG. Пучок: начальные значения, затем файл "
+        "лучей, затем параметры. Вместо ФАЙЛ можно дать \"-\", стандартный вывод, но лишь "
+        "одному результату.")));
+    parser.addOption(HelpOption());
+    parser.addOption(VersionOption());
+    for (const OptionSpec& spec : Specs()) {
+        QCommandLineOption option(QString::fromLatin1(spec.name), QTr(spec.description));
+        if (spec.valueName) option.setValueName(QTr(spec.valueName));
+        parser.addOption(option);
+    }
+    parser.addPositionalArgument(QTr(QT_TRANSLATE_NOOP("LumoTrace", "схема")),
+                                 QTr(QT_TRANSLATE_NOOP("LumoTrace", "Файл схемы (*.lum).")),
+                                 QTr(QT_TRANSLATE_NOOP("LumoTrace", "СХЕМА.lum")));
+}
+
+// The argument as it was typed up to its value: "--x" of "--x=5".
+std::string Typed(const QString& argument) {
+    return argument.left(argument.indexOf(QLatin1Char('='))).toStdString();
 }
 
 }  // namespace
@@ -136,51 +249,62 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
         result.error = message;
         return result;
     };
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& arg = args[i];
-        if (arg == "--help" || arg == "-h") {
-            o.help = true;
-            return result;
-        }
-        if (arg == "--version") {
-            o.version = true;
-            return result;
-        }
-        if (arg == "--stats") {
-            o.stats = true;
-            continue;
-        }
-        if (arg == "--focus") {
-            o.focus = true;
-            continue;
-        }
-        if (arg == "--hits") {
-            o.hits = true;
-            continue;
-        }
-        if (arg.size() > 1 && arg[0] == '-') {
-            // "--name value" or "--name=value"; a value may begin with a minus.
-            const std::size_t eq = arg.find('=');
-            const std::string name = arg.substr(0, eq);
-            const auto it = ValueOptions().find(name);
-            if (it == ValueOptions().end()) return fail("неизвестный параметр " + name);
-            std::string value;
-            if (eq != std::string::npos) {
-                value = arg.substr(eq + 1);
-            } else {
-                if (i + 1 >= args.size()) return fail("нет значения у параметра " + name);
-                value = args[++i];
-            }
-            if (!it->second(o, value))
-                return fail("недопустимое значение параметра " + name + ": \"" + value + "\"");
-            continue;
-        }
-        if (!o.scene.empty()) return fail("лишний аргумент " + arg);
-        o.scene = arg;
+    QStringList arguments{QStringLiteral("lumo-trace")};
+    for (const std::string& a : args) arguments.append(QString::fromLocal8Bit(a.c_str()));
+    QCommandLineParser parser;
+    Describe(parser);
+    const bool parsed = parser.parse(arguments);
+    // Help and version wherever they stand, whatever else the line holds.
+    if (parser.isSet(HelpOption())) {
+        o.help = true;
+        return result;
     }
-    if (o.scene.empty()) return fail("не указан файл схемы");
+    if (parser.isSet(VersionOption())) {
+        o.version = true;
+        return result;
+    }
+    if (!parsed) {
+        const QStringList unknown = parser.unknownOptionNames();
+        if (!unknown.isEmpty()) {
+            for (const QString& a : arguments.mid(1)) {
+                const QString name = a.mid(a.startsWith(QLatin1String("--")) ? 2 : 1);
+                if (a.startsWith(QLatin1Char('-')) &&
+                    name.section(QLatin1Char('='), 0, 0) == unknown.first())
+                    return fail(Tr(QT_TRANSLATE_NOOP("LumoTrace", "неизвестный параметр ")) +
+                                Typed(a));
+            }
+            return fail(Tr(QT_TRANSLATE_NOOP("LumoTrace", "неизвестный параметр ")) +
+                        unknown.first().toStdString());
+        }
+        // What else fails is an option whose value the line ends before.
+        return fail(Tr(QT_TRANSLATE_NOOP("LumoTrace", "нет значения у параметра ")) +
+                    Typed(arguments.last()));
+    }
+    for (const OptionSpec& spec : Specs()) {
+        const QString name = QString::fromLatin1(spec.name);
+        if (!parser.isSet(name)) continue;
+        if (!spec.valueName) {
+            if (name == QLatin1String("focus")) o.focus = true;
+            if (name == QLatin1String("hits")) o.hits = true;
+            if (name == QLatin1String("stats")) o.stats = true;
+            continue;
+        }
+        for (const QString& given : parser.values(name)) {
+            const std::string value = given.toLocal8Bit().toStdString();
+            if (!spec.set(o, value))
+                return fail(Tr(QT_TRANSLATE_NOOP("LumoTrace", "недопустимое значение параметра ")) +
+                            "--" + spec.name + ": \"" + value + "\"");
+        }
+    }
+    const QStringList files = parser.positionalArguments();
+    if (files.size() > 1)
+        return fail(Tr(QT_TRANSLATE_NOOP("LumoTrace", "лишний аргумент ")) +
+                    files[1].toLocal8Bit().toStdString());
+    if (files.isEmpty()) return fail(Tr(QT_TRANSLATE_NOOP("LumoTrace", "не указан файл схемы")));
+    o.scene = files[0].toLocal8Bit().toStdString();
     if (o.stats && (o.focus || !o.json.empty() || !o.png.empty() || !o.svg.empty()))
-        return fail("--stats не сочетается с --focus, --json, --png и --svg");
+        return fail(Tr(QT_TRANSLATE_NOOP(
+            "LumoTrace", "--stats не сочетается с --focus, --json, --png и --svg")));
     return result;
 }
 
@@ -200,39 +324,13 @@ PRayParm ApplyOptions(const TraceOptions& options, PRayParm p) {
 }
 
 std::string UsageText() {
-    return "Использование: lumo-trace СХЕМА.lum [параметры]\n"
-           "Проводит пучок лучей через схему, как команда \"Запуск луча\".\n"
-           "\n"
-           "Пучок (начальные значения, затем файл лучей, затем параметры):\n"
-           "  --rays ФАЙЛ.RAY     параметры пучка из файла лучей\n"
-           "  --x X, --y Y        начало центрального луча\n"
-           "  --angle ГРАДУСЫ     направление центрального луча\n"
-           "  --count N           число лучей (N div 2 лучей по каждую сторону)\n"
-           "  --step-x D, --step-y D, --step-angle D\n"
-           "                      шаг от луча к лучу\n"
-           "  --colors 1,2,...    включённые цвета (1 красный ... 7 фиолетовый)\n"
-           "\n"
-           "Результат:\n"
-           "  --json ФАЙЛ         пути лучей в JSON (\"-\": стандартный вывод; так и без\n"
-           "                      --png и --svg)\n"
-           "  --png ФАЙЛ, --svg ФАЙЛ\n"
-           "                      картина окна после \"Запуск луча\"\n"
-           "  --size ШxВ          размер картины, по умолчанию 1280x800\n"
-           "  --focus             вместо путей лучей фокус пучка за последним элементом,\n"
-           "                      JSON по цветам из лучей, вышедших из схемы (ось axis -\n"
-           "                      центральный луч, along - расстояние вдоль неё): paraxial -\n"
-           "                      пересечение соседних лучей у оси, outer - крайних соседних,\n"
-           "                      marginal - крайних лучей с осью; spherical_aberration и\n"
-           "                      marginal_aberration - их разность с paraxial; crossings -\n"
-           "                      все пересечения соседних лучей; для параллельного пучка\n"
-           "                      principal_plane и focal_length; chromatic - фокусы цветов\n"
-           "                      и разность крайних; null, где величины нет, status - почему\n"
-           "  --hits              в JSON и точки встречи каждого луча с поверхностями:\n"
-           "                      событие, номер элемента и поверхности, углы падения и\n"
-           "                      выхода к нормали в градусах, показатели преломления\n"
-           "  --stats             только число лучей, отрезков и время трассировки\n"
-           "  --threads N         число потоков трассировки (по умолчанию все ядра; 1 — один\n"
-           "                      поток); результат от него не зависит\n"
-           "  --help              эта справка\n"
-           "  --version           версия программы\n";
+    QCommandLineParser parser;
+    Describe(parser);
+    return parser.helpText().toLocal8Bit().toStdString() +
+           Tr(QT_TRANSLATE_NOOP("LumoTrace",
+                                "\nКоды завершения:\n"
+                                "  0  всё записано\n"
+                                "  1  файл не читается или не записывается\n"
+                                "  2  неверная командная строка, или схема - не файл схемы\n"
+                                "  3  нарушена согласованность данных самой программы\n"));
 }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The command line of lumo-trace: which scene, which bundle, which outputs.
 
@@ -6,6 +7,10 @@
 #include <vector>
 
 #include "foundation/records.h"
+
+// The largest picture: a side, and all its points.
+inline constexpr long kMaxPictureSide = 16384;
+inline constexpr long long kMaxPicturePixels = 100'000'000;
 
 struct TraceOptions {
     std::string scene;
@@ -45,4 +50,5 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args);
 // `base`), then every option given.
 PRayParm ApplyOptions(const TraceOptions& options, PRayParm base);
 
+// The help, in the language whose translator is installed: every option and the exit codes.
 std::string UsageText();

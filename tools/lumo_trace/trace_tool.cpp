@@ -1,5 +1,8 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "trace_tool.h"
 
+#include <QCoreApplication>
+#include <QFile>
 #include <cstdio>
 #include <memory>
 #include <optional>
@@ -8,10 +11,10 @@
 #include "focus_json.h"
 #include "foundation/fatal_error.h"
 #include "options.h"
+#include "persistence/output_file.h"
 #include "persistence/ray_file.h"
 #include "persistence/text_file.h"
 #include "picture.h"
-#include "persistence/output_file.h"
 #include "same_file.h"
 #include "scene/scene_load.h"
 #include "scene/scene_root.h"
@@ -20,6 +23,12 @@
 #include "trace_report.h"
 
 namespace {
+
+std::string Tr(const char* context, const char* text) {
+    return QCoreApplication::translate(context, text).toStdString();
+}
+
+std::string Tr(const char* text) { return Tr("LumoTrace", text); }
 
 void Complain(const std::string& message) {
     std::fprintf(stderr, "lumo-trace: %s\n", message.c_str());
@@ -45,14 +54,27 @@ std::string NameClash(const TraceOptions& o) {
         const char* role;
         const std::string& path;
     };
-    std::vector<Named> earlier = {{"схема", o.scene}, {"--rays", o.rays}};
-    const Named outputs[] = {{"--json", o.json}, {"--png", o.png}, {"--svg", o.svg}};
+    const std::string scene = Tr(QT_TRANSLATE_NOOP("LumoTrace", "схема"));
+    std::vector<Named> earlier = {{scene.c_str(), o.scene}, {"--rays", o.rays}};
+    // The JSON goes to standard output also when no --json names it.
+    const std::string json = o.WantsJson() && !o.stats ? o.JsonTarget() : std::string();
+    const Named outputs[] = {{"--json", json}, {"--png", o.png}, {"--svg", o.svg}};
+    const Named* standard = nullptr;  // "-" is standard output, for one result only
     for (const Named& out : outputs) {
-        if (out.path.empty() || out.path == "-") continue;  // "-" is standard output
+        if (out.path == "-") {
+            if (standard)
+                return Tr(QT_TRANSLATE_NOOP("LumoTrace", "стандартный вывод назван и для ")) +
+                       standard->role + Tr(QT_TRANSLATE_NOOP("LumoTrace", ", и для ")) + out.role +
+                       Tr(QT_TRANSLATE_NOOP("LumoTrace", ": в один поток пишется один результат"));
+            standard = &out;
+            continue;
+        }
+        if (out.path.empty()) continue;
         for (const Named& e : earlier) {
             if (!e.path.empty() && NameTheSameFile(out.path, e.path))
-                return std::string(out.role) + " называет тот же файл, что и " + e.role + ": " +
-                       out.path;
+                return std::string(out.role) +
+                       Tr(QT_TRANSLATE_NOOP("LumoTrace", " называет тот же файл, что и ")) +
+                       e.role + ": " + out.path;
         }
         earlier.push_back(out);
     }
@@ -89,9 +111,8 @@ bool WriteOutputs(TLumoApp& App, const PRayParm& rp, const TraceOptions& o) {
                 report.threads = o.threads;
                 report.hits = o.hits;
                 // A failed write is remembered by the file and told when it is finished.
-                WriteBundleJson(App, rp, report, [&out](std::string_view piece) {
-                    return out.file->Put(piece);
-                });
+                WriteBundleJson(App, rp, report,
+                                [&out](std::string_view piece) { return out.file->Put(piece); });
             }
         } else if (!WritePicture(App, rp, *out.picture, o.width, o.height, *out.file, error) &&
                    !out.file->Failed()) {
@@ -111,15 +132,26 @@ std::unique_ptr<TLumoApp> LoadScene(const std::string& path) {
         case TLumoApp::LoadOutcome::Clean:
             break;
         case TLumoApp::LoadOutcome::OpenFailed:
-            Complain(path + ": " + LoadMessage(load.report));
+            Complain(path + ": " + Tr("CoreText", LoadMessage(load.report).c_str()));
             break;
         case TLumoApp::LoadOutcome::StoppedEarly:
             // The components read so far are traced all the same.
-            Complain(path + ", строка " + std::to_string(load.report.Line) + ": " +
-                     LoadMessage(load.report));
+            Complain(path + Tr(QT_TRANSLATE_NOOP("LumoTrace", ", строка ")) +
+                     std::to_string(load.report.Line) + ": " +
+                     Tr("CoreText", LoadMessage(load.report).c_str()));
             break;
     }
     return std::move(load.root);
+}
+
+// Whether the file begins with the signature line of a scene file.
+bool HasSceneSignature(const std::string& path) {
+    QFile file(QFile::decodeName(path.c_str()));
+    if (!file.open(QIODevice::ReadOnly)) return false;
+    // The signature line as every scene file begins with it, blank and line end aside.
+    static constexpr char kSignature[] = "VIRO CORP. 1996 TELPRAX";
+    const QByteArray head = file.read(sizeof kSignature - 1);
+    return head == kSignature;
 }
 
 }  // namespace
@@ -132,7 +164,8 @@ int RunTraceTool(const std::vector<std::string>& args) {
     if (o.version) return WriteWhole("-", "lumo-trace " LUMO_VERSION "\n") ? kExitOk : kExitFile;
     if (!parsed.error.empty()) {
         Complain(parsed.error);
-        std::fputs("Справка: lumo-trace --help\n", stderr);
+        std::fputs(Tr(QT_TRANSLATE_NOOP("LumoTrace", "Справка: lumo-trace --help\n")).c_str(),
+                   stderr);
         return kExitUsage;
     }
     if (const std::string clash = NameClash(o); !clash.empty()) {
@@ -142,13 +175,22 @@ int RunTraceTool(const std::vector<std::string>& args) {
 
     PRayParm rp = StartRayParm();
     if (!o.rays.empty() && !LoadRayFile(o.rays, rp)) {
-        Complain("Ошибка при Работе с  файлом " + o.rays);
+        Complain(Tr(QT_TRANSLATE_NOOP("LumoTrace", "Ошибка при Работе с  файлом ")) + o.rays);
         return kExitFile;
     }
     rp = ApplyOptions(o, rp);
 
     const std::unique_ptr<TLumoApp> App = LoadScene(o.scene);
     if (!App) return kExitFile;
+    // Arguments given the wrong way round (a ray file, a picture as the scene) would trace an
+    // empty scheme and say nothing.
+    if (App->GetCount() == 0 && !HasSceneSignature(o.scene)) {
+        Complain(o.scene +
+                 Tr(QT_TRANSLATE_NOOP("LumoTrace",
+                                      ": не файл схемы (нет строки подписи, не прочитано ни одного "
+                                      "элемента)")));
+        return kExitUsage;
+    }
 
     if (o.stats)
         return WriteWhole("-", StatsJson(MeasureBundle(*App, rp, o.threads))) ? kExitOk : kExitFile;

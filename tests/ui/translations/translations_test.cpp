@@ -109,12 +109,20 @@ QStringList StringLiterals(const QString& code) {
             for (++i; i < code.size() && code[i] != '\''; ++i)
                 if (code[i] == '\\') ++i;
         } else if (c == '"') {
+            // Literals that only blanks and line ends part are one text, as the compiler
+            // and lupdate join them.
             QString literal;
-            for (++i; i < code.size() && code[i] != '"'; ++i) {
-                if (code[i] == '\\' && i + 1 < code.size()) literal += code[i++];
-                literal += code[i];
+            for (;;) {
+                for (++i; i < code.size() && code[i] != '"'; ++i) {
+                    if (code[i] == '\\' && i + 1 < code.size()) literal += code[i++];
+                    literal += code[i];
+                }
+                qsizetype next = i + 1;
+                while (next < code.size() && code[next].isSpace()) ++next;
+                if (next >= code.size() || code[next] != '"') break;
+                i = next;
             }
-            literals.append(literal);
+            literals.append(literal.replace(QStringLiteral("\\n"), QStringLiteral("\n")));
         }
     }
     return literals;

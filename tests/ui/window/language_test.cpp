@@ -8,6 +8,7 @@
 #include <QProcess>
 #include <QtTest>
 
+#include "ui/command_line.h"
 #include "ui/element_list_dock.h"
 #include "ui/element_list_model.h"
 #include "window_fixture.h"
@@ -85,11 +86,115 @@ private slots:
         QFETCH(QString, code);
         QFETCH(QStringList, rest);
         QFETCH(bool, refused);
-        const LanguageOption option = TakeLanguageOption(arguments);
-        QCOMPARE(!option.error.isEmpty(), refused);
+        const WindowCommandLine line =
+            ParseWindowCommandLine(arguments, QStringLiteral("ru"), true);
+        QCOMPARE(!line.error.isEmpty(), refused);
         if (refused) return;
-        QCOMPARE(option.code, code);
-        QCOMPARE(option.rest, rest);
+        QCOMPARE(line.language, code);
+        QCOMPARE(QStringList{arguments[0]} + line.files, rest);
+    }
+
+    // Help and version wherever they stand; the locale's language without --lang; an option
+    // nobody knows refused only once Qt has taken its own ones (which are words after one
+    // dash, so "-visual" asks for no version).
+    void commandLine_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<bool>("platformTaken");
+        QTest::addColumn<bool>("help");
+        QTest::addColumn<bool>("version");
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("error");
+        const QString lumo = QStringLiteral("lumo");
+        QTest::newRow("the locale's language")
+            << QStringList{lumo, "a.lum"} << true << false << false << "en"
+            << "";
+        QTest::newRow("version after a file and a language")
+            << QStringList{lumo, "a.lum", "--lang", "ru", "--version"} << true << false << true
+            << "ru"
+            << "";
+        QTest::newRow("short version") << QStringList{lumo, "-v"} << true << false << true << "en"
+                                       << "";
+        QTest::newRow("help after a file")
+            << QStringList{lumo, "a.lum", "--help"} << true << true << false << "en"
+            << "";
+        QTest::newRow("short help") << QStringList{lumo, "-h"} << true << true << false << "en"
+                                    << "";
+        QTest::newRow("a platform option before the application")
+            << QStringList{lumo, "-visual", "x", "-stylesheet", "s.qss", "a.lum"} << false << false
+            << false << "en"
+            << "";
+        QTest::newRow("an unknown option after it")
+            << QStringList{lumo, "--fast", "a.lum"} << true << false << false << "en"
+            << "fast";
+        QTest::newRow("a file that looks like an option, after --")
+            << QStringList{lumo, "--", "-a.lum"} << true << false << false << "en"
+            << "";
+    }
+
+    void commandLine() {
+        QFETCH(QStringList, arguments);
+        QFETCH(bool, platformTaken);
+        QFETCH(bool, help);
+        QFETCH(bool, version);
+        QFETCH(QString, code);
+        QFETCH(QString, error);
+        const WindowCommandLine line =
+            ParseWindowCommandLine(arguments, QStringLiteral("en"), platformTaken);
+        QCOMPARE(line.help, help);
+        QCOMPARE(line.version, version);
+        QCOMPARE(line.language, code);
+        QVERIFY2(error.isEmpty() ? line.error.isEmpty() : line.error.contains(error),
+                 qPrintable(line.error));
+    }
+
+    // `lumo --help` prints and ends without a display, in the locale's language or --lang's;
+    // `--version` wherever it stands.
+    void answeredWithoutAWindow_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("begins");
+        QTest::addColumn<QStringList>("told");
+        const QStringList options{"--help", "--version", "--lang"};
+        QTest::newRow("help, C locale")
+            << QStringList{"--help"} << "C.UTF-8"
+            << "Использование: lumo" << options + QStringList{"Коды завершения"};
+        QTest::newRow("help, Russian locale") << QStringList{"a.lum", "-h"} << "ru_RU.UTF-8"
+                                              << "Использование: lumo" << options;
+        QTest::newRow("help, English locale")
+            << QStringList{"--help"} << "en_US.UTF-8"
+            << "Usage: lumo" << options + QStringList{"Exit codes", "locale"};
+        QTest::newRow("help, English asked for")
+            << QStringList{"--lang", "en", "--help"} << "C.UTF-8"
+            << "Usage: lumo" << options;
+        QTest::newRow("version after the language")
+            << QStringList{"--lang", "en", "--version"} << "C.UTF-8"
+            << "lumo " LUMO_VERSION "\n"
+            << QStringList{};
+        QTest::newRow("version after a file") << QStringList{"a.lum", "--version"} << "de_DE.UTF-8"
+                                              << "lumo " LUMO_VERSION "\n"
+                                              << QStringList{};
+    }
+
+    void answeredWithoutAWindow() {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, locale);
+        QFETCH(QString, begins);
+        QFETCH(QStringList, told);
+        QProcess lumo;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        for (const char* name :
+             {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY", "LC_MESSAGES", "LANG"})
+            env.remove(QString::fromLatin1(name));
+        env.insert(QStringLiteral("LC_ALL"), locale);
+        lumo.setProcessEnvironment(env);
+        lumo.start(QStringLiteral(LUMO_EXE), arguments);
+        QVERIFY(lumo.waitForFinished(20000));
+        QCOMPARE(lumo.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(lumo.exitCode(), 0);
+        const QString out = QString::fromUtf8(lumo.readAllStandardOutput());
+        QVERIFY2(out.startsWith(begins), qPrintable(out));
+        for (const QString& word : told) QVERIFY2(out.contains(word), qPrintable(word));
+        QVERIFY(lumo.readAllStandardError().isEmpty());
     }
 
     // No window system is reached: a wrong language is told on standard error, code 2.
@@ -129,8 +234,8 @@ private slots:
         QTest::addColumn<QStringList>("elements");
         QTest::newRow("russian") << "ru"
                                  << " Компьютерное моделирование оптических процессов"
-                                 << QStringList{"&Система", "Правка",      "Вид",        "Лучи",
-                                                "Элементы", "Перерисовка", "Запуск луча"}
+                                 << QStringList{"&Система", "Правка",      "Вид",         "Лучи",
+                                                "Элементы", "Перерисовка", "Запуск луча", "Справка"}
                                  << QStringList{"Новая схема", "Записать файл", "Считать файл",
                                                 "Сохранить рисунок…", "Печать…"}
                                  << QStringList{"Отменить", "Повторить"}
@@ -139,15 +244,17 @@ private slots:
                                  << "Внимание|Файл не записан .Записать ? |&Да|&Нет"
                                  << QStringList{"Сферическое Зеркало|—", "Четырёхугольник|Стекло 4",
                                                 "Линза|Стекло 2"};
-        QTest::newRow("english")
-            << "en"
-            << " Computer modelling of optical processes"
-            << QStringList{"&System", "Edit", "View", "Rays", "Elements", "Redraw", "Launch rays"}
-            << QStringList{"New scheme", "Save file", "Open file", "Save picture…", "Print…"}
-            << QStringList{"Undo", "Redo"}
-            << "Parameters of the bundle to launch|Save parameters|Cancel"
-            << "Warning|The file is not saved. Save it?|&Yes|&No"
-            << QStringList{"Spherical mirror|—", "Plate|Glass 4", "Lens|Glass 2"};
+        QTest::newRow("english") << "en"
+                                 << " Computer modelling of optical processes"
+                                 << QStringList{"&System",  "Edit",   "View",        "Rays",
+                                                "Elements", "Redraw", "Launch rays", "Help"}
+                                 << QStringList{"New scheme", "Save file", "Open file",
+                                                "Save picture…", "Print…"}
+                                 << QStringList{"Undo", "Redo"}
+                                 << "Parameters of the bundle to launch|Save parameters|Cancel"
+                                 << "Warning|The file is not saved. Save it?|&Yes|&No"
+                                 << QStringList{"Spherical mirror|—", "Plate|Glass 4",
+                                                "Lens|Glass 2"};
     }
 
     void windowTexts() {

@@ -96,14 +96,15 @@ void MainWindowTest::titleAndMenu() {
                       "Элементы[Создание=301]",
                       "Перерисовка=201",
                       "Запуск луча=202",
+                      "Справка[Руководство=0,О программе=0]",
                   }));
     QCOMPARE(win->Commands().size(), 10);
     QCOMPARE(win->Scene().GetCount(), 0);
     QVERIFY(FlagSave);
 }
 
-// The specified commands have no keyboard shortcuts; undo, redo and the zoom have Qt's
-// standard ones.
+// The specified commands have no keyboard shortcuts; undo, redo, the zoom and the manual have
+// Qt's standard ones.
 void MainWindowTest::noShortcuts() {
     auto win = OpenWindow();
     QVERIFY(win);
@@ -116,6 +117,8 @@ void MainWindowTest::noShortcuts() {
         if (zoom.count(a->text())) {
             QCOMPARE(a->shortcuts(), zoom.at(a->text()));
             QVERIFY(!a->shortcuts().isEmpty());
+        } else if (a->text() == QStringLiteral("Руководство")) {
+            QCOMPARE(a->shortcuts(), QKeySequence::keyBindings(QKeySequence::HelpContents));
         } else if (a == win->UndoAction()) {
             QCOMPARE(a->shortcuts(), QList<QKeySequence>{QKeySequence("Ctrl+Z")});
         } else if (a == win->RedoAction()) {
@@ -127,8 +130,9 @@ void MainWindowTest::noShortcuts() {
     }
 }
 
-// Shown maximised as the program shows it, then un-maximised: two thirds of the screen,
-// centred, wide enough for the whole menu bar.
+// Shown maximised as the program shows it, then un-maximised: two thirds of the screen (wider
+// where the menu bar needs it, up to the screen's width), centred, wide enough for the whole
+// menu bar.
 void MainWindowTest::normalPlaceUnderTheMaximised() {
     TWin win;
     SetNormalPlace(win);
@@ -136,7 +140,10 @@ void MainWindowTest::normalPlaceUnderTheMaximised() {
     QVERIFY(QTest::qWaitForWindowExposed(&win));
     win.showNormal();
     const QRect room = win.screen()->availableGeometry();
-    QTRY_COMPARE(win.geometry().size(), room.size() * 2 / 3);
+    const QSize twoThirds = room.size() * 2 / 3;
+    const int barWidth = std::min(room.width(), win.menuBar()->sizeHint().width());
+    QTRY_COMPARE(win.geometry().size(),
+                 QSize(std::max(twoThirds.width(), barWidth), twoThirds.height()));
     QVERIFY(std::abs(win.geometry().center().x() - room.center().x()) <= 1);
     QVERIFY(std::abs(win.geometry().center().y() - room.center().y()) <= 1);
     QVERIFY(win.width() >= win.menuBar()->sizeHint().width());
