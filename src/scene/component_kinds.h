@@ -1,11 +1,12 @@
 #pragma once
 // The kinds of component, one entry each: what the rest of the program asks of a kind. A new
-// kind is its class and one entry in component_kinds.cpp (and, for the window, one entry in
-// ui/kind_editors.cpp); nothing else tells the kinds apart.
+// kind is its class and one entry in component_kinds.cpp (with the values of its record) and,
+// for the window, one entry in ui/kind_editors.cpp and its dialog in ui/dialogs/ beside its
+// form; nothing else tells the kinds apart.
 //
-// A kind's class gives the entry what it is made of: `Record`, the parameters it is built
-// from; `DefaultRecord()`; `Parameters()`, its own; and a constructor from a master, a record
-// and a placement.
+// A kind's class gives the entries what it is made of: `Record`, the parameters it is built
+// from; `DefaultRecord()`; `Parameters()`, its own; a constructor from a master, a record and
+// a placement; and its file form, ReadComp and WriteComp.
 
 #include <memory>
 #include <string>

@@ -49,10 +49,6 @@ void KindEditorOf<T>::ResetLastValues() {
     last = T::DefaultRecord();
 }
 
-template class KindEditorOf<TPlate>;
-template class KindEditorOf<TLens>;
-template class KindEditorOf<TSferMirror>;
-
 const std::vector<std::unique_ptr<KindEditor>>& KindEditors() {
     // Lenses and mirrors always start at (300, 150), plates at (100, 100).
     static const auto editors = [] {
