@@ -120,60 +120,125 @@ std::size_t CutPathInto(const TLumoApp& App, const ViewTransform& view, const Li
     return static_cast<std::size_t>(to - out);
 }
 
-bool TraceAndDrawBundle(TLumoApp& App, const ViewTransform& shown, TLumoWin& drawOn,
+namespace {
+
+// What a launch hands on of each path, after drawing it: the caller's own `then` and
+// `prepare`.
+struct Following {
+    const std::function<bool(RayPath&)>& then;
+    const std::function<void(RayPath&)>& prepare;
+};
+
+// Each path's lines made on its tracing thread and drawn as it is handed over.
+class DrawnOneByOne final : public PathConsumer {
+public:
+    DrawnOneByOne(const TLumoApp& App, const ViewTransform& view, TLumoWin& surface,
+                  const Following& following)
+        : app_(App), view_(view), surface_(surface), following_(following) {}
+
+    void Prepare(RayPath& path) const override {
+        MakePathLines(app_, view_, path, path.lines);
+        if (following_.prepare) following_.prepare(path);
+    }
+    bool Take(RayPath& path) override {
+        DrawPathLines(surface_, path.lines, static_cast<ColorType>(path.color));
+        return following_.then(path);
+    }
+
+private:
+    const TLumoApp& app_;
+    const ViewTransform& view_;
+    TLumoWin& surface_;
+    const Following& following_;
+};
+
+// A run's lines, cut on its tracing thread.
+struct RunLines final : RunKeep {
+    CutLines lines;
+};
+
+// What a run's own lines may hold on to from bundle to bundle.
+constexpr std::size_t kKeptRunLines = 8192;
+
+// A run's lines are made and cut together on its tracing thread and drawn once the whole run is
+// handed over; the paths of a run taken so far, whose lines are not drawn yet, are drawn by
+// themselves if the bundle stops within it or the run's lines no longer fit the surface.
+class DrawnByRuns final : public PathConsumer {
+public:
+    DrawnByRuns(const TLumoApp& App, const ViewTransform& view, TLumoWin& surface,
+                const LineCutter& cutter, const Following& following)
+        : app_(App), view_(view), surface_(surface), cutter_(cutter), following_(following) {
+        // Before the surface is looked at or changed, from within `then` (a look at the
+        // progress).
+        surface_.HoldLines(&drawPending_);
+    }
+    ~DrawnByRuns() override { surface_.HoldLines(nullptr); }
+    DrawnByRuns(const DrawnByRuns&) = delete;
+    DrawnByRuns& operator=(const DrawnByRuns&) = delete;
+
+    void Prepare(RayPath& path) const override {
+        if (following_.prepare) following_.prepare(path);
+    }
+    bool TakesRuns() const override { return true; }
+    void PrepareRun(const RayPath* paths, const char* traced, int count,
+                    std::unique_ptr<RunKeep>& keep) const override {
+        auto* run = dynamic_cast<RunLines*>(keep.get());
+        if (!run) {
+            keep = std::make_unique<RunLines>();
+            run = static_cast<RunLines*>(keep.get());
+        }
+        MakeRunLines(app_, view_, cutter_, paths, traced, count, run->lines);
+    }
+    bool Take(RayPath& path) override {
+        pending_.push_back(&path);
+        if (following_.then(path)) return true;
+        DrawPending();
+        return false;
+    }
+    void RunTaken(RunKeep& keep) override {
+        CutLines& lines = static_cast<RunLines&>(keep).lines;
+        // Once some of them are drawn, the others are drawn by themselves too.
+        if (drawnAlone_ || !surface_.LumoCutLines(lines, 1, style_Ray, thik_Ray)) DrawPending();
+        pending_.clear();
+        drawnAlone_ = false;
+        if (lines.lines.capacity() > kKeptRunLines) std::vector<ThinLine>().swap(lines.lines);
+    }
+
+private:
+    void DrawPending() {
+        for (RayPath* p : pending_) DrawPathAlone(app_, view_, surface_, *p, p->lines);
+        pending_.clear();
+        drawnAlone_ = true;
+    }
+
+    const TLumoApp& app_;
+    const ViewTransform& view_;
+    TLumoWin& surface_;
+    const LineCutter& cutter_;
+    const Following& following_;
+    std::vector<RayPath*> pending_;
+    bool drawnAlone_ = false;  // some of the run's paths were drawn by themselves
+    const std::function<void()> drawPending_ = [this] { DrawPending(); };
+};
+
+}  // namespace
+
+bool TraceAndDrawBundle(TLumoApp& App, const ViewTransform& shown, TLumoWin& surface,
                         const PRayParm& rp, int threads,
                         const std::function<bool(RayPath&)>& then, BundleTraceTotals* totals,
                         const std::function<void(RayPath&)>& prepare) {
-    TLumoWin* const surface = &drawOn;
     BundleTraceOptions options;
     options.threads = threads;
-    // Made here, used by the tracing threads: the surface's own work on each line is done
-    // there too, for the device as it is now.
-    const std::unique_ptr<LineCutter> cutter = surface->MakeLineCutter();
+    const Following following{then, prepare};
     // The view cannot change during a trace; the tracing threads read a copy of it.
     const ViewTransform view = shown;
+    // Made here, used by the tracing threads: the surface's own work on each line is done
+    // there too, for the device as it is now.
+    const std::unique_ptr<LineCutter> cutter = surface.MakeLineCutter();
     if (!cutter) {
-        // Each path's lines made on its tracing thread and drawn as it is handed over.
-        options.prepare = [&App, &prepare, &view](RayPath& path) {
-            MakePathLines(App, view, path, path.lines);
-            if (prepare) prepare(path);
-        };
-        return TraceBundle(App, rp, options, [&](RayPath& path) {
-            DrawPathLines(*surface, path.lines, static_cast<ColorType>(path.color));
-            return then(path);
-        }, totals);
+        DrawnOneByOne drawn(App, view, surface, following);
+        return TraceBundle(App, rp, options, drawn, totals);
     }
-    options.prepare = prepare;
-    // A run's lines are drawn together once the whole run is handed over; the paths of a run
-    // taken so far, whose lines are not drawn yet, are drawn by themselves if the bundle stops
-    // within it or the run's lines no longer fit the surface.
-    std::vector<RayPath*> pending;
-    bool drawnAlone = false;  // some of the run's paths were drawn by themselves
-    const std::function<void()> drawPending = [&] {
-        for (RayPath* p : pending) DrawPathAlone(App, view, *surface, *p, p->lines);
-        pending.clear();
-        drawnAlone = true;
-    };
-    // Before the surface is looked at or changed, from within `then` (a look at the progress).
-    struct Hold {
-        TLumoWin& surface;
-        ~Hold() { surface.HoldLines(nullptr); }
-    } hold{*surface};
-    surface->HoldLines(&drawPending);
-    options.prepareRun = [&App, &cutter, &view](const RayPath* paths, const char* traced,
-                                                int count, CutLines& lines) {
-        MakeRunLines(App, view, *cutter, paths, traced, count, lines);
-    };
-    options.runTaken = [&](CutLines& lines) {
-        // Once some of them are drawn, the others are drawn by themselves too.
-        if (drawnAlone || !surface->LumoCutLines(lines, 1, style_Ray, thik_Ray)) drawPending();
-        pending.clear();
-        drawnAlone = false;
-    };
-    return TraceBundle(App, rp, options, [&](RayPath& path) {
-        pending.push_back(&path);
-        if (then(path)) return true;
-        drawPending();
-        return false;
-    }, totals);
+    DrawnByRuns drawn(App, view, surface, *cutter, following);
+    return TraceBundle(App, rp, options, drawn, totals);
 }

@@ -26,25 +26,26 @@ int TraceThreads(int requested) {
 namespace {
 
 bool TraceInline(TLumoApp& App, const BundleRays& rays, const BundleTraceOptions& options,
-                 const std::function<bool(RayPath&)>& take, BundleTraceTotals& totals) {
+                 PathConsumer& consumer, BundleTraceTotals& totals) {
     TraceContext ctx;
     ctx.shortcuts = options.shortcuts;
     RayPath path;
-    CutLines lines;
+    std::unique_ptr<RunKeep> keep;
+    const bool runs = consumer.TakesRuns();
     const char traced = 1;
     bool all = true;
     for (std::int64_t k = 0; k < rays.Count(); ++k) {
         PVec start;
         if (!rays.At(k, path.index, path.color, start)) continue;
         TraceRay(App, start, ctx, path);
-        if (options.prepare) options.prepare(path);
-        if (options.prepareRun) options.prepareRun(&path, &traced, 1, lines);
+        consumer.Prepare(path);
+        if (runs) consumer.PrepareRun(&path, &traced, 1, keep);
         ++totals.rays;
-        if (!take(path)) {
+        if (!consumer.Take(path)) {
             all = false;
             break;
         }
-        if (options.runTaken) options.runTaken(lines);
+        if (runs && keep) consumer.RunTaken(*keep);
     }
     totals.surfaceTests += ctx.surfaceTests;
     return all;
@@ -68,7 +69,7 @@ struct alignas(64) Slot {
     std::int32_t count = 0;      // the run's paths, the first in `paths`
     std::vector<RayPath> paths;  // never shrinks, so that the paths keep their memory
     std::vector<char> traced;    // false where the ray has no path
-    CutLines lines;              // the run's own (BundleTraceOptions::prepareRun)
+    std::unique_ptr<RunKeep> keep;  // the consumer's own (PathConsumer::PrepareRun)
 };
 
 // The cache line at p fetched ahead of a write. PREFETCHW is the processor's own hint for a
@@ -113,9 +114,6 @@ void Trim(RayPath& path) {
     if (path.lines.capacity() > kKeptLines) std::vector<PixelLine>().swap(path.lines);
     if (path.text.capacity() > kKeptText) std::string().swap(path.text);
 }
-
-// What a run's own lines may hold on to.
-constexpr std::size_t kKeptRunLines = 8192;
 
 // The ring a bundle traces into: the calling thread's kept one, or one of its own for a
 // bundle traced while the kept one is in use (from inside another bundle's `take`).
@@ -166,8 +164,9 @@ public:
 
     // `tracers`: the caller and the workers it will have.
     ParallelTrace(TLumoApp& App, const BundleRays& rays, const BundleTraceOptions& options,
-                  int tracers, RingLease& ring)
-        : app_(App), rays_(rays), options_(options) {
+                  PathConsumer& consumer, int tracers, RingLease& ring)
+        : app_(App), rays_(rays), options_(options), consumer_(consumer),
+          takesRuns_(consumer.TakesRuns()) {
         run_ = BundleRunRays(rays.Count(), tracers);
         runs_ = static_cast<Run>((rays.Count() + run_ - 1) / run_);
         // Far enough ahead that a thread the machine stops for a while, holding the run to be
@@ -192,7 +191,7 @@ public:
         }
     }
 
-    bool Deliver(const std::function<bool(RayPath&)>& take, BundleTraceTotals& totals) {
+    bool Deliver(BundleTraceTotals& totals) {
         for (Run r = 0; r < runs_; ++r) {
             Slot& s = SlotOf(r);
             AwaitRun(s, r);
@@ -200,11 +199,10 @@ public:
                 if (!s.traced[static_cast<std::size_t>(i)]) continue;
                 RayPath& path = s.paths[static_cast<std::size_t>(i)];
                 ++totals.rays;
-                if (!take(path)) return false;
+                if (!consumer_.Take(path)) return false;
             }
-            if (options_.runTaken) options_.runTaken(s.lines);
+            if (takesRuns_ && s.keep) consumer_.RunTaken(*s.keep);
             for (std::int32_t i = 0; i < s.count; ++i) Trim(s.paths[static_cast<std::size_t>(i)]);
-            if (s.lines.lines.capacity() > kKeptRunLines) std::vector<ThinLine>().swap(s.lines.lines);
             // The slot is free: one worker waiting for one may take it.
             emptied_.store(r + 1, std::memory_order_release);
             emptied_.notify_one();
@@ -307,10 +305,10 @@ private:
             if (!rays_.At(first + static_cast<std::int64_t>(i), path.index, path.color, start))
                 continue;
             TraceRay(app_, start, ctx, path);
-            if (options_.prepare) options_.prepare(path);
+            consumer_.Prepare(path);
             s.traced[i] = 1;
         }
-        if (options_.prepareRun) options_.prepareRun(s.paths.data(), s.traced.data(), s.count, s.lines);
+        if (takesRuns_) consumer_.PrepareRun(s.paths.data(), s.traced.data(), s.count, s.keep);
         s.ready.store(r, std::memory_order_seq_cst);
         // Only the run the caller sleeps for wakes it.
         if (waitingFor_.load(std::memory_order_seq_cst) == r) s.ready.notify_one();
@@ -319,6 +317,8 @@ private:
     TLumoApp& app_;
     const BundleRays& rays_;
     const BundleTraceOptions options_;
+    PathConsumer& consumer_;
+    const bool takesRuns_;
     std::int64_t run_ = 1;
     Run runs_ = 0, ringSize_ = 1;
     std::deque<Slot>* ring_ = nullptr;
@@ -365,7 +365,7 @@ std::int64_t BundleRunRays(std::int64_t rays, int tracers) {
 }
 
 bool TraceBundle(TLumoApp& App, const PRayParm& rp, const BundleTraceOptions& options,
-                 const std::function<bool(RayPath&)>& take, BundleTraceTotals* totals) {
+                 PathConsumer& consumer, BundleTraceTotals* totals) {
     App.Settle();
     const BundleRays rays(rp);
     BundleTraceTotals sum;
@@ -376,16 +376,35 @@ bool TraceBundle(TLumoApp& App, const PRayParm& rp, const BundleTraceOptions& op
         // The caller is one of the threads that trace.
         const int workers = static_cast<int>(threads) - 1;
         RingLease ring;
-        ParallelTrace parallel(App, rays, options, static_cast<int>(threads), ring);
+        ParallelTrace parallel(App, rays, options, consumer, static_cast<int>(threads), ring);
         const PoolLoan loan(parallel, workers);
         if (!loan.Lent()) parallel.StartThreads(workers);
-        all = parallel.Deliver(take, sum);
+        all = parallel.Deliver(sum);
         parallel.Stop();
         loan.Return();
         sum.surfaceTests += parallel.SurfaceTests();
     } else {
-        all = TraceInline(App, rays, options, take, sum);
+        all = TraceInline(App, rays, options, consumer, sum);
     }
     if (totals) *totals = sum;
     return all;
+}
+
+bool TraceBundle(TLumoApp& App, const PRayParm& rp, const BundleTraceOptions& options,
+                 const std::function<bool(RayPath&)>& take, BundleTraceTotals* totals) {
+    class Taker final : public PathConsumer {
+    public:
+        Taker(const std::function<void(RayPath&)>& prepare,
+              const std::function<bool(RayPath&)>& take)
+            : prepare_(prepare), take_(take) {}
+        void Prepare(RayPath& path) const override {
+            if (prepare_) prepare_(path);
+        }
+        bool Take(RayPath& path) override { return take_(path); }
+
+    private:
+        const std::function<void(RayPath&)>& prepare_;
+        const std::function<bool(RayPath&)>& take_;
+    } taker(options.prepare, take);
+    return TraceBundle(App, rp, options, taker, totals);
 }

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 
 #include "foundation/records.h"
 #include "trace/ray_path.h"
@@ -16,18 +17,43 @@ class TLumoApp;
 struct BundleTraceOptions {
     int threads = 1;        // 0: one for every core
     bool shortcuts = true;  // see TraceContext::shortcuts
-    // Run on the tracing thread right after each ray, before the path is handed over (e.g.
-    // to write the path's text); it must only read the scene.
+    // For a bundle whose paths are taken by a function: run on the tracing thread right after
+    // each ray, before the path is handed over (e.g. to write the path's text); it must only
+    // read the scene.
     std::function<void(RayPath&)> prepare;
-    // The rays are traced in runs of consecutive rays (of one ray on one thread). Run on the
-    // tracing thread once a run is traced and prepared: its `count` paths in order, with
-    // traced[i] false where a ray has no path, and `lines`, the run's own to fill (kept with
-    // its paths from bundle to bundle).
-    std::function<void(const RayPath* paths, const char* traced, int count, CutLines& lines)>
-        prepareRun;
-    // Run on the calling thread once every path of a run is handed over, with its `lines`;
-    // not for a run the bundle stopped in. The run's paths stay as they were until it returns.
-    std::function<void(CutLines& lines)> runTaken;
+};
+
+// What a consumer keeps with a run of paths, made, filled and read by the consumer alone. The
+// trace keeps it with the run's place from bundle to bundle, so that its memory is used again.
+class RunKeep {
+public:
+    virtual ~RunKeep() = default;
+};
+
+// Takes a bundle's paths as they are traced. The rays are traced in runs of consecutive rays
+// (of one ray on one thread).
+class PathConsumer {
+public:
+    virtual ~PathConsumer() = default;
+    // On the tracing thread right after each ray, before the path is handed over (e.g. to
+    // write the path's text); on several threads at once, and only the scene may be read.
+    virtual void Prepare(RayPath& path) const { (void)path; }
+    // Whether PrepareRun and RunTaken are wanted.
+    virtual bool TakesRuns() const { return false; }
+    // On the tracing thread once a run is traced and prepared: its `count` paths in order,
+    // with traced[i] false where a ray has no path, and the run's `keep`, empty or as this or
+    // another consumer left it in an earlier run.
+    virtual void PrepareRun(const RayPath* paths, const char* traced, int count,
+                            std::unique_ptr<RunKeep>& keep) const {
+        (void)paths, (void)traced, (void)count, (void)keep;
+    }
+    // On the calling thread, each path in order; it may be moved from. False stops the bundle
+    // at once: no further path is handed over.
+    virtual bool Take(RayPath& path) = 0;
+    // On the calling thread once every path of a run is handed over, with what PrepareRun
+    // kept; not for a run the bundle stopped in. The run's paths stay as they were until it
+    // returns.
+    virtual void RunTaken(RunKeep& keep) { (void)keep; }
 };
 
 struct BundleTraceTotals {
@@ -41,9 +67,11 @@ int TraceThreads(int requested);
 // The rays of a run, the part of a bundle of `rays` one of `tracers` threads claims at a time.
 std::int64_t BundleRunRays(std::int64_t rays, int tracers);
 
-// Settles the scene, then traces every ray of the bundle and gives each path to `take`, in
-// order, on the calling thread; the path may be moved from. `take` returning false stops the
-// bundle at once (no further path is handed over) and the function returns false. The scene
-// must not change until it returns.
+// Settles the scene, then traces every ray of the bundle and gives each path to `consumer`, in
+// order, on the calling thread. False when the consumer stopped the bundle. The scene must not
+// change until it returns. `options.prepare` is not used: the consumer prepares.
+bool TraceBundle(TLumoApp& App, const PRayParm& rp, const BundleTraceOptions& options,
+                 PathConsumer& consumer, BundleTraceTotals* totals = nullptr);
+// The same for paths taken by `take` (and prepared by `options.prepare`).
 bool TraceBundle(TLumoApp& App, const PRayParm& rp, const BundleTraceOptions& options,
                  const std::function<bool(RayPath&)>& take, BundleTraceTotals* totals = nullptr);

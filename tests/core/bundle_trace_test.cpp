@@ -129,9 +129,50 @@ TEST(BundleTraceTest, StopEndsTheBundleAtOnce) {
 }
 
 // The runs' hooks: every path prepared in exactly one run, of consecutive paths in order, and
-// each run's lines handed back once all its paths are taken, never for the run a stop ends in.
-// Each run's lines here are its paths' index and colour.
+// each run's keep handed back once all its paths are taken, never for the run a stop ends in.
+// Each run's keep here holds its paths' index and colour.
 TEST(BundleTraceTest, RunsCoverTheBundleInOrder) {
+    struct Run final : RunKeep {
+        std::vector<std::pair<int, int>> rays;
+    };
+    class RunChecker final : public PathConsumer {
+    public:
+        RunChecker(const std::vector<RayPath>& all, int stop) : all_(all), stop_(stop) {}
+        bool TakesRuns() const override { return true; }
+        void PrepareRun(const RayPath* paths, const char* traced, int count,
+                        std::unique_ptr<RunKeep>& keep) const override {
+            if (!keep) keep = std::make_unique<Run>();
+            auto& run = static_cast<Run&>(*keep);
+            run.rays.clear();
+            for (int i = 0; i < count; ++i)
+                if (traced[i]) run.rays.emplace_back(paths[i].index, paths[i].color);
+        }
+        bool Take(RayPath& p) override {
+            EXPECT_EQ(p.index, all_[static_cast<std::size_t>(count)].index);
+            EXPECT_EQ(p.color, all_[static_cast<std::size_t>(count)].color);
+            taken.push_back(&p);
+            return ++count != stop_;
+        }
+        void RunTaken(RunKeep& keep) override {
+            const auto& run = static_cast<Run&>(keep);
+            ASSERT_EQ(run.rays.size(), taken.size());
+            for (std::size_t i = 0; i < taken.size(); ++i) {
+                ASSERT_EQ(run.rays[i].first, taken[i]->index);
+                ASSERT_EQ(run.rays[i].second, taken[i]->color);
+            }
+            handed += taken.size();
+            taken.clear();
+            ++runs;
+        }
+
+        std::vector<const RayPath*> taken;  // since the last run handed back
+        std::size_t handed = 0, runs = 0;
+        int count = 0;
+
+    private:
+        const std::vector<RayPath>& all_;
+        const int stop_;
+    };
     const auto root = random_scene::Scene(nullptr, 3);
     const PRayParm rp = random_scene::Bundle(2000);
     const std::vector<RayPath> all = Paths(*root, rp, 1);
@@ -139,44 +180,21 @@ TEST(BundleTraceTest, RunsCoverTheBundleInOrder) {
         for (const int stop : {-1, 1234}) {
             BundleTraceOptions options;
             options.threads = threads;
-            options.prepareRun = [](const RayPath* paths, const char* traced, int count,
-                                    CutLines& lines) {
-                lines.lines.clear();
-                for (int i = 0; i < count; ++i)
-                    if (traced[i]) lines.lines.push_back({double(paths[i].index), double(paths[i].color), 0, 0, 0});
-            };
-            std::vector<const RayPath*> taken;  // since the last run handed back
-            std::size_t handed = 0, runs = 0;
-            options.runTaken = [&](CutLines& lines) {
-                ASSERT_EQ(lines.lines.size(), taken.size());
-                for (std::size_t i = 0; i < taken.size(); ++i) {
-                    ASSERT_EQ(lines.lines[i].x1, taken[i]->index);
-                    ASSERT_EQ(lines.lines[i].y1, taken[i]->color);
-                }
-                handed += taken.size();
-                taken.clear();
-                ++runs;
-            };
-            int count = 0;
-            const bool whole = TraceBundle(*root, rp, options, [&](RayPath& p) {
-                EXPECT_EQ(p.index, all[static_cast<std::size_t>(count)].index);
-                EXPECT_EQ(p.color, all[static_cast<std::size_t>(count)].color);
-                taken.push_back(&p);
-                return ++count != stop;
-            });
+            RunChecker checker(all, stop);
+            const bool whole = TraceBundle(*root, rp, options, checker);
             EXPECT_EQ(whole, stop < 0);
             const std::size_t want = stop < 0 ? all.size() : static_cast<std::size_t>(stop);
-            EXPECT_EQ(static_cast<std::size_t>(count), want) << threads;
+            EXPECT_EQ(static_cast<std::size_t>(checker.count), want) << threads;
             // Stopped within a run: its paths taken are not handed back with it.
-            EXPECT_EQ(handed + taken.size(), want) << threads;
+            EXPECT_EQ(checker.handed + checker.taken.size(), want) << threads;
             if (stop > 0) {
-                EXPECT_GT(taken.size(), 0u) << threads;
+                EXPECT_GT(checker.taken.size(), 0u) << threads;
             }
             // On one thread every ray is a run of its own.
             if (threads == 1) {
-                EXPECT_EQ(runs, handed);
+                EXPECT_EQ(checker.runs, checker.handed);
             } else {
-                EXPECT_GT(runs, 1u) << threads;
+                EXPECT_GT(checker.runs, 1u) << threads;
             }
         }
     }
