@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "render/path_drawing.h"
+#include "render/ray_surface.h"
 #include "render/run_lines.h"
 #include "scene/scene_root.h"
 #include "trace/bundle_trace.h"
@@ -70,7 +71,8 @@ void DrawKeptBundle(const KeptBundle& kept, const TLumoApp& App, const ViewTrans
                     TLumoWin& surface) {
     // DrawPath's calls, a path's lines handed over together.
     const std::size_t count = kept.RayCount();
-    const std::unique_ptr<LineCutter> cutter = surface.MakeLineCutter();
+    auto* const cutting = dynamic_cast<RaySurface*>(&surface);
+    const std::unique_ptr<LineCutter> cutter = cutting ? cutting->MakeLineCutter() : nullptr;
     const int helpers = TraceThreads(0) - 1;
     if (!cutter || count < kDrawTogetherFrom || helpers < 1) {
         std::vector<PixelLine> lines;
@@ -88,7 +90,8 @@ void DrawKeptBundle(const KeptBundle& kept, const TLumoApp& App, const ViewTrans
         job.WaitDone();
         if (lent) TracePool::Shared().End();
         for (std::size_t k = 0; k < n; k += BatchLines::kPiece) {
-            if (surface.LumoCutLines(pieces[k / BatchLines::kPiece], 1, style_Ray, thik_Ray)) continue;
+            if (cutting->LumoCutLines(pieces[k / BatchLines::kPiece], 1, style_Ray, thik_Ray))
+                continue;
             // Not cut for the surface as it is: each ray's lines by themselves.
             for (std::size_t i = first + k; i < first + std::min(n, k + BatchLines::kPiece); ++i)
                 DrawPathAlone(App, view, surface, kept.Path(i), lines);

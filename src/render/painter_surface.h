@@ -15,11 +15,11 @@
 #include <vector>
 
 #include "render/thin_line_raster.h"
-#include "scene/drawing_surface.h"
+#include "render/ray_surface.h"
 
 class QPaintDevice;
 
-class PainterSurface : public TLumoWin {
+class PainterSurface : public RaySurface {
 public:
     explicit PainterSurface(QPaintDevice* device = nullptr);
     ~PainterSurface() override;

@@ -5,9 +5,10 @@
 #include <cmath>
 #include <memory>
 
+#include "render/ray_surface.h"
+#include "render/run_lines.h"
 #include "scene/scene_root.h"
 #include "trace/bundle_trace.h"
-#include "render/run_lines.h"
 
 namespace {
 
@@ -165,7 +166,7 @@ constexpr std::size_t kKeptRunLines = 8192;
 // themselves if the bundle stops within it or the run's lines no longer fit the surface.
 class DrawnByRuns final : public PathConsumer {
 public:
-    DrawnByRuns(const TLumoApp& App, const ViewTransform& view, TLumoWin& surface,
+    DrawnByRuns(const TLumoApp& App, const ViewTransform& view, RaySurface& surface,
                 const LineCutter& cutter, const Following& following)
         : app_(App), view_(view), surface_(surface), cutter_(cutter), following_(following) {
         // Before the surface is looked at or changed, from within `then` (a look at the
@@ -213,7 +214,7 @@ private:
 
     const TLumoApp& app_;
     const ViewTransform& view_;
-    TLumoWin& surface_;
+    RaySurface& surface_;
     const LineCutter& cutter_;
     const Following& following_;
     std::vector<RayPath*> pending_;
@@ -234,11 +235,12 @@ bool TraceAndDrawBundle(TLumoApp& App, const ViewTransform& shown, TLumoWin& sur
     const ViewTransform view = shown;
     // Made here, used by the tracing threads: the surface's own work on each line is done
     // there too, for the device as it is now.
-    const std::unique_ptr<LineCutter> cutter = surface.MakeLineCutter();
+    auto* const cutting = dynamic_cast<RaySurface*>(&surface);
+    const std::unique_ptr<LineCutter> cutter = cutting ? cutting->MakeLineCutter() : nullptr;
     if (!cutter) {
         DrawnOneByOne drawn(App, view, surface, following);
         return TraceBundle(App, rp, options, drawn, totals);
     }
-    DrawnByRuns drawn(App, view, surface, *cutter, following);
+    DrawnByRuns drawn(App, view, *cutting, *cutter, following);
     return TraceBundle(App, rp, options, drawn, totals);
 }

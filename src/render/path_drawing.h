@@ -9,11 +9,11 @@
 #include <vector>
 
 #include "foundation/records.h"
+#include "render/cut_lines.h"
 #include "trace/ray_path.h"
 
 class TLumoApp;
 struct BundleTraceTotals;
-class LineCutter;
 class TLumoWin;
 class ViewTransform;
 

@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "foundation/real_bits.h"
-#include "scene/line_ends_set.h"
+#include "render/line_ends_set.h"
 #include "render/path_drawing.h"
 
 namespace {

@@ -6,7 +6,7 @@
 // not travel to the painting at all. Painting the run's lines so made sets every pixel as
 // painting each path's lines in turn does.
 
-#include "scene/drawing_surface.h"
+#include "render/cut_lines.h"
 #include "trace/ray_path.h"
 
 class TLumoApp;

@@ -7,7 +7,7 @@
 #include <limits>
 #include <system_error>
 
-#include "scene/line_ends_set.h"
+#include "render/line_ends_set.h"
 
 namespace {
 

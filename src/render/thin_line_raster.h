@@ -15,7 +15,7 @@
 #include <thread>
 #include <vector>
 
-#include "scene/drawing_surface.h"
+#include "render/cut_lines.h"
 
 // The pixels painted on: `width` × `height` 32-bit pixels, rows `stride` bytes apart.
 struct RasterImage {

@@ -41,14 +41,6 @@ void TLumoWin::LumoLines(const PixelLine* lines, std::size_t count, ColorType Co
     H_ReleaseDC();
 }
 
-bool TLumoWin::LumoCutLines(CutLines& cut, ColorType Color, StyleType Style, ThikType Thik) {
-    if (BufForDC == 0 || cut.device == 0) return false;
-    H_GetDC();
-    const bool drawn = DrawCutLines(MakePen(Color, Style, Thik), cut);
-    H_ReleaseDC();
-    return drawn;
-}
-
 void TLumoWin::DrawLines(const LumoPen& pen, const PixelLine* lines, std::size_t count) {
     for (std::size_t i = 0; i < count; ++i)
         DrawLine(pen, lines[i].x1, lines[i].y1, lines[i].x2, lines[i].y2);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Thin lines told apart by their ends alone. Two lines with the very same ends, bit for bit,
 // set the very same pixels whatever their colours, so of such lines painted one after another
@@ -8,7 +9,7 @@
 #include <cstring>
 #include <vector>
 
-#include "scene/drawing_surface.h"
+#include "render/cut_lines.h"
 
 inline std::uint64_t EndBits(double v) {
     std::uint64_t b;
