@@ -100,7 +100,7 @@ void BM_LiveDragFrame(benchmark::State& state) {
         SendMouse(canvas, QEvent::MouseMove, at, Qt::NoButton, Qt::LeftButton);
         QCoreApplication::processEvents();
         // A frame that ran out of its time shows only part of the bundle.
-        whole += win->RaysCurrent();
+        whole += win->Launcher().RaysCurrent();
     }
     SendMouse(canvas, QEvent::MouseButtonRelease, at + QPoint(5, 5), Qt::LeftButton, Qt::NoButton);
     state.counters["frames/s"] = benchmark::Counter(static_cast<double>(state.iterations()),

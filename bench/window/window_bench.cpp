@@ -83,7 +83,7 @@ void BM_WindowLaunch(benchmark::State& state) {
     state.counters["rays/s"] = benchmark::Counter(kRays * static_cast<double>(state.iterations()),
                                                   benchmark::Counter::kIsRate);
     // What keeping the last bundle's paths costs, and the peak of the whole process.
-    const KeptBundle& kept = win->LastBundle();
+    const KeptBundle& kept = win->Launcher().LastBundle();
     state.counters["kept MB"] = static_cast<double>(kept.Bytes()) / 1e6;
     state.counters["kept B/hit"] =
         static_cast<double>(kept.Bytes()) / static_cast<double>(std::max<std::size_t>(kept.HitCount(), 1));

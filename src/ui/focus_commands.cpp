@@ -16,6 +16,8 @@ void TWin::CreateFocusReadout() {
     QAction* show = focusDock_->toggleViewAction();
     show->setText(tr("Фокус пучка"));
     ViewMenu()->addAction(show);
+    connect(launcher_, &LaunchController::raysGone, focusDock_, &FocusDock::Forget);
+    connect(launcher_, &LaunchController::raysTraced, this, &TWin::ReadFocus);
     connect(show, &QAction::toggled, this, [this](bool open) {
         if (open)
             ReadFocus();
@@ -26,7 +28,9 @@ void TWin::CreateFocusReadout() {
 }
 
 void TWin::ReadFocus() {
-    if (!focusDock_->toggleViewAction()->isChecked() || !raysShown_ || tracing_) return;
-    focusDock_->Read(launched_);
+    if (!focusDock_->toggleViewAction()->isChecked() || !launcher_->RaysShown() ||
+        launcher_->Tracing())
+        return;
+    focusDock_->Read(launcher_->Launched());
     ShowOverlays();
 }

@@ -33,7 +33,8 @@ QString StatusText(FocusStatus status) {
 
 QString Length(const std::optional<HReal>& v) {
     if (!v || !std::isfinite(static_cast<double>(*v))) return kNone;
-    const double shown = std::round(static_cast<double>(*v) * 100) == 0 ? 0.0 : static_cast<double>(*v);
+    const double shown =
+        std::round(static_cast<double>(*v) * 100) == 0 ? 0.0 : static_cast<double>(*v);
     return QString::number(shown, 'f', 2);
 }
 
@@ -66,7 +67,7 @@ FocusDock::FocusDock(TWin& win)
 }
 
 void FocusDock::Read(const PRayParm& launched) {
-    const KeptBundle& bundle = win_.LastBundle();
+    const KeptBundle& bundle = win_.Launcher().LastBundle();
     std::vector<FocusRay> rays;
     rays.reserve(bundle.RayCount());
     for (std::size_t i = 0; i < bundle.RayCount(); ++i)

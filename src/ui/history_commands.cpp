@@ -59,15 +59,15 @@ void TWin::Redo() { Replay(false); }
 void TWin::Replay(bool undo) {
     // The drag's element index points into the list the step may change.
     AbandonDrag();
-    if (tracing_ || action_) return;
+    if (launcher_->Tracing() || action_) return;
     replayRepaint_ = false;
     if (undo)
         history_->undo();
     else
         history_->redo();
     // Back to the optics the last bundle went through, its rays are there again.
-    if (replayRepaint_ || launch_.Shown()) RepaintKeepingRays();
-    if (!RaysCurrent()) ScheduleLiveTrace();
+    if (replayRepaint_ || launcher_->Kept()) launcher_->RepaintKeepingRays();
+    if (!launcher_->RaysCurrent()) launcher_->ScheduleLive();
 }
 
 void TWin::Told(const SceneChange& change) {
@@ -95,10 +95,11 @@ void TWin::EndAction() {
     // A click that changed nothing, or a new element cancelled, leaves no step behind.
     if (changed && action->childCount() > 0) {
         history_->push(action);  // its changes are made: the first redo is none
-        ScheduleLiveTrace();
+        launcher_->ScheduleLive();
     } else {
         delete action;
     }
+    launcher_->WindowFree();
 }
 
 void TWin::TakeBackAction() {

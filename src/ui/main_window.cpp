@@ -34,6 +34,8 @@ TWin::TWin(QWidget* parent)
       steps_(std::make_unique<StepContext>(
           StepContext{*doc_, [this](const SceneChange& c) { Told(c); }})),
       App(&doc_->Optics()),
+      launcher_(new LaunchController(*doc_, *canvas_, *this,
+                                     [this] { return ButtonDown || action_ != nullptr; })),
       history_(new QUndoStack(this)) {
     setWindowTitle(tr(" Компьютерное моделирование оптических процессов"));
     setCentralWidget(canvas_);
@@ -91,7 +93,7 @@ void TWin::Dispatch(int command) {
             break;
         case cm_Red:
             // The command's meaning: the scene alone, the kept rays cleared.
-            launch_.Clear();
+            launcher_->Clear();
             ReDrawMenu();
             break;
         case cm_Ray:
@@ -126,19 +128,14 @@ void TWin::LoadStartupScene() {
 void TWin::SceneReplaced() {
     history_->clear();
     App = &doc_->Optics();
-    launch_.Clear();
+    launcher_->Clear();
     emit SceneChanged();
 }
 
 void TWin::Paint() {
     canvas_->Clear();
     if (!App) return;  // a resize while the window is still being built
-    // A repaint shows the last bundle's rays where only the view changed since they were
-    // traced; the repaint of the specified commands shows the scene elements only.
-    raysShown_ = !plainRepaint_ && RaysCurrent();
-    // What is read from the rays goes with them.
-    if (!raysShown_ && rayInspector_) rayInspector_->Forget();
-    if (!raysShown_ && focusDock_) focusDock_->Forget();
+    launcher_->Repainting();
     PaintContent(*canvas_);
 }
 
@@ -155,20 +152,16 @@ void TWin::PaintContent(PainterSurface& surface) {
     SceneRenderer renderer(*App, surface, surface.View());
     surface.H_GetDC();
     renderer.DrawElements();
-    if (raysShown_) renderer.DrawKept(lastBundle_);
+    if (launcher_->RaysShown()) renderer.DrawKept(launcher_->LastBundle());
     surface.H_ReleaseDC();
 }
 
-void TWin::ReDrawMenu() {
-    plainRepaint_ = true;
-    canvas_->Repaint();
-    plainRepaint_ = false;
-}
+void TWin::ReDrawMenu() { launcher_->RepaintPlain(); }
 
 void TWin::closeEvent(QCloseEvent* event) {
     // An element moved by a drag that is still open counts as a change to be asked about.
-    if (!tracing_) AbandonDrag();
-    if (tracing_ || !CanClose()) {
+    if (!launcher_->Tracing()) AbandonDrag();
+    if (launcher_->Tracing() || !CanClose()) {
         event->ignore();
         return;
     }

@@ -20,9 +20,8 @@
 
 #include "foundation/records.h"
 #include "render/picture_writer.h"
-#include "trace/kept_bundle.h"
 #include "ui/canvas.h"
-#include "ui/launch_record.h"
+#include "ui/launch_controller.h"
 #include "ui/ruler_tool.h"
 #include "ui/scene_steps.h"
 
@@ -90,9 +89,6 @@ public:
     // the canvas's view): the grid when shown, the scene through the root, and the last
     // bundle's kept paths while the canvas shows them.
     void PaintContent(PainterSurface& surface);
-    // The canvas shows the last bundle's rays: from its launch, or a repaint that drew them
-    // again, until the next repaint.
-    bool KeptRaysShown() const { return raysShown_; }
 
     // "Вид" → "Линейка": while on, a left drag on the canvas measures instead of its usual
     // meaning.
@@ -113,15 +109,8 @@ public:
     int RayDialog();
     void ReadRay();
     void WriteRay();
-    // True while a bundle is being traced.
-    bool Tracing() const { return tracing_; }
-    // The paths of the last launch, as far as it went.
-    const KeptBundle& LastBundle() const { return lastBundle_; }
-    // The last bundle's rays are to be seen: launched, not cleared by "Перерисовка", and the
-    // scheme and the bundle what they were traced through.
-    bool RaysCurrent() const;
-    // "Вид → Трассировать при перемещении" is on and there is a last bundle to trace again.
-    bool LiveTracing() const;
+    // The launches, the last bundle's rays and live tracing.
+    LaunchController& Launcher() const { return *launcher_; }
 
     // Elements: every kind is made and edited through its entry in ui/kind_editors.cpp.
     void CreatNewElem();
@@ -202,16 +191,11 @@ private:
     void RulerRelease(int x, int y);
     // Decimals of a length at the current view: one more than a pixel is worth.
     int RulerDecimals() const;
-    // A repaint that draws the kept rays when they are current (a change of the view).
-    void RepaintKeepingRays();
     // The grid, when shown, under what is drawn next on `surface`.
     void PaintGridOn(PainterSurface& surface);
     // With live tracing: one frame of an element drag, the bundle traced again through the
-    // scene as it stands; and, once the window is free, the last bundle launched again after
-    // an edit or an undo.
+    // scene as it stands.
     void LiveDragFrame();
-    void ScheduleLiveTrace();
-    void LiveTrace();
     // The view changes only between drags and traces; `change` gets the canvas's size.
     bool ViewMayChange() const;
     void ChangeView(const std::function<bool(ViewTransform&, HReal, HReal)>& change);
@@ -264,15 +248,7 @@ private:
     int XBeg = 0, YBeg = 0;
     int Xbuf = 0, Ybuf = 0;
     int NumMove = 0;
-    bool tracing_ = false;
-    KeptBundle lastBundle_;
-    bool raysShown_ = false;
-    LaunchRecord launch_;
-    // The repaint of the specified commands: the scene elements only.
-    bool plainRepaint_ = false;
-    QAction* liveAction_ = nullptr;
-    bool livePending_ = false;  // a live trace waits for the window to be free
-    bool liveCut_ = false;      // a drag frame traced only part of the bundle
+    LaunchController* launcher_;
 
     QAction* gridAction_ = nullptr;
     bool panning_ = false;
@@ -294,6 +270,5 @@ private:
     ElementListDock* elementList_ = nullptr;
     RayInspectorDock* rayInspector_ = nullptr;
     FocusDock* focusDock_ = nullptr;
-    PRayParm launched_;  // the bundle of the last launch, as it was launched
     int highlighted_ = -1;
 };

@@ -6,8 +6,10 @@
 
 #include "foundation/geometry.h"
 #include "persistence/text_file.h"
+#include "render/scene_renderer.h"
 #include "scene/scene_root.h"
 #include "trace/ray_bundle.h"
+#include "ui/launch_controller.h"
 #include "ui/main_window.h"
 
 void TWin::WMLButtonDown(int x, int y) {
@@ -79,8 +81,8 @@ void TWin::WMLButtonUp(int x, int y) {
     }
     doc_->DragBy(NumMove, dX, dY);
     // Live, the rays of the last frame stay on while the panel is open or the next trace runs.
-    if (LiveTracing())
-        RepaintKeepingRays();
+    if (launcher_->LiveTracing())
+        launcher_->RepaintKeepingRays();
     else
         ReDrawMenu();
     EndElementDrag();
@@ -122,4 +124,16 @@ void TWin::WMRButtonDown() {
         return;
     }
     CreatNewElem();
+}
+
+void TWin::LiveDragFrame() {
+    if (!launcher_->LiveTracing() || !ButtonDown || Regim != PRegim::MouseMove) return;
+    canvas_->Clear();
+    PaintGridOn(*canvas_);
+    canvas_->H_GetDC();
+    // The scene as a repaint draws it, the dragged component dashed as a drag shows it.
+    SceneRenderer(*App, *canvas_, canvas_->View()).DrawElements(NumMove);
+    launcher_->TraceFrame();
+    canvas_->H_ReleaseDC();
+    canvas_->ShowDirty();
 }

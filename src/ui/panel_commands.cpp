@@ -31,6 +31,10 @@ void TWin::CreatePanels() {
     show->setText(tr("Список элементов"));
     ViewMenu()->addAction(show);
 
+    connect(launcher_, &LaunchController::traceBegan, status_, &StatusLine::TraceBegan);
+    connect(launcher_, &LaunchController::traceProgress, status_, &StatusLine::TraceProgress);
+    connect(launcher_, &LaunchController::traceEnded, status_, &StatusLine::TraceEnded);
+
     connect(this, &TWin::SceneChanged, this, [this] {
         elementList_->Follow();
         status_->Refresh();
@@ -67,7 +71,7 @@ void TWin::PaintHighlight(QPainter& p) {
 }
 
 void TWin::OpenElementPanel(int row) {
-    if (tracing_ || ButtonDown || action_ || row < 0 || row >= App->GetCount()) return;
+    if (launcher_->Tracing() || ButtonDown || action_ || row < 0 || row >= App->GetCount()) return;
     ElementSetup(row);
 }
 
@@ -93,6 +97,8 @@ void TWin::LeftUp(int x, int y) {
     else
         WMLButtonUp(x, y);
     status_->PointerAt({x, y});
+    // A live trace that waited for the button goes now.
+    launcher_->WindowFree();
 }
 
 void TWin::RightDown() {

@@ -58,7 +58,7 @@ void TWin::CreatePictureCommands() {
 
 void TWin::SavePicture() {
     AbandonDrag();
-    if (tracing_) return;
+    if (launcher_->Tracing()) return;
     const PictureChoice choice = AskPicturePath(this);
     if (choice.path.isEmpty()) return;
     std::string error;
@@ -80,7 +80,7 @@ bool TWin::WriteCanvasPicture(const QString& path, PictureFormat format, std::st
 
 void TWin::PrintPicture() {
     AbandonDrag();
-    if (tracing_) return;
+    if (launcher_->Tracing()) return;
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageOrientation(canvas_->width() >= canvas_->height() ? QPageLayout::Landscape
                                                                      : QPageLayout::Portrait);

@@ -25,6 +25,8 @@ void TWin::CreateInspector() {
             ShowOverlays();
         }
     });
+    // The inspected ray goes with the rays it belonged to.
+    connect(launcher_, &LaunchController::raysGone, rayInspector_, &RayInspectorDock::Forget);
     // The component names of the list follow the scheme (a deletion renumbers them).
     connect(this, &TWin::SceneChanged, rayInspector_, [this] { rayInspector_->Follow(); });
 }
@@ -32,11 +34,11 @@ void TWin::CreateInspector() {
 bool TWin::InspectAt(int x, int y) {
     // Only rays drawn through the optics as they stand: a ray of a frame cut short or of a
     // scheme changed since is not one the inspector can trace again.
-    if (!rayInspector_->toggleViewAction()->isChecked() || !raysShown_ || tracing_ || ButtonDown ||
-        !RaysCurrent())
+    if (!rayInspector_->toggleViewAction()->isChecked() || !launcher_->RaysShown() ||
+        launcher_->Tracing() || ButtonDown || !launcher_->RaysCurrent())
         return false;
     const std::optional<std::size_t> ray =
-        PickRay(lastBundle_, canvas_->View(), App->MashtabX, App->MashtabY, x, y);
+        PickRay(launcher_->LastBundle(), canvas_->View(), App->MashtabX, App->MashtabY, x, y);
     if (!ray) return false;
     rayInspector_->Inspect(*ray);
     ShowOverlays();

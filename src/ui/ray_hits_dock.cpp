@@ -43,9 +43,7 @@ QString Decimal(double v, int decimals) {
     return QString::number(shown, 'f', decimals);
 }
 
-QString Degrees(const std::optional<double>& angle) {
-    return angle ? Decimal(*angle, 2) : kNone;
-}
+QString Degrees(const std::optional<double>& angle) { return angle ? Decimal(*angle, 2) : kNone; }
 
 // The surface by its kind and its number in the component, counted from 1.
 QString SurfaceTitle(const TLumoApp& root, const HitRecord& hit) {
@@ -96,7 +94,8 @@ void RayInspectorDock::Inspect(std::size_t ray) {
     // The kept rays are current: the scheme and the bundle are what they went through, so the
     // ray traced again is the kept one, now with its directions, normals and indices.
     std::optional<RayPath> path;
-    if (win_.RaysCurrent()) path = TraceKeptRay(win_.Scene(), RP, win_.LastBundle(), ray);
+    if (win_.Launcher().RaysCurrent())
+        path = TraceKeptRay(win_.Scene(), RP, win_.Launcher().LastBundle(), ray);
     if (!path) {
         Forget();
         return;
@@ -127,19 +126,19 @@ void RayInspectorDock::Fill() {
     for (int row = 0; row < table_->rowCount(); ++row) {
         const HitRecord& hit = path_.hits[static_cast<std::size_t>(row)];
         const HitAngles angles = AnglesOf(hit);
-        const QString cells[ColumnCount] = {
-            QString::number(row + 1),
-            Decimal(static_cast<double>(hit.x), 2),
-            Decimal(static_cast<double>(hit.y), 2),
-            ElementText(root, hit),
-            SurfaceTitle(root, hit),
-            EventTitle(hit.event),
-            Degrees(angles.incidence),
-            Degrees(angles.outgoing),
-            Decimal(static_cast<double>(hit.n1), 4),
-            Decimal(static_cast<double>(hit.n2), 4),
-            Degrees(angles.critical)};
-        for (int c = 0; c < ColumnCount; ++c) table_->setItem(row, c, new QTableWidgetItem(cells[c]));
+        const QString cells[ColumnCount] = {QString::number(row + 1),
+                                            Decimal(static_cast<double>(hit.x), 2),
+                                            Decimal(static_cast<double>(hit.y), 2),
+                                            ElementText(root, hit),
+                                            SurfaceTitle(root, hit),
+                                            EventTitle(hit.event),
+                                            Degrees(angles.incidence),
+                                            Degrees(angles.outgoing),
+                                            Decimal(static_cast<double>(hit.n1), 4),
+                                            Decimal(static_cast<double>(hit.n2), 4),
+                                            Degrees(angles.critical)};
+        for (int c = 0; c < ColumnCount; ++c)
+            table_->setItem(row, c, new QTableWidgetItem(cells[c]));
     }
 }
 

@@ -36,16 +36,14 @@ void TWin::CreateViewMenu() {
     menu->addSeparator();
     gridAction_ = menu->addAction(tr("Сетка"));
     gridAction_->setCheckable(true);
-    connect(gridAction_, &QAction::toggled, this, &TWin::RepaintKeepingRays);
+    connect(gridAction_, &QAction::toggled, launcher_, &LaunchController::RepaintKeepingRays);
     // Off at the start: the launch and the drag behave as specified until it is asked for.
-    liveAction_ = menu->addAction(tr("Трассировать при перемещении"));
-    liveAction_->setCheckable(true);
-    connect(liveAction_, &QAction::toggled, this, [this](bool on) {
-        if (on && !RaysCurrent()) ScheduleLiveTrace();
-    });
+    QAction* live = menu->addAction(tr("Трассировать при перемещении"));
+    live->setCheckable(true);
+    connect(live, &QAction::toggled, launcher_, &LaunchController::SetLive);
 }
 
-bool TWin::ViewMayChange() const { return !ButtonDown && !tracing_; }
+bool TWin::ViewMayChange() const { return !ButtonDown && !launcher_->Tracing(); }
 
 void TWin::ChangeView(const std::function<bool(ViewTransform&, HReal, HReal)>& change) {
     if (!ViewMayChange()) return;
@@ -87,14 +85,15 @@ void TWin::ShowAll() {
         if (App->Component(i)->BoundInMaster(box)) extent.TakeBox(box);
     }
     // The rays on the canvas: every point they pass, the ends of the free segments too.
-    if (RaysCurrent()) {
+    if (launcher_->RaysCurrent()) {
         // A point beyond the doubles of the boxes would leave no box at all: it is left out.
         const auto take = [&extent](HReal x, HReal y) {
             if (std::isfinite(static_cast<double>(x)) && std::isfinite(static_cast<double>(y)))
                 extent.TakePoint(x, y);
         };
-        for (std::size_t i = 0; i < lastBundle_.RayCount(); ++i) {
-            const RayPath path = lastBundle_.Path(i);
+        const KeptBundle& kept = launcher_->LastBundle();
+        for (std::size_t i = 0; i < kept.RayCount(); ++i) {
+            const RayPath path = kept.Path(i);
             take(path.start.X, path.start.Y);
             for (const HitRecord& h : path.hits) take(h.x, h.y);
             if (path.end == RayEnd::Free || path.end == RayEnd::Missed)

@@ -98,7 +98,7 @@ void FocusReadoutTest::numbersOfTheKeptBundle() {
     QVERIFY(dock.Readout());
     const BundleFocus& shown = *dock.Readout();
 
-    const KeptBundle& kept = win_->LastBundle();
+    const KeptBundle& kept = win_->Launcher().LastBundle();
     std::vector<FocusRay> rays;
     for (std::size_t i = 0; i < kept.RayCount(); ++i) rays.push_back(FocusRayOf(kept.Path(i), RP));
     const BundleFocus expected = AnalyseFocus(rays);

@@ -35,7 +35,7 @@ bool KeptAsTracedNow(TWin& win) {
         fresh.push_back(std::move(p));
         return true;
     });
-    const KeptBundle& kept = win.LastBundle();
+    const KeptBundle& kept = win.Launcher().LastBundle();
     if (kept.RayCount() != fresh.size()) return false;
     for (std::size_t i = 0; i < fresh.size(); ++i) {
         const RayPath k = kept.Path(i);
@@ -78,6 +78,7 @@ private slots:
     void aChangeMakesThemStaleAndItsUndoBringsThemBack();
     void liveTracingFollowsTheDragAndTheEdits();
     void liveTracingOffKeepsTheSpecifiedDrag();
+    void liveTracingWaitsForADialogToClose();
 
 private:
     void DragLens(QPoint by, bool release);
@@ -224,7 +225,7 @@ void KeptRaysTest::liveTracingFollowsTheDragAndTheEdits() {
         const QImage fresh = win_->Canvas().Image().copy();
         return live == fresh;
     };
-    QTRY_VERIFY(!win_->Tracing());
+    QTRY_VERIFY(!win_->Launcher().Tracing());
     QVERIFY(launchHere());
     win_->Undo();
     QVERIFY(launchHere());
@@ -244,6 +245,26 @@ void KeptRaysTest::liveTracingOffKeepsTheSpecifiedDrag() {
     // During the drag the old rays stood where the lens was not, and were not traced again.
     QVERIFY(CountRayPixels(during) > 500);
     QVERIFY(!KeptAsTracedNow(*win_));
+}
+
+// A live trace due while a dialog is open waits for it: nothing is traced inside the dialog,
+// and the trace follows as soon as the dialog is closed, without being asked again.
+void KeptRaysTest::liveTracingWaitsForADialogToClose() {
+    ViewItem(*win_, QStringLiteral("Трассировать при перемещении"))->trigger();
+    QVERIFY(win_->Launcher().RaysCurrent());
+    bool tracedInside = true;
+    ModalSequence answers({Answer(QMessageBox::Yes), [&](QWidget* dialog) {
+                               QTest::qWait(60);
+                               tracedInside = win_->Launcher().RaysCurrent();
+                               qobject_cast<QDialog*>(dialog)->reject();
+                           }});
+    // The deletion asks for the live trace; the bundle's dialog opens before it can run.
+    win_->DelElement(1);
+    Trigger(*win_, cm_RayDial);
+    QVERIFY(answers.finished());
+    QVERIFY(!tracedInside);
+    QTRY_VERIFY(win_->Launcher().RaysCurrent());
+    QVERIFY(KeptAsTracedNow(*win_));
 }
 
 QTEST_MAIN(KeptRaysTest)

@@ -106,7 +106,7 @@ private:
 
     // A trace is let run for a random while, then stopped as a user stops it.
     void StopLongTrace() {
-        if (!win_.Tracing()) {
+        if (!win_.Launcher().Tracing()) {
             traceSeen_ = false;
             return;
         }

@@ -115,7 +115,7 @@ inline QImage FreshCanvas(TWin& win, const ViewTransform& view, QSize size, bool
     if (grid) surface.PaintOver([&](QPainter& p) { PaintGrid(p, view, size); });
     surface.H_GetDC();
     root.Draw();
-    if (rays) DrawKeptBundle(win.LastBundle(), root, view, surface);
+    if (rays) DrawKeptBundle(win.Launcher().LastBundle(), root, view, surface);
     surface.H_ReleaseDC();
     surface.SetDevice(nullptr);
     return image;
@@ -137,7 +137,7 @@ inline QString CheckCanvasShowsDocument(TWin& win) {
     if (!written) return QStringLiteral("the scheme cannot be saved");
     canvas.Repaint();
     const QImage fresh = FreshCanvas(win, canvas.View(), canvas.Image().size(), win.GridShown(),
-                                     win.KeptRaysShown());
+                                     win.Launcher().RaysShown());
     if (fresh.isNull()) return QStringLiteral("a component of no kind in the scheme");
     if (canvas.Image().convertToFormat(QImage::Format_RGB32) != fresh)
         return QStringLiteral("the repainted canvas differs from the scheme drawn anew");

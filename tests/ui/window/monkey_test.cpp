@@ -247,8 +247,8 @@ private:
     QPoint Point() {
         const TLumoApp& root = win_.Scene();
         const QSize size = win_.Canvas().size();
-        const KeptBundle& rays = win_.LastBundle();
-        if (win_.KeptRaysShown() && rays.RayCount() > 0 && Chance(20)) {
+        const KeptBundle& rays = win_.Launcher().LastBundle();
+        if (win_.Launcher().RaysShown() && rays.RayCount() > 0 && Chance(20)) {
             // On or beside a drawn ray, halfway between two of its points: the inspector's
             // click.
             const RayPath path = rays.Path(Pick(rays.RayCount()));
@@ -456,7 +456,7 @@ void Settle(TWin& win) {
         QCoreApplication::sendPostedEvents();
         QCoreApplication::processEvents();
     }
-    while (QApplication::activeModalWidget() != nullptr || win.Tracing()) QTest::qWait(5);
+    while (QApplication::activeModalWidget() != nullptr || win.Launcher().Tracing()) QTest::qWait(5);
 }
 
 // Every so many steps, and at the end, the whole history is taken back and made again.

@@ -160,9 +160,9 @@ void PictureTest::redrawTakesTheRaysOffThePicture() {
     Open("lens_focus.lum");
     QVERIFY(LoadRayFile(Example("lens_focus.RAY").toStdString(), RP));
     win_->StartRay();
-    QVERIFY(win_->KeptRaysShown());
+    QVERIFY(win_->Launcher().RaysShown());
     Trigger(*win_, cm_Red);
-    QVERIFY(!win_->KeptRaysShown());
+    QVERIFY(!win_->Launcher().RaysShown());
     const QString png = dir_->filePath("redrawn.png");
     std::string error;
     QVERIFY2(win_->WriteCanvasPicture(png, PictureFormat::Png, error), error.c_str());
@@ -185,7 +185,7 @@ void PictureTest::keptRaysAtAnyView() {
     QVERIFY(LoadRayFile(Example("lens_focus.RAY").toStdString(), RP));
     win_->StartRay();
     win_->ZoomStep(notches);
-    QVERIFY(win_->KeptRaysShown());
+    QVERIFY(win_->Launcher().RaysShown());
     const QString png = dir_->filePath("zoomed.png");
     std::string error;
     QVERIFY2(win_->WriteCanvasPicture(png, PictureFormat::Png, error), error.c_str());

@@ -151,7 +151,7 @@ void RayCommandsTest::withADelayEveryRayIsShownBeforeTheNext() {
     bool alwaysShown = true;
     QTimer look;
     connect(&look, &QTimer::timeout, this, [&] {
-        if (!win_->Tracing()) return;
+        if (!win_->Launcher().Tracing()) return;
         const QImage screen = ShownCanvas(*win_);
         alwaysShown =
             alwaysShown && screen == win_->Canvas().Image().convertToFormat(QImage::Format_RGB32);
@@ -175,7 +175,7 @@ void RayCommandsTest::escapeStopsTheBundle() {
     QCoreApplication::postEvent(&win_->Canvas(),
                                 new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
     Trigger(*win_, cm_Ray);
-    QVERIFY(!win_->Tracing());
+    QVERIFY(!win_->Launcher().Tracing());
     const QImage& image = win_->Canvas().Image();
     QVERIFY(RedOnRow(image, 40) > 0);            // the first ray was traced
     QCOMPARE(RedOnRow(image, 40 + 38 * 10), 0);  // the last one was not
@@ -187,9 +187,9 @@ void RayCommandsTest::keepsTheLastBundle() {
     RP = Ladder(9, 0);
     for (int j = 1; j <= 7; ++j) RP.ColMas[j] = 1;
     Trigger(*win_, cm_Ray);
-    QCOMPARE(win_->LastBundle().RayCount(), std::size_t(9 * 7));
-    QVERIFY(win_->LastBundle().HitCount() > 0);
-    const RayPath first = win_->LastBundle().Path(0);
+    QCOMPARE(win_->Launcher().LastBundle().RayCount(), std::size_t(9 * 7));
+    QVERIFY(win_->Launcher().LastBundle().HitCount() > 0);
+    const RayPath first = win_->Launcher().LastBundle().Path(0);
     QCOMPARE(first.index, -4);
     QCOMPARE(first.color, 1);
 
@@ -197,8 +197,8 @@ void RayCommandsTest::keepsTheLastBundle() {
     QCoreApplication::postEvent(&win_->Canvas(),
                                 new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
     Trigger(*win_, cm_Ray);
-    QVERIFY(win_->LastBundle().RayCount() >= 1);
-    QVERIFY(win_->LastBundle().RayCount() < 39);
+    QVERIFY(win_->Launcher().LastBundle().RayCount() >= 1);
+    QVERIFY(win_->Launcher().LastBundle().RayCount() < 39);
 }
 
 // Clicks, drags, a right click (the component choice) and closing the window, all asked for

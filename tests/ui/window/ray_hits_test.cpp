@@ -70,12 +70,12 @@ private:
         if (inspect && !openAfter) item->trigger();
         win_->StartRay();
         if (inspect && openAfter) item->trigger();
-        QVERIFY(win_->KeptRaysShown());
+        QVERIFY(win_->Launcher().RaysShown());
     }
     // A pixel on the drawn segment `segment` of kept ray `ray` (0: from the start to the first
     // hit), a third of the way along.
     QPoint OnSegment(std::size_t ray, std::size_t segment) const {
-        const RayPath p = win_->LastBundle().Path(ray);
+        const RayPath p = win_->Launcher().LastBundle().Path(ray);
         const auto pixel = [this](HReal x, HReal y) {
             return win_->PixelPoint(QPointF(static_cast<double>(x), static_cast<double>(y)));
         };
@@ -125,9 +125,9 @@ void RayInspectorTest::clickOnARayInspectsIt() {
     QFETCH(int, segment);
     QFETCH(bool, openAfter);
     Launch(scene, notches, true, openAfter);
-    const std::size_t count = win_->LastBundle().RayCount();
+    const std::size_t count = win_->Launcher().LastBundle().RayCount();
     QVERIFY(static_cast<std::size_t>(ray) < count);
-    QVERIFY(static_cast<std::size_t>(segment) < win_->LastBundle().Path(ray).hits.size());
+    QVERIFY(static_cast<std::size_t>(segment) < win_->Launcher().LastBundle().Path(ray).hits.size());
     const QPoint at = OnSegment(ray, segment) + QPoint(0, 2);
     // The click inside a component would open its panel were it not on a ray.
     QString opened;
@@ -139,13 +139,13 @@ void RayInspectorTest::clickOnARayInspectsIt() {
     Click(&win_->Canvas(), at);
     QCOMPARE(opened, QString());
     QCOMPARE(static_cast<double>(win_->Scene().Component(0)->Coord.X), static_cast<double>(before.X));
-    QCOMPARE(win_->LastBundle().RayCount(), count);
+    QCOMPARE(win_->Launcher().LastBundle().RayCount(), count);
 
     const RayInspectorDock& dock = win_->RayInspector();
     QVERIFY(dock.Inspected());
-    const RayPath inspected = win_->LastBundle().Path(*dock.Inspected());
+    const RayPath inspected = win_->Launcher().LastBundle().Path(*dock.Inspected());
     // The ray chosen is drawn where the click was (several colours may share the line).
-    const RayPath clicked = win_->LastBundle().Path(ray);
+    const RayPath clicked = win_->Launcher().LastBundle().Path(ray);
     QCOMPARE(inspected.start.X, clicked.start.X);
     const QTableWidget& table = dock.Table();
     QCOMPARE(table.rowCount(), static_cast<int>(inspected.hits.size()));
@@ -218,7 +218,7 @@ void RayInspectorTest::elsewhereAsAlways() {
             const QPointF s = win_->ScenePoint(p);
             int n = 0;
             if (win_->Scene().MouseInt(s.x(), s.y(), n) &&
-                !PickRay(win_->LastBundle(), canvas.View(), 1, 1, p.x(), p.y(), 10)) {
+                !PickRay(win_->Launcher().LastBundle(), canvas.View(), 1, 1, p.x(), p.y(), 10)) {
                 inside = p;
                 found = true;
             }

@@ -216,7 +216,7 @@ void StatusLineTest::traceProgress() {
     QStringList seen;
     QTimer look;
     connect(&look, &QTimer::timeout, this, [&] {
-        if (win_->Tracing()) seen << win_->Status().Hint();
+        if (win_->Launcher().Tracing()) seen << win_->Status().Hint();
     });
     look.start(4);
     Trigger(*win_, cm_Ray);
@@ -278,7 +278,7 @@ void StatusLineTest::closeDuringATrace() {
     QTimer look;
     connect(&look, &QTimer::timeout, this, [&] {
         const QString hint = win_->Status().Hint();
-        if (win_->Tracing() && hint.contains(QStringLiteral("закрытие"))) {
+        if (win_->Launcher().Tracing() && hint.contains(QStringLiteral("закрытие"))) {
             hintWithClose = hint;
             if (escape)
                 QCoreApplication::postEvent(
@@ -293,7 +293,7 @@ void StatusLineTest::closeDuringATrace() {
     std::vector<ModalStep> steps;
     if (!answer.isEmpty()) {
         steps.push_back([&](QWidget* w) {
-            askedAfterTrace = !win_->Tracing();
+            askedAfterTrace = !win_->Launcher().Tracing();
             Answer(answer == "No" ? QMessageBox::No : QMessageBox::Yes, &question)(w);
         });
         if (answer != "No") steps.push_back(CancelDialog());
