@@ -242,7 +242,8 @@ void PrintTo(const StdoutCase& c, std::ostream* os) { *os << c.name; }
 
 class FullStandardOutputTest : public ::testing::TestWithParam<StdoutCase> {};
 
-// The standard output is a file of the test's own on a "full disk": not one byte fits.
+// The standard output is a file of the test's own on a "full disk" where one byte fits, and
+// every output is longer (a limit of none is one ThreadSanitizer's runtime does not start under).
 TEST_P(FullStandardOutputTest, IsToldAndFails) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
@@ -254,11 +255,11 @@ TEST_P(FullStandardOutputTest, IsToldAndFails) {
     }
     args << GetParam().args;
     const QString out = dir.filePath("out");
-    const ToolRun r = RunTool(args, {0, out});
+    const ToolRun r = RunTool(args, {1, out});
     ASSERT_TRUE(r.finished);
     EXPECT_EQ(r.code, kExitFile);
     EXPECT_NE(r.Err().find("не удаётся записать стандартный вывод"), std::string::npos) << r.Err();
-    EXPECT_EQ(QFileInfo(out).size(), 0);
+    EXPECT_LE(QFileInfo(out).size(), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Outputs, FullStandardOutputTest,
