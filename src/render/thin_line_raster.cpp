@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include <system_error>
+#include <thread>
 
 #include "render/line_ends_set.h"
 
@@ -174,32 +174,14 @@ void ThinLineRaster::PaintRows(const RasterImage& image, const ThinLine* lines,
         PaintThinLine(image, lines[i], top, bottom);
 }
 
-ThinLineRaster::ThinLineRaster(int threads) : callerLast_(std::make_unique<LastOfEach>()) {
+ThinLineRaster::ThinLineRaster(int threads) : last_(std::make_unique<LastOfEach>()) {
     // A bundle is traced on every core while its lines are painted, and with the lines painted
     // over left out a few threads keep up with it.
     const int cores = static_cast<int>(std::thread::hardware_concurrency());
     threads_ = threads > 0 ? threads : std::clamp((cores + 1) / 2, 1, kDefaultThreads);
 }
 
-ThinLineRaster::~ThinLineRaster() {
-    Wait();
-    {
-        const std::lock_guard lock(mutex_);
-        stop_ = true;
-    }
-    start_.notify_all();
-    for (std::thread& t : workers_) t.join();
-}
-
-void ThinLineRaster::StartWorkers() {
-    try {
-        while (static_cast<int>(workers_.size()) + 1 < threads_)
-            workers_.emplace_back([this] { Work(); });
-    } catch (const std::system_error&) {
-        // Fewer threads paint the same pixels; none at all leaves the caller to paint alone.
-    }
-    threads_ = static_cast<int>(workers_.size()) + 1;
-}
+ThinLineRaster::~ThinLineRaster() { Wait(); }
 
 void ThinLineRaster::Paint(const RasterImage& image, const ThinLine* lines, std::size_t count) {
     Start(image, lines, count);
@@ -215,93 +197,47 @@ void ThinLineRaster::Start(const RasterImage& image, const std::vector<LineSpan>
     std::size_t count = 0;
     for (const LineSpan& s : spans) count += s.count;
     if (count == 0 || image.width <= 0 || image.height <= 0) return;
-    if (threads_ > 1 && workers_.empty() && count >= kParallelFrom) StartWorkers();
-    if (workers_.empty() || count < kParallelFrom || image.height < 2) {
+    if (threads_ < 2 || count < kParallelFrom || image.height < 2) {
         if (spans.size() == 1) {
-            PaintRows(image, spans[0].lines, count, 0, image.height, *callerLast_);
+            PaintRows(image, spans[0].lines, count, 0, image.height, *last_);
             return;
         }
         lines_.clear();
         for (const LineSpan& s : spans) lines_.insert(lines_.end(), s.lines, s.lines + s.count);
-        PaintRows(image, lines_.data(), count, 0, image.height, *callerLast_);
+        PaintRows(image, lines_.data(), count, 0, image.height, *last_);
         return;
     }
-    {
-        const std::lock_guard lock(mutex_);
-        image_ = image;
-        spans_ = spans;
-        count_ = count;
-        bands_ = static_cast<std::size_t>(std::min(threads_ * kBandsPerThread, image.height));
-        planned_ = false;
-        nextClaim_ = 0;
-        finished_ = 0;
-        ++job_;
-    }
-    running_ = true;
-    start_.notify_all();
+    image_ = image;
+    spans_ = spans;
+    count_ = count;
+    bands_ = static_cast<std::size_t>(std::min(threads_ * kBandsPerThread, image.height));
+    planned_.store(false, std::memory_order_relaxed);
+    job_.Start(static_cast<std::int64_t>(bands_) + 1, 1, threads_ - 1,
+               [this](std::int64_t item, std::int64_t, int) { Serve(item); });
 }
 
 void ThinLineRaster::Wait() {
-    if (!running_) return;
-    std::uint64_t job = 0;
-    {
-        const std::lock_guard lock(mutex_);
-        job = job_;
-    }
     // The caller paints what no other thread has taken yet, rather than wait for threads the
     // machine has not run for a while.
-    Serve(job, *callerLast_);
-    std::unique_lock lock(mutex_);
-    done_.wait(lock, [&] { return finished_ == bands_ + 1; });
-    running_ = false;
+    job_.Join();
 }
 
-void ThinLineRaster::Work() {
-    LastOfEach last;
-    std::uint64_t seen = 0;
-    for (;;) {
-        {
-            std::unique_lock lock(mutex_);
-            start_.wait(lock, [&] { return stop_ || job_ != seen; });
-            if (stop_) return;
-            seen = job_;
-        }
-        Serve(seen, last);
+void ThinLineRaster::Serve(std::int64_t item) {
+    // Items are taken in order, so the plan is being made by the time a band is taken.
+    if (item == 0) {
+        Plan();
+        planned_.store(true, std::memory_order_release);
+        planned_.notify_all();
+        return;
     }
+    planned_.wait(false, std::memory_order_acquire);
+    const auto band = static_cast<std::size_t>(item);
+    const int top = bandTops_[band - 1], bottom = bandTops_[band];
+    for (const std::uint32_t i : *kept_)
+        if (CrossesRows(lines_[i], top, bottom)) PaintThinLine(image_, lines_[i], top, bottom);
 }
 
-void ThinLineRaster::Serve(std::uint64_t job, LastOfEach& last) {
-    // Claim 0 is the plan: the lines left once those painted over are left out, and bands of
-    // equal height over the rows they reach; claims 1 to bands_ are the bands, after the plan.
-    for (;;) {
-        std::size_t claim = 0;
-        {
-            std::unique_lock lock(mutex_);
-            planDone_.wait(lock, [&] {
-                return job_ != job || nextClaim_ > bands_ || nextClaim_ == 0 || planned_;
-            });
-            if (job_ != job || nextClaim_ > bands_) return;
-            claim = nextClaim_++;
-        }
-        if (claim == 0) {
-            Plan(last);
-        } else {
-            const int top = bandTops_[claim - 1], bottom = bandTops_[claim];
-            for (const std::uint32_t i : *kept_)
-                if (CrossesRows(lines_[i], top, bottom)) PaintThinLine(image_, lines_[i], top, bottom);
-        }
-        bool all = false;
-        {
-            const std::lock_guard lock(mutex_);
-            if (claim == 0) planned_ = true;
-            all = ++finished_ == bands_ + 1;
-        }
-        if (claim == 0) planDone_.notify_all();
-        if (all) done_.notify_all();
-    }
-}
-
-void ThinLineRaster::Plan(LastOfEach& last) {
+void ThinLineRaster::Plan() {
     // The lines in one piece, gathered here rather than by the caller, who goes on meanwhile.
     lines_.resize(count_);
     std::size_t at = 0;
@@ -309,7 +245,7 @@ void ThinLineRaster::Plan(LastOfEach& last) {
         std::copy(s.lines, s.lines + s.count, lines_.begin() + static_cast<std::ptrdiff_t>(at));
         at += s.count;
     }
-    kept_ = &last.Find(lines_.data(), count_, 0, image_.height);
+    kept_ = &last_->Find(lines_.data(), count_, 0, image_.height);
     double low = 0, high = 0;
     for (std::size_t n = 0; n < kept_->size(); ++n) {
         const ThinLine& l = lines_[(*kept_)[n]];

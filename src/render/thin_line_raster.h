@@ -3,18 +3,16 @@
 // A bundle draws millions of such lines; each thread paints every line's pixels that fall in a
 // band of rows of its own, in the lines' order, so every pixel ends with the colour of the last
 // line over it: the very image of painting the lines one by one. A line with the very ends of
-// a later one is left out, since the later one sets the same pixels over it. No Qt in here, so that
-// ThreadSanitizer sees every line of it.
+// a later one is left out, since the later one sets the same pixels over it. The threads are
+// the pool's. No Qt in here, so that ThreadSanitizer sees every line of it.
 
 #include <atomic>
-#include <condition_variable>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
-#include <mutex>
-#include <thread>
 #include <vector>
 
+#include "foundation/thread_pool.h"
 #include "render/cut_lines.h"
 
 // The pixels painted on: `width` × `height` 32-bit pixels, rows `stride` bytes apart.
@@ -59,34 +57,24 @@ public:
 private:
     class LastOfEach;
 
-    void StartWorkers();
-    void Work();
-    // Takes claims of job `job` and carries them out until none is left.
-    void Serve(std::uint64_t job, LastOfEach& last);
-    void Plan(LastOfEach& last);
+    // Item 0 of a job is the plan, items 1 to bands_ are the bands, painted once it is made.
+    void Serve(std::int64_t item);
+    void Plan();
     // Paints the lines' pixels in rows [top, bottom), leaving out lines painted over.
     static void PaintRows(const RasterImage& image, const ThinLine* lines, std::size_t count,
                           int top, int bottom, LastOfEach& last);
 
     int threads_;
-    std::vector<std::thread> workers_;
-    std::mutex mutex_;
-    std::condition_variable start_, planDone_, done_;
-    bool running_ = false;  // a job started and not yet waited for (the caller's own)
-    bool stop_ = false;
-
-    // The current job, under the lock: its number, its claims and how many are carried out.
-    std::uint64_t job_ = 0;
-    std::size_t bands_ = 0;
-    std::size_t nextClaim_ = 0, finished_ = 0;
-    bool planned_ = false;
-    // Read by whoever holds a claim of the job: what it paints, and what the plan made (the
-    // lines to paint, in order, and band k as rows [bandTops_[k], bandTops_[k + 1])).
+    PoolLoop job_;
+    // What the job paints and what the plan made of it (the lines to paint, in order, and
+    // band k as rows [bandTops_[k], bandTops_[k + 1])), read by the threads that paint it.
     RasterImage image_;
     std::vector<LineSpan> spans_;
-    std::size_t count_ = 0;        // lines in the spans
+    std::size_t count_ = 0;  // lines in the spans
+    std::size_t bands_ = 0;
     std::vector<ThinLine> lines_;  // the spans' lines in one piece, made by the plan
     const std::vector<std::uint32_t>* kept_ = nullptr;
     std::vector<int> bandTops_;
-    std::unique_ptr<LastOfEach> callerLast_;  // the caller's, for the bands it paints
+    std::atomic<bool> planned_{false};
+    std::unique_ptr<LastOfEach> last_;  // the plan's, or the caller's painting alone
 };
