@@ -507,11 +507,16 @@ void TGroup::MoveElem(int, HReal dX, HReal dY) {
 void TGroup::RotateElem(int N, HReal dAl) {
     Lumo* s = GetEl(N);
     s->Draw_Hide();
+    TurnSlave(N, dAl);
+    s->Draw_Punktir();
+}
+
+void TGroup::TurnSlave(int N, HReal dAl) {
+    Lumo* s = GetEl(N);
     HReal A = s->Coord.A;
     if (A > 360) A = A - 360;
     s->Coord.A = A + dAl;
     if (TGroup* g = parts_[static_cast<std::size_t>(N)].group) g->Settle();
-    s->Draw_Punktir();
 }
 
 bool TGroup::MouseInt(HReal cX, HReal cY, int&) {

@@ -59,6 +59,8 @@ public:
     void Draw_Punktir() override;
     void MoveElem(int N, HReal dX, HReal dY) override;
     void RotateElem(int N, HReal dAl) override;
+    // RotateElem's turn of slave N alone, with nothing erased or drawn.
+    void TurnSlave(int N, HReal dAl);
     bool MouseInt(HReal cX, HReal cY, int& Num) override;
     void ReadComp(TextFile& F) override;
     void WriteComp(TextFile& F) override;

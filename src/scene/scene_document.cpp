@@ -159,8 +159,11 @@ void SceneDocument::BeginDrag(int index) {
     dragImage_ = RecordImage(*root_->Component(index));
 }
 
-SceneChange SceneDocument::DragBy(int index, HReal dX, HReal dY) {
-    root_->MoveElem(index, dX, dY);
+SceneChange SceneDocument::DragBy(int index, HReal dX, HReal dY, bool drawn) {
+    if (drawn)
+        root_->MoveElem(index, dX, dY);
+    else
+        root_->GetEl(index)->MoveElem(index, dX, dY);
     // Every frame that moves is a scheme of its own: rays traced in it are of it alone.
     if (dX != 0 || dY != 0) revision_ = ++issued_;
     Publish();
@@ -170,8 +173,11 @@ SceneChange SceneDocument::DragBy(int index, HReal dX, HReal dY) {
     return c;
 }
 
-SceneChange SceneDocument::TurnBy(int index, HReal dAl) {
-    root_->RotateElem(index, dAl);
+SceneChange SceneDocument::TurnBy(int index, HReal dAl, bool drawn) {
+    if (drawn)
+        root_->RotateElem(index, dAl);
+    else
+        root_->TurnSlave(index, dAl);
     if (dAl != 0) revision_ = ++issued_;
     Publish();
     SceneChange c;

@@ -93,10 +93,11 @@ public:
 
     // A drag of component `index`: its steps erase, move or turn it and draw it dashed (the
     // window repaints when the drag ends); its end tells the placement it made, which keeps
-    // the revision it began with when the component reads as it did then.
+    // the revision it began with when the component reads as it did then. A step not `drawn`
+    // only moves or turns it, for a caller that draws the whole frame anew after it.
     void BeginDrag(int index);
-    SceneChange DragBy(int index, HReal dX, HReal dY);
-    SceneChange TurnBy(int index, HReal dAl);
+    SceneChange DragBy(int index, HReal dX, HReal dY, bool drawn = true);
+    SceneChange TurnBy(int index, HReal dAl, bool drawn = true);
     DragPlacement EndDrag();
 
     SceneRevision Revision() const { return revision_; }

@@ -49,7 +49,9 @@ void TWin::WMMouseMove(int x, int y) {
     if (Regim == PRegim::Ray) {
         canvas_->DrawTrail(Xbuf, Ybuf, x, y);
     } else {
-        doc_->DragBy(NumMove, dX, dY);
+        // Live, the frame is drawn anew: the step's own erasing and dashed drawing would only
+        // be wiped.
+        doc_->DragBy(NumMove, dX, dY, !launcher_->LiveTracing());
         emit SceneChanged();
         LiveDragFrame();
     }
@@ -116,7 +118,7 @@ void TWin::AbandonDrag() {
 void TWin::WMRButtonDown() {
     if (ButtonDown) {
         if (Regim == PRegim::MouseMove) {
-            doc_->TurnBy(NumMove, 15);
+            doc_->TurnBy(NumMove, 15, !launcher_->LiveTracing());
             emit SceneChanged();
             LiveDragFrame();
             canvas_->ShowDirty();

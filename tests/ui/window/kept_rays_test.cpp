@@ -8,6 +8,8 @@
 #include <QUndoStack>
 #include <QtTest>
 
+#include "render/picture_writer.h"
+#include "render/scene_renderer.h"
 #include "trace/bundle_trace.h"
 #include "window_fixture.h"
 
@@ -45,6 +47,21 @@ bool KeptAsTracedNow(TWin& win) {
                 return false;
     }
     return true;
+}
+
+// A frame of a live drag drawn afresh on a picture of the canvas's size and view: the
+// background, every element with the dragged one dashed, and the kept rays, nothing else.
+QImage FreshDragFrame(TWin& win, int dragged) {
+    QImage image(win.Canvas().Image().size(), QImage::Format_RGB32);
+    PictureSurface surface(&image, win.Canvas().View());
+    surface.FillBackground();
+    SceneRenderer renderer(win.Scene(), surface, surface.View());
+    surface.H_GetDC();
+    renderer.DrawElements(dragged);
+    renderer.DrawKept(win.Launcher().LastBundle());
+    surface.H_ReleaseDC();
+    surface.SetDevice(nullptr);
+    return image;
 }
 
 }  // namespace
@@ -213,6 +230,8 @@ void KeptRaysTest::liveTracingFollowsTheDragAndTheEdits() {
     QTest::mouseRelease(&win_->Canvas(), Qt::RightButton, {}, PickPoint(win_->Scene(), 0));
     QVERIFY(KeptAsTracedNow(*win_));
     const QImage during = win_->Canvas().Image().copy();
+    // The steps' moves and the turn left nothing of their own on the canvas.
+    QCOMPARE(during, FreshDragFrame(*win_, 0));
     QVERIFY(CountRayPixels(during) > 1000);
     QVERIFY(during != launched_);
     QTest::mouseRelease(&win_->Canvas(), Qt::LeftButton, {}, PickPoint(win_->Scene(), 0) + QPoint(5, 3));
