@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <memory>
+#include <stdexcept>
 
 #include "foundation/geometry.h"
 #include "foundation/glass_table.h"
@@ -109,6 +110,27 @@ TEST_F(SceneRootTest, MoveElemErasesMovesAndDrawsDashed) {
     root.MoveElem(0, 5, -5);
     EXPECT_EQ(root.GetEl(0)->Coord.X, 15);
     EXPECT_EQ(root.GetEl(0)->Coord.Y, 15);
+}
+
+// Drawing through another surface at its own view leaves the root's own surface alone, also
+// when the drawing ends by an exception, and the root draws on its own again afterwards.
+TEST_F(SceneRootTest, DrawingThroughAnotherSurfaceLeavesItsOwn) {
+    root.Insert(std::make_unique<TPlate>(&root, Rectangle(100, 100), PCoord{10, 20, 0}));
+    RecordingSurface other;
+    ViewTransform zoomed;
+    ASSERT_TRUE(zoomed.ZoomAbout(0, 0, ViewTransform::kStepsPerOctave));  // zoom 2
+    root.DrawThrough(other, zoomed, [&] { root.Draw(); });
+    EXPECT_TRUE(surface.primitives.empty());
+    ASSERT_EQ(other.primitives.size(), 4u);
+    EXPECT_THROW(root.DrawThrough(other, zoomed, [&] {
+        root.Draw();
+        throw std::runtime_error("stopped");
+    }), std::runtime_error);
+    root.Draw();
+    ASSERT_EQ(surface.primitives.size(), 4u);
+    for (int i = 0; i < 4; ++i)
+        for (int k = 0; k < 4; ++k)
+            EXPECT_EQ(other.primitives[i].c[k], 2 * surface.primitives[i].c[k]) << i << k;
 }
 
 TEST_F(SceneRootTest, DelElementShiftsTheRest) {
