@@ -2,8 +2,24 @@
 #include "foundation/thread_pool.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <memory>
 #include <system_error>
+
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
+ThreadPool::ThreadPool() {
+#if defined(__GLIBC__)
+    // Each of the pool's threads allocates from a heap of its own, which glibc grows a few
+    // pages at a time, each step an mprotect that takes the process's lock of its mappings:
+    // the first bundle of a process on fifteen threads spent a fifth of its time waiting for
+    // that lock. Grown 8 MiB at a time, the steps are few; the room is only mapped, and
+    // becomes memory once written. A pad the user has set stays.
+    if (!std::getenv("MALLOC_TOP_PAD_")) mallopt(M_TOP_PAD, 8 << 20);
+#endif
+}
 
 ThreadPool& ThreadPool::Shared() {
     // Never destroyed: a thread that sleeps in it at exit must not find it gone.
@@ -14,31 +30,52 @@ ThreadPool& ThreadPool::Shared() {
 void ThreadPool::Serve(Sleeper& s) {
     std::uint32_t seen = 0;
     for (;;) {
+        // Lent, it joins: a thread started for a job joins it without being woken.
+        std::uint32_t lent = kLent;
+        if (s.state.compare_exchange_strong(lent, kWorking, std::memory_order_acq_rel)) {
+            Crew& crew = *s.crew;
+            crew.WakeNext();
+            crew.WakeNext();
+            crew.job_.Work(crew.joined_.fetch_add(1, std::memory_order_relaxed) + 1);
+            // The crew may be gone once this is seen: nothing of it is read after.
+            s.state.store(kFree, std::memory_order_release);
+            s.state.notify_all();
+        }
+        // Woken too late (the job has ended) or for nothing, it sleeps on.
         s.wakes.wait(seen, std::memory_order_acquire);
         seen = s.wakes.load(std::memory_order_acquire);
-        std::uint32_t lent = kLent;
-        // Woken too late (the job has ended) or for nothing: it sleeps on.
-        if (!s.state.compare_exchange_strong(lent, kWorking, std::memory_order_acq_rel)) continue;
-        Crew& crew = *s.crew;
-        crew.WakeNext();
-        crew.WakeNext();
-        crew.job_.Work(crew.joined_.fetch_add(1, std::memory_order_relaxed) + 1);
-        // The crew may be gone once this is seen: nothing of it is read after.
-        s.state.store(kFree, std::memory_order_release);
-        s.state.notify_all();
     }
 }
 
-ThreadPool::Crew::Crew(PoolJob& job, int helpers, ThreadPool& pool) : pool_(pool), job_(job) {
+ThreadPool::Crew::Crew(PoolJob& job, int helpers, ThreadPool& pool)
+    : pool_(pool),
+      job_(job),
+      members_(std::make_unique<Sleeper*[]>(static_cast<std::size_t>(std::max(helpers, 0)))) {
     if (helpers <= 0) return;
     {
         const std::lock_guard lock(pool_.mutex_);
+        // Each member is lent (its crew published by its state) before it is a member that
+        // others may wake.
+        const auto lend = [this](Sleeper& s) {
+            s.assigned = true;
+            s.crew = this;
+            s.state.store(kLent, std::memory_order_release);
+        };
+        const auto take = [this](Sleeper& s) {
+            const int n = Lent();
+            members_[static_cast<std::size_t>(n)] = &s;
+            lent_.store(n + 1, std::memory_order_release);
+        };
         for (Sleeper& s : pool_.sleepers_) {
             if (Lent() >= helpers) break;
-            if (!s.assigned) members_.push_back(&s);
+            if (s.assigned) continue;
+            lend(s);
+            take(s);
         }
+        // New threads are started lent, and go to work while the next one is started.
         while (Lent() < helpers) {
             Sleeper& s = pool_.sleepers_.emplace_back();
+            lend(s);
             try {
                 s.thread = std::thread([&pool = pool_, &s] { pool.Serve(s); });
             } catch (const std::system_error&) {
@@ -46,13 +83,7 @@ ThreadPool::Crew::Crew(PoolJob& job, int helpers, ThreadPool& pool) : pool_(pool
                 pool_.sleepers_.pop_back();
                 break;
             }
-            members_.push_back(&s);
-        }
-        for (Sleeper* s : members_) {
-            s->assigned = true;
-            s->crew = this;
-            // Published by the state: a thread that joins sees its crew.
-            s->state.store(kLent, std::memory_order_release);
+            take(s);
         }
     }
     WakeNext();
@@ -61,7 +92,8 @@ ThreadPool::Crew::Crew(PoolJob& job, int helpers, ThreadPool& pool) : pool_(pool
 
 void ThreadPool::Crew::WakeNext() {
     const int next = unwoken_.fetch_add(1, std::memory_order_relaxed);
-    if (next >= Lent()) return;
+    // A member taken later was started lent and needs no waking.
+    if (next >= lent_.load(std::memory_order_acquire)) return;
     Sleeper& s = *members_[static_cast<std::size_t>(next)];
     s.wakes.fetch_add(1, std::memory_order_release);
     s.wakes.notify_one();
@@ -70,7 +102,9 @@ void ThreadPool::Crew::WakeNext() {
 void ThreadPool::Crew::End() {
     if (ended_) return;
     ended_ = true;
-    for (Sleeper* s : members_) {
+    const int lent = Lent();
+    for (int i = 0; i < lent; ++i) {
+        Sleeper* s = members_[static_cast<std::size_t>(i)];
         std::uint32_t state = kLent;
         // Not yet awake: it no longer joins.
         if (s->state.compare_exchange_strong(state, kFree, std::memory_order_acq_rel)) continue;
@@ -80,7 +114,7 @@ void ThreadPool::Crew::End() {
         }
     }
     const std::lock_guard lock(pool_.mutex_);
-    for (Sleeper* s : members_) s->assigned = false;
+    for (int i = 0; i < lent; ++i) members_[static_cast<std::size_t>(i)]->assigned = false;
 }
 
 void PoolLoop::Start(std::int64_t count, std::int64_t chunk, int helpers, Body body) {

@@ -9,16 +9,18 @@
 //
 // The threads are started when first asked for and kept, asleep, for the next job, so that a
 // bundle of a thousand rays does not spend its time starting threads. Several jobs may have
-// threads at once; the pool starts more when none is free. Waking a sleeping thread costs the
-// waker microseconds on a virtual machine, so the threads lent to a job wake one another: the
-// caller wakes two and goes on to work, and each thread that joins wakes the next two not yet
-// woken. Whoever is awake takes the next piece of work: a thread the host is slow to run, as
-// it is for milliseconds once its core has been idle a while, holds back no one but itself.
+// threads at once; the pool starts more when none is free, each lent as it starts, so that it
+// goes to work while the next one is started. Waking a sleeping thread costs the waker
+// microseconds on a virtual machine, so the threads lent to a job wake one another: the caller
+// wakes two and goes on to work, and each thread that joins wakes the next two not yet woken.
+// Whoever is awake takes the next piece of work: a thread the host is slow to run, as it is
+// for milliseconds once its core has been idle a while, holds back no one but itself.
 
 #include <atomic>
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <thread>
@@ -56,7 +58,7 @@ private:
         std::thread thread;
     };
 
-    ThreadPool() = default;
+    ThreadPool();
     void Serve(Sleeper& s);
 
     std::mutex mutex_;
@@ -73,7 +75,7 @@ public:
     Crew(const Crew&) = delete;
     Crew& operator=(const Crew&) = delete;
 
-    int Lent() const { return static_cast<int>(members_.size()); }
+    int Lent() const { return lent_.load(std::memory_order_relaxed); }
     // Waits until every lent thread that joined the job has left its Work; one not yet awake
     // no longer joins. The job must first have been told to stop or have run out of work.
     void End();
@@ -85,7 +87,9 @@ private:
 
     ThreadPool& pool_;
     PoolJob& job_;
-    std::vector<Sleeper*> members_;
+    // Members [0, lent_) are lent; a thread that joins reads them while more are taken.
+    const std::unique_ptr<Sleeper*[]> members_;
+    std::atomic<int> lent_{0};
     std::atomic<int> unwoken_{0};  // the next member to wake
     std::atomic<int> joined_{0};   // members that joined: their worker numbers
     bool ended_ = false;
