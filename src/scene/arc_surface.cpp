@@ -5,6 +5,17 @@
 
 #include "foundation/geometry.h"
 
+namespace {
+
+// How far off a circle (relative to the coordinates' size) rounding alone can put a point worked
+// out to lie on it: ten million times the long double rounding of a coordinate.
+constexpr HReal kRoundingReach = 1e-12L;
+
+// Inline, unlike fmax; a NaN makes the size NaN, and then no start counts as on the circle.
+HReal Larger(HReal a, HReal b) { return a > b || a != a ? a : b; }
+
+}  // namespace
+
 TCircle::TCircle(PLumo cMaster, PTypeElement cTypeElement, HReal cRad, HReal cAlBeg, HReal cAlEnd,
                  HReal cXc, HReal cYc)
     : TElement(cMaster, cTypeElement, det_Circle),
@@ -13,7 +24,8 @@ TCircle::TCircle(PLumo cMaster, PTypeElement cTypeElement, HReal cRad, HReal cAl
       AlEnd(cAlEnd),
       Xc(cXc),
       Yc(cYc),
-      range_(AlBeg, AlEnd) {
+      range_(AlBeg, AlEnd),
+      arcSize_(Larger(Larger(std::fabs(Xc), std::fabs(Yc)), Radius)) {
     BoxBuilder box;
     box.TakeArc(Xc, Yc, std::fabs(Radius), std::min(AlBeg, AlEnd), std::max(AlBeg, AlEnd));
     SetBound(box);
@@ -36,16 +48,10 @@ void TCircle::Draw_Main(ColorType Color, StyleType Style, ThikType ThikNess) {
     Master->H_Circle(Radius, Xc, Yc, AlBeg, AlEnd, Color, Style, ThikNess);
 }
 
-namespace {
-
-// How far off a circle (relative to the coordinates' size) rounding alone can put a point worked
-// out to lie on it: ten million times the long double rounding of a coordinate.
-constexpr HReal kRoundingReach = 1e-12L;
-
-// Inline, unlike fmax; a NaN makes the size NaN, and then no start counts as on the circle.
-HReal Larger(HReal a, HReal b) { return a > b || a != a ? a : b; }
-
-}  // namespace
+inline bool TCircle::StartsOnCircle(const PVec& Vec, HReal c) const {
+    const HReal size = Larger(Larger(std::fabs(Vec.X), std::fabs(Vec.Y)), arcSize_);
+    return std::fabs(c) / Radius <= 2 * (size * kRoundingReach);
+}
 
 bool TCircle::Intersection(const PVec& Vec, HReal& cX, HReal& cY, TraceContext& ctx) {
     ++ctx.surfaceTests;
@@ -64,21 +70,37 @@ bool TCircle::Intersection(const PVec& Vec, HReal& cX, HReal& cY, TraceContext& 
     const HReal t2 = (-b - root) / (a * 2);
     const HReal x1 = Vec.V * t1 + Vec.X, y1 = Vec.U * t1 + Vec.Y;
     const HReal x2 = Vec.V * t2 + Vec.X, y2 = Vec.U * t2 + Vec.Y;
-    // A ray that has just left the arc starts on its circle up to rounding, and one root (the
-    // nearer to 0) is then that start itself, put off it by whatever the rounding makes of it:
-    // the more, the more nearly the ray runs along the arc. That root is no hit.
-    const HReal size = Larger(Larger(std::fabs(Vec.X), std::fabs(Vec.Y)),
-                              Larger(Larger(std::fabs(Xc), std::fabs(Yc)), Radius));
-    const bool startsOnCircle = std::fabs(c) / Radius <= 2 * (size * kRoundingReach);
-    const bool start1 = startsOnCircle && std::fabs(t1) <= std::fabs(t2);
-    const bool start2 = startsOnCircle && !start1;
+    // A ray that starts on the circle up to rounding has one root (the nearer to 0) at that
+    // start itself, put off it by whatever the rounding makes of it: the more, the more nearly
+    // the ray runs along the circle. After leaving this very arc, that root is no hit.
+    bool start1 = false, start2 = false;
+    if (ctx.justLeft == this && StartsOnCircle(Vec, c)) {
+        start1 = std::fabs(t1) <= std::fabs(t2);
+        start2 = !start1;
+    }
     // A root must lie ahead of the start and its point on the arc.
     const bool hit1 = !start1 && t1 >= 0 && !Eq(t1, 0) && range_.Holds(Xc, Yc, x1, y1);
     const bool hit2 = !start2 && t2 >= 0 && !Eq(t2, 0) && range_.Holds(Xc, Yc, x2, y2);
-    if (!hit1 && !hit2) return false;
-    bool first = hit1;
-    if (hit1 && hit2) first = GetLen(x2, y2, Vec.X, Vec.Y) > GetLen(x1, y1, Vec.X, Vec.Y);
-    cX = first ? x1 : x2;
-    cY = first ? y1 : y2;
-    return !(Eq(cX, Vec.X) && Eq(cY, Vec.Y));
+    bool met = false;
+    if (hit1 || hit2) {
+        bool first = hit1;
+        if (hit1 && hit2) first = GetLen(x2, y2, Vec.X, Vec.Y) > GetLen(x1, y1, Vec.X, Vec.Y);
+        cX = first ? x1 : x2;
+        cY = first ? y1 : y2;
+        met = !(Eq(cX, Vec.X) && Eq(cY, Vec.Y));
+        if (met && hit1 && hit2) return true;  // the nearer root is met away from the start
+    }
+    // After leaving a surface of another component that touches the circle there, the ray
+    // crosses the arc at its start: the nearer root is a hit, however near to 0 rounding puts
+    // it, and before any other.
+    const TElement* left = ctx.justLeft;
+    if (left && left != this && left->Master != Master && StartsOnCircle(Vec, c)) {
+        const bool nearer1 = std::fabs(t1) <= std::fabs(t2);
+        const HReal x = nearer1 ? x1 : x2, y = nearer1 ? y1 : y2;
+        if (range_.Holds(Xc, Yc, x, y)) {
+            cX = x, cY = y;
+            return true;
+        }
+    }
+    return met;
 }

@@ -23,5 +23,11 @@ public:
     HReal Yc;
 
 private:
+    // The ray starts on the circle up to what rounding makes of a point worked out to lie on
+    // it; c is the start's power about the circle (squared distance from the centre less the
+    // squared radius).
+    bool StartsOnCircle(const PVec& Vec, HReal c) const;
+
     ArcRange range_;  // fixed with the arc
+    HReal arcSize_;   // the largest of |Xc|, |Yc| and the radius
 };

@@ -317,8 +317,8 @@ bool TGroup::IntersectionSelf(const PVec& Vec, Found& found, TraceContext& ctx) 
 
 bool TGroup::KeptSearch(const PVec& Vec, bool& hit, Found& found, const TraceContext& ctx) const {
     const TraceContext::LastSearch& last = ctx.lastSearch;
-    if (last.group != this || last.probing != ctx.Probing() || last.ray.X != Vec.X ||
-        last.ray.Y != Vec.Y || last.ray.V != Vec.V || last.ray.U != Vec.U)
+    if (last.group != this || last.probing != ctx.Probing() || last.justLeft != ctx.justLeft ||
+        last.ray.X != Vec.X || last.ray.Y != Vec.Y || last.ray.V != Vec.V || last.ray.U != Vec.U)
         return false;
     hit = last.hit;
     if (hit) found = last.found;
@@ -332,6 +332,7 @@ bool TGroup::KeptNearestSurface(const PVec& Vec, const SlabRay* slab, Found& fou
     // The ray copied whole: its reals move as bytes, not through the x87.
     last.group = this;
     last.probing = ctx.Probing();
+    last.justLeft = ctx.justLeft;
     last.ray = Vec;
     last.hit = hit;
     return hit;
@@ -533,9 +534,11 @@ bool TGroup::MouseInt(HReal cX, HReal cY, int&) {
         MakeVec(px, py, mx, my, col_1, probe);
         HReal x, y;
         PVec reflected;
+        ctx.justLeft = nullptr;
         if (TElement* surface = parts_[i].surface) {
             if (!surface->Intersection(probe, x, y, ctx)) return false;
             surface->ReflectionIn(probe, reflected, ctx);
+            ctx.justLeft = surface;
         } else {
             int n = 0;
             if (!s.Intersection(probe, x, y, n)) return false;

@@ -71,6 +71,7 @@ ResultType TElement::ResultAt(const PVec& VecInp, PVec& VecOut, std::int16_t Ind
         hit.leaveY = res == res_Ok ? VecOut.Y : y;
         ctx.recorder->SurfaceHit(*this, ctx, hit);
     }
+    if (res == res_Ok) ctx.justLeft = this;
     return res;
 }
 

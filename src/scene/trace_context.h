@@ -80,6 +80,9 @@ public:
     bool entering = false;  // the first hit of a visit to the component
     // The group that handed the ray to the surface now answering, in whose frame the hit is.
     const TGroup* frame = nullptr;
+    // The surface the ray has just left (it starts on it), null for a ray that left none: only
+    // that surface refuses a hit that rounding alone puts at the ray's start.
+    const TElement* justLeft = nullptr;
 
     // While an inside test runs, every surface answers its probes whatever its type.
     bool Probing() const { return insideDepth_ > 0; }
@@ -100,6 +103,7 @@ public:
     struct LastSearch {
         const TGroup* group = nullptr;
         bool probing = false;
+        const TElement* justLeft = nullptr;
         PVec ray;
         bool hit = false;
         GroupHit found;  // the answer when hit
@@ -120,6 +124,7 @@ public:
         component = surface = -1;
         entering = false;
         frame = nullptr;
+        justLeft = nullptr;
     }
 
 private:

@@ -66,8 +66,9 @@ TEST(LeavingAnArc, MeetsItAgainOnlyAcrossTheChord) {
                 const HReal dir = at + 90 + side * shallow;
                 ray.V = 1.5L * H_Cos(dir), ray.U = 1.5L * H_Sin(dir);
                 HReal x = 0, y = 0;
-                int n = 0;
-                const bool hit = asked.Intersection(ray, x, y, n);
+                TraceContext ctx;
+                ctx.justLeft = &arc;
+                const bool hit = asked.Intersection(ray, x, y, ctx);
                 if (side < 0) {
                     EXPECT_FALSE(hit) << "outwards at " << static_cast<double>(at) << " by "
                                       << static_cast<double>(shallow);

@@ -11,6 +11,7 @@
 #include "foundation/geometry.h"
 #include "scene/arc_range.h"
 #include "scene/arc_surface.h"
+#include "scene/group.h"
 #include "scene/line_surface.h"
 #include "scene_builders.h"
 
@@ -40,10 +41,13 @@ PlainHit PlainLine(const PVec& posi, const PVec& vec) {
     return h;
 }
 
-// The arc surface's test as its steps read: every angle through GetAngle. `mended`: a root
-// that only rounding puts off the start of a ray starting on the circle is none.
-PlainHit PlainArc(HReal r, HReal beg, HReal end, HReal xc, HReal yc, const PVec& v,
-                  bool mended = true) {
+// Which surface the ray has just left: none, the arc asked, a surface of another component.
+enum class Left { None, This, Other };
+
+// The arc surface's test as its steps read: every angle through GetAngle. For a ray starting
+// on the circle up to rounding, the root nearer to 0 is its start: no hit when it has just
+// left this arc, a hit wherever it lies when it has just left another component.
+PlainHit PlainArc(HReal r, HReal beg, HReal end, HReal xc, HReal yc, const PVec& v, Left left) {
     const HReal a = v.V * v.V + v.U * v.U;
     const HReal b = ((v.X - xc) * v.V + (v.Y - yc) * v.U) * 2;
     const HReal c = (v.X - xc) * (v.X - xc) + (v.Y - yc) * (v.Y - yc) - r * r;
@@ -54,15 +58,21 @@ PlainHit PlainArc(HReal r, HReal beg, HReal end, HReal xc, HReal yc, const PVec&
     const HReal x1 = v.V * t1 + v.X, y1 = v.U * t1 + v.Y;
     const HReal x2 = v.V * t2 + v.X, y2 = v.U * t2 + v.Y;
     const HReal size = std::max({std::fabs(v.X), std::fabs(v.Y), std::fabs(xc), std::fabs(yc), r});
-    const bool onCircle = mended && std::fabs(c) / r <= 2 * (size * 1e-12L);
-    const bool start1 = onCircle && std::fabs(t1) <= std::fabs(t2);
-    const auto ahead = [&](HReal t, bool start) { return !start && t >= 0 && !Eq(t, 0); };
-    const bool hit1 = ahead(t1, start1) && Compare(GetAngle(xc, yc, x1, y1), beg, end);
-    const bool hit2 = ahead(t2, onCircle && !start1) && Compare(GetAngle(xc, yc, x2, y2), beg, end);
+    const bool onCircle = left != Left::None && std::fabs(c) / r <= 2 * (size * 1e-12L);
+    const bool nearer1 = std::fabs(t1) <= std::fabs(t2);
+    const bool start1 = onCircle && nearer1 && left == Left::This;
+    const bool start2 = onCircle && !nearer1 && left == Left::This;
+    const bool touch1 = onCircle && nearer1 && left == Left::Other;
+    const bool touch2 = onCircle && !nearer1 && left == Left::Other;
+    const auto ahead = [&](HReal t, bool start, bool touch) {
+        return !start && (touch || (t >= 0 && !Eq(t, 0)));
+    };
+    const bool hit1 = ahead(t1, start1, touch1) && Compare(GetAngle(xc, yc, x1, y1), beg, end);
+    const bool hit2 = ahead(t2, start2, touch2) && Compare(GetAngle(xc, yc, x2, y2), beg, end);
     if (!hit1 && !hit2) return {};
     const bool first = hit1 && (!hit2 || GetLen(x2, y2, v.X, v.Y) > GetLen(x1, y1, v.X, v.Y));
     PlainHit h{true, first ? x1 : x2, first ? y1 : y2};
-    h.hit = !(Eq(h.x, v.X) && Eq(h.y, v.Y));
+    h.hit = (first ? touch1 : touch2) || !(Eq(h.x, v.X) && Eq(h.y, v.Y));
     return h;
 }
 
@@ -70,6 +80,15 @@ PlainHit Asked(Lumo& surface, const PVec& ray) {
     PlainHit h;
     int n = 0;
     h.hit = surface.Intersection(ray, h.x, h.y, n);
+    return h;
+}
+
+// Asked within a trace where the ray has just left `left`.
+PlainHit AskedLeaving(TElement& surface, const PVec& ray, const TElement* left) {
+    PlainHit h;
+    TraceContext ctx;
+    ctx.justLeft = left;
+    h.hit = surface.Intersection(ray, h.x, h.y, ctx);
     return h;
 }
 
@@ -183,7 +202,10 @@ PVec RandomRay(Dice& d, HReal tx, HReal ty, HReal size) {
 
 TEST(ArcSurface, HitsAsThePlainTestDoes) {
     Dice d(7002);
-    int hits = 0, mended = 0;
+    // A surface of another component, as a ray leaving it knows it.
+    TGroup elsewhere(nullptr);
+    const TLine other(&elsewhere, 0, 0, 1, 0, type_Refraction);
+    int hits = 0, mended = 0, touching = 0;
     for (int k = 0; k < 100000; ++k) {
         HReal beg, end;
         RandomArcEnds(d, beg, end);
@@ -192,20 +214,27 @@ TEST(ArcSurface, HitsAsThePlainTestDoes) {
         TCircle arc(nullptr, type_Refraction, r, beg, end, xc, yc);
         const HReal a = RandomDirection(d, beg, end);
         const PVec ray = RandomRay(d, xc + r * H_Cos(a), yc + r * H_Sin(a), r);
-        const PlainHit plain = PlainArc(r, beg, end, xc, yc, ray);
+        const PlainHit plain = PlainArc(r, beg, end, xc, yc, ray, Left::None);
         ExpectSame(plain, Asked(arc, ray), k);
+        ExpectSame(plain, AskedLeaving(arc, ray, nullptr), k);
         hits += plain.hit;
-        // The mended rule changes only rays that start on the circle, up to rounding.
-        const PlainHit before = PlainArc(r, beg, end, xc, yc, ray, false);
-        if (before.hit != plain.hit || before.x != plain.x || before.y != plain.y) {
+        const PlainHit leaving = PlainArc(r, beg, end, xc, yc, ray, Left::This);
+        ExpectSame(leaving, AskedLeaving(arc, ray, &arc), k);
+        const PlainHit crossing = PlainArc(r, beg, end, xc, yc, ray, Left::Other);
+        ExpectSame(crossing, AskedLeaving(arc, ray, &other), k);
+        // Either rule changes only rays that start on the circle, up to rounding.
+        for (const auto& [ruled, changed] :
+             {std::pair{&leaving, &mended}, std::pair{&crossing, &touching}}) {
+            if (ruled->hit == plain.hit && ruled->x == plain.x && ruled->y == plain.y) continue;
             const HReal off = std::fabs(GetLen(ray.X, ray.Y, xc, yc) - r);
             ASSERT_LT(off, 1e-12L * std::max({std::fabs(xc), std::fabs(yc), r, HReal(1)}) * 10)
                 << "case " << k;
-            ++mended;
+            ++*changed;
         }
     }
     EXPECT_GT(hits, 25000);
     EXPECT_GT(mended, 0);
+    EXPECT_GT(touching, 0);
 }
 
 TEST(LineSurface, HitsAsThePlainTestDoes) {

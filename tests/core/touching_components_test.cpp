@@ -1,0 +1,119 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Two components that touch: a ray that leaves one where the other's surface passes meets that
+// surface, as a trace in quadruple precision does, however near the point of contact it runs.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "foundation/geometry.h"
+#include "foundation/glass_table.h"
+#include "scene/lens.h"
+#include "scene/plate.h"
+#include "scene/scene_root.h"
+#include "scene_builders.h"
+#include "trace/ray_path.h"
+#include "trace/ray_tracer.h"
+
+namespace {
+
+using Quad = __float128;
+
+Quad Root(Quad v) {
+    Quad r = std::sqrt(static_cast<long double>(v));
+    for (int k = 0; k < 3; ++k) r = (r + v / r) / 2;  // Newton from 64 bits to the quad's 113
+    return r;
+}
+
+struct QuadRay {
+    Quad x, y, v, u;  // (v, u) of length 1
+};
+
+// Snell's law at a point with normal (nv, nu), of any length, either way round.
+void Refract(QuadRay& r, Quad nv, Quad nu, Quad n1, Quad n2) {
+    const Quad length = Root(nv * nv + nu * nu);
+    nv = nv / length, nu = nu / length;
+    Quad cosIn = -(r.v * nv + r.u * nu);
+    if (cosIn < 0) nv = -nv, nu = -nu, cosIn = -cosIn;
+    const Quad eta = n1 / n2;
+    const Quad cosOut = Root(1 - eta * eta * (1 - cosIn * cosIn));
+    r.v = eta * r.v + (eta * cosIn - cosOut) * nv;
+    r.u = eta * r.u + (eta * cosIn - cosOut) * nu;
+}
+
+void ToLine(QuadRay& r, Quad x) {
+    const Quad t = (x - r.x) / r.v;
+    r.x = x, r.y = r.y + t * r.u;
+}
+
+// To the circle about (xc, 0): the root nearer to the start, or else the one ahead of a start
+// within the circle.
+void ToCircle(QuadRay& r, Quad xc, Quad radius, bool nearer) {
+    const Quad dx = r.x - xc, b = dx * r.v + r.y * r.u, c = dx * dx + r.y * r.y - radius * radius;
+    const Quad s = Root(b * b - c);
+    const Quad ahead = -b + s, behind = -b - s;
+    const Quad t =
+        !nearer || (ahead < 0 ? -ahead : ahead) < (behind < 0 ? -behind : behind) ? ahead : behind;
+    r.x = r.x + t * r.v, r.y = r.y + t * r.u;
+}
+
+// A 50 × 200 plate whose right face x = 165 touches the vertex of the start lens at (165, 0);
+// rays at 40° from x = 15 aimed through the point of contact, and beside it by `offset`.
+class TouchingPlateAndLens : public ::testing::Test {
+protected:
+    void SetUp() override {
+        root.Insert(std::make_unique<TPlate>(&root, Rectangle(50, 200), PCoord{115, -100, 0}));
+        root.Insert(std::make_unique<TLens>(&root, StartLens(), PCoord{165, 0, 0}));
+        root.Settle();
+    }
+    static PVec Start(std::int16_t color, HReal offset) {
+        const HReal n = GetIndOfRef(2, color), s = H_Sin(40) / n;
+        const HReal y = -50 * s / std::sqrt(1 - s * s) - 100 * H_Sin(40) / H_Cos(40);
+        return Ray(15, y + offset, H_Cos(40), H_Sin(40), color);
+    }
+    TLumoApp root{nullptr};
+};
+
+TEST_F(TouchingPlateAndLens, RaysThroughTheContactMeetBothAsInQuadruplePrecision) {
+    const HReal offsets[] = {0,     1e-15L,   -1e-15L, 1e-12L, -1e-9L, 1e-7L, -1e-6L,
+                             1e-5L, -2.8e-4L, 2.8e-4L, 1e-3L,  -0.1L,  2};
+    TraceContext ctx;
+    for (const std::int16_t color : {1, 4, 7})
+        for (const HReal offset : offsets) {
+            const PVec start = Start(color, offset);
+            RayPath path;
+            TraceRay(root, start, ctx, path);
+            const Quad n = GetIndOfRef(2, color);
+            const Quad length = Root(Quad(start.V) * start.V + Quad(start.U) * start.U);
+            QuadRay q{start.X, start.Y, start.V / length, start.U / length};
+            ToLine(q, 115);
+            Refract(q, 1, 0, 1, n);
+            ToLine(q, 165);
+            Refract(q, 1, 0, n, 1);
+            const Quad plateY = q.y;
+            ToCircle(q, 365, 200, true);
+            Refract(q, q.x - 365, q.y, 1, n);
+            ToCircle(q, 85, 150, false);
+            Refract(q, q.x - 85, q.y, n, 1);
+            SCOPED_TRACE(testing::Message()
+                         << "colour " << color << " offset " << static_cast<double>(offset));
+            ASSERT_EQ(path.end, RayEnd::Free);
+            ASSERT_EQ(path.hits.size(), 4u);
+            // Into the plate and out of it, into the lens's front and out of its back.
+            EXPECT_EQ(path.hits[0].component, 1);
+            EXPECT_EQ(path.hits[1].component, 1);
+            EXPECT_EQ(path.hits[2].component, 0);
+            EXPECT_TRUE(path.hits[2].entering);
+            EXPECT_EQ(path.hits[3].component, 0);
+            EXPECT_NE(path.hits[2].surface, path.hits[3].surface);
+            EXPECT_NEAR(static_cast<double>(path.hits[1].y), static_cast<double>(plateY), 1e-12);
+            EXPECT_NEAR(static_cast<double>(path.hits[3].x), static_cast<double>(q.x), 1e-9);
+            EXPECT_NEAR(static_cast<double>(path.hits[3].y), static_cast<double>(q.y), 1e-9);
+            const HReal len = Lumo::Leng(path.last);
+            const long double sinOff = path.last.V / len * static_cast<long double>(q.u) -
+                                       path.last.U / len * static_cast<long double>(q.v);
+            EXPECT_LT(std::fabs(sinOff), 1e-13L);
+        }
+}
+
+}  // namespace
