@@ -5,17 +5,6 @@
 
 #include "foundation/geometry.h"
 
-namespace {
-
-// How far off a circle (relative to the coordinates' size) rounding alone can put a point worked
-// out to lie on it: ten million times the long double rounding of a coordinate.
-constexpr HReal kRoundingReach = 1e-12L;
-
-// Inline, unlike fmax; a NaN makes the size NaN, and then no start counts as on the circle.
-HReal Larger(HReal a, HReal b) { return a > b || a != a ? a : b; }
-
-}  // namespace
-
 TCircle::TCircle(PLumo cMaster, PTypeElement cTypeElement, HReal cRad, HReal cAlBeg, HReal cAlEnd,
                  HReal cXc, HReal cYc)
     : TElement(cMaster, cTypeElement, det_Circle),
@@ -48,8 +37,8 @@ void TCircle::Draw_Main(ColorType Color, StyleType Style, ThikType ThikNess) {
     Master->H_Circle(Radius, Xc, Yc, AlBeg, AlEnd, Color, Style, ThikNess);
 }
 
-inline bool TCircle::StartsOnCircle(const PVec& Vec, HReal c) const {
-    const HReal size = Larger(Larger(std::fabs(Vec.X), std::fabs(Vec.Y)), arcSize_);
+inline bool TCircle::StartsOnCircle(const PVec& Vec, HReal c, HReal placed) const {
+    const HReal size = Larger(Larger(std::fabs(Vec.X), std::fabs(Vec.Y)), Larger(arcSize_, placed));
     return std::fabs(c) / Radius <= 2 * (size * kRoundingReach);
 }
 
@@ -74,7 +63,7 @@ bool TCircle::Intersection(const PVec& Vec, HReal& cX, HReal& cY, TraceContext& 
     // start itself, put off it by whatever the rounding makes of it: the more, the more nearly
     // the ray runs along the circle. After leaving this very arc, that root is no hit.
     bool start1 = false, start2 = false;
-    if (ctx.justLeft == this && StartsOnCircle(Vec, c)) {
+    if (ctx.justLeft == this && StartsOnCircle(Vec, c, PlacementSize())) {
         start1 = std::fabs(t1) <= std::fabs(t2);
         start2 = !start1;
     }
@@ -94,12 +83,16 @@ bool TCircle::Intersection(const PVec& Vec, HReal& cX, HReal& cY, TraceContext& 
     // crosses the arc at its start: the nearer root is a hit, however near to 0 rounding puts
     // it, and before any other.
     const TElement* left = ctx.justLeft;
-    if (left && left != this && left->Master != Master && StartsOnCircle(Vec, c)) {
+    if (left && left != this && left->Master != Master) {
         const bool nearer1 = std::fabs(t1) <= std::fabs(t2);
-        const HReal x = nearer1 ? x1 : x2, y = nearer1 ? y1 : y2;
-        if (range_.Holds(Xc, Yc, x, y)) {
-            cX = x, cY = y;
-            return true;
+        const HReal t = nearer1 ? t1 : t2;
+        // A nearer root ahead of the start and met is the hit, or off the arc, as it is.
+        if ((!(t >= 0 && !Eq(t, 0)) || !met) && StartsOnCircle(Vec, c, 0)) {
+            const HReal x = nearer1 ? x1 : x2, y = nearer1 ? y1 : y2;
+            if (range_.Holds(Xc, Yc, x, y)) {
+                cX = x, cY = y;
+                return true;
+            }
         }
     }
     return met;

@@ -24,9 +24,9 @@ public:
 
 private:
     // The ray starts on the circle up to what rounding makes of a point worked out to lie on
-    // it; c is the start's power about the circle (squared distance from the centre less the
-    // squared radius).
-    bool StartsOnCircle(const PVec& Vec, HReal c) const;
+    // it, at the size of the coordinates here or of `placed`; c is the start's power about
+    // the circle (its squared distance from the centre less the squared radius).
+    bool StartsOnCircle(const PVec& Vec, HReal c, HReal placed) const;
 
     ArcRange range_;  // fixed with the arc
     HReal arcSize_;   // the largest of |Xc|, |Yc| and the radius

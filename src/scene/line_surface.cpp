@@ -16,6 +16,8 @@ TLine::TLine(PLumo cMaster, HReal cXb, HReal cYb, HReal cVb, HReal cUb, PTypeEle
     xEnd_ = Posi.X + Posi.V;
     yEnd_ = Posi.Y + Posi.U;
     hasLength_ = Leng(Posi) > 0;
+    sideSize_ = Larger(Larger(std::fabs(Posi.X), std::fabs(Posi.Y)),
+                       Larger(std::fabs(xEnd_), std::fabs(yEnd_)));
     BoxBuilder box;
     box.Take(std::min(Posi.X, xEnd_), std::min(Posi.Y, yEnd_), std::max(Posi.X, xEnd_),
              std::max(Posi.Y, yEnd_));
@@ -59,9 +61,19 @@ const TraceContext::ScaledDirection& ScaledTo10(const PVec& Vec, TraceContext& c
 
 }  // namespace
 
+inline bool TLine::CrossesAtStart(const PVec& R, HReal num, const TraceContext& ctx) const {
+    const TElement* left = ctx.justLeft;
+    if (!left || left->Master == Master) return false;
+    const HReal size = Larger(Larger(std::fabs(R.X), std::fabs(R.Y)), sideSize_);
+    return std::fabs(num) / 10 <= 2 * (size * kRoundingReach);
+}
+
 bool TLine::Intersection(const PVec& Vec, HReal& cX, HReal& cY, TraceContext& ctx) {
     ++ctx.surfaceTests;
     if (!HasKnownType() && !ctx.Probing()) return false;
+    // A ray that has just left the side starts on it, and a straight ray meets a straight side
+    // once: only rounding could make it meet the side again.
+    if (ctx.justLeft == this) return false;
     // A side of zero length or a ray without direction has nothing to meet.
     const TraceContext::ScaledDirection& scaled = ScaledTo10(Vec, ctx);
     if (!hasLength_ || !scaled.hasLength) return false;
@@ -76,11 +88,17 @@ bool TLine::Intersection(const PVec& Vec, HReal& cX, HReal& cY, TraceContext& ct
     const HReal num = (R.Y - S.Y) * S.V - (R.X - S.X) * S.U;
     // The line met behind the start or at it (t <= 0) is refused whatever the point: no need
     // to divide. Same signs (and no NaN) go on to the division.
-    if (!(num > 0 ? den > 0 : num < 0 && den < 0)) return false;
+    if (!(num > 0 ? den > 0 : num < 0 && den < 0)) {
+        if (!CrossesAtStart(R, num, ctx)) return false;
+        const HReal t = num / den;
+        cX = t * R.V + R.X;
+        cY = t * R.U + R.Y;
+        return Compare(cX, Posi.X, xEnd_) && Compare(cY, Posi.Y, yEnd_);
+    }
     HReal t = num / den;
     cX = t * R.V + R.X;
     cY = t * R.U + R.Y;
     // A ray that starts on the segment does not meet it again at its start.
-    if (t < Zero && GetLen(cX, cY, R.X, R.Y) < 0.001L) t = 0;
+    if (t < Zero && GetLen(cX, cY, R.X, R.Y) < 0.001L && !CrossesAtStart(R, num, ctx)) t = 0;
     return Compare(cX, Posi.X, xEnd_) && Compare(cY, Posi.Y, yEnd_) && t > 0;
 }

@@ -20,4 +20,11 @@ private:
     PVec side10_;
     HReal xEnd_, yEnd_;
     bool hasLength_;
+    HReal sideSize_;  // the largest coordinate of either end
+
+    // After leaving a surface of another component that touches the side where the ray
+    // starts, the ray crosses the side at its start, however near to it rounding puts the
+    // crossing. R is the ray with its direction at length 10, num ten times its start's
+    // distance from the side's line.
+    bool CrossesAtStart(const PVec& R, HReal num, const TraceContext& ctx) const;
 };

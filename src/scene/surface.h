@@ -39,6 +39,14 @@ public:
 
 protected:
     void SetBound(const BoxBuilder& b) { hasBox_ = b.Widened(box_); }
+    // How far off a surface (relative to the coordinates' size) rounding alone can put a point
+    // worked out to lie on it: ten million times the long double rounding of a coordinate.
+    static constexpr HReal kRoundingReach = 1e-12L;
+    // Inline, unlike fmax; a NaN makes the size NaN, and then no start counts as on a surface.
+    static HReal Larger(HReal a, HReal b) { return a > b || a != a ? a : b; }
+    // The larger coordinate of where the component lies. A ray that comes back to it from the
+    // scene was moved out of its frame and into it again, rounded at that size.
+    HReal PlacementSize() const;
 
 private:
     bool hasBox_ = false;

@@ -4,15 +4,18 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
+#include <vector>
 
 #include "foundation/geometry.h"
 #include "recording_surface.h"
+#include "render/scene_renderer.h"
 #include "scene/arc_surface.h"
 #include "scene/lens.h"
 #include "scene/plate.h"
 #include "scene/scene_root.h"
 #include "scene_builders.h"
-#include "render/scene_renderer.h"
+#include "trace/bundle_trace.h"
 #include "trace/ray_bundle.h"
 
 namespace {
@@ -84,6 +87,58 @@ TEST(LeavingAnArc, MeetsItAgainOnlyAcrossTheChord) {
             }
         }
     EXPECT_EQ(cases, 40);
+}
+
+// Far from the origin, a ray that the scene hands back to the component it has just left was
+// moved out of the component's frame and into it again, rounded at the size of where the
+// component lies: it meets the side or arc it left no more than it does at the origin.
+TEST(LeavingFarFromTheOrigin, RaysTraceAsAtTheOrigin) {
+    using Make = std::function<std::unique_ptr<TGroup>(TLumoApp&, const PCoord&)>;
+    const std::pair<const char*, Make> kinds[] = {
+        {"plate turned 40°",
+         [](TLumoApp& r, const PCoord& at) {
+             return std::make_unique<TPlate>(&r, Rectangle(200, 50), PCoord{at.X, at.Y, 40});
+         }},
+        {"lens", [](TLumoApp& r,
+                    const PCoord& at) { return std::make_unique<TLens>(&r, StartLens(), at); }},
+        {"concave mirror",
+         [](TLumoApp& r, const PCoord& at) {
+             return std::make_unique<TSferMirror>(&r, -200, 40, at);
+         }},
+    };
+    const auto paths = [](const Make& make, HReal far) {
+        TLumoApp root(nullptr);
+        root.Insert(make(root, PCoord{far, -far / 3, 0}));
+        root.Settle();
+        PRayParm rp;
+        rp.KolvoRays = 200, rp.XBegRay = far - 300, rp.YBegRay = -far / 3 + 10, rp.StepY = 1;
+        rp.ColMas[1] = rp.ColMas[7] = 1;
+        std::vector<RayPath> out;
+        EXPECT_TRUE(TraceBundle(root, rp, BundleTraceOptions{}, [&](RayPath& p) {
+            out.push_back(std::move(p));
+            return true;
+        }));
+        return out;
+    };
+    for (const auto& [name, make] : kinds) {
+        const std::vector<RayPath> near = paths(make, 0);
+        for (const HReal far : {1e6L, 1e10L}) {
+            const std::vector<RayPath> there = paths(make, far);
+            ASSERT_EQ(there.size(), near.size());
+            for (std::size_t i = 0; i < near.size(); ++i) {
+                SCOPED_TRACE(testing::Message()
+                             << name << " at " << static_cast<double>(far) << ", ray " << i);
+                ASSERT_NE(near[i].end, RayEnd::Limit);
+                EXPECT_EQ(there[i].end, near[i].end);
+                ASSERT_EQ(there[i].hits.size(), near[i].hits.size());
+                for (std::size_t k = 0; k < near[i].hits.size(); ++k) {
+                    EXPECT_EQ(there[i].hits[k].surface, near[i].hits[k].surface);
+                    EXPECT_NEAR(static_cast<double>(there[i].hits[k].y - near[i].hits[k].y),
+                                static_cast<double>(-far / 3), 1e-4);
+                }
+            }
+        }
+    }
 }
 
 }  // namespace

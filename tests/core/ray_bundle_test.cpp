@@ -9,13 +9,13 @@
 
 #include "foundation/geometry.h"
 #include "recording_surface.h"
+#include "render/path_drawing.h"
 #include "render/scene_renderer.h"
 #include "scene/lens.h"
 #include "scene/plate.h"
 #include "scene/scene_root.h"
 #include "scene_builders.h"
 #include "trace/bundle_trace.h"
-#include "render/path_drawing.h"
 
 namespace {
 
@@ -315,8 +315,10 @@ TEST(ExactShortcuts, ChangeNoResultAtHugeScales) {
         ASSERT_EQ(fast.values.size(), plain.values.size()) << "scale " << scale;
         for (std::size_t i = 0; i < fast.values.size(); ++i)
             ASSERT_EQ(fast.values[i], plain.values[i]) << "scale " << scale << ", value " << i;
-        // Seven values a ray and two a hit: at least one hit a ray on average.
-        EXPECT_GT(fast.values.size(), 7u * 401 * (7 + 2)) << "scale " << scale;
+        // Seven values a ray and two a hit: at least one hit a ray on average, and at the
+        // larger scale, where some hits lie beyond a search's reach, one for every two rays.
+        const std::size_t hits = scale < 1e150L ? 7u * 401 : 7u * 401 / 2;
+        EXPECT_GT(fast.values.size(), 7u * 401 * 7 + 2 * hits) << "scale " << scale;
     }
 }
 

@@ -22,8 +22,14 @@ struct PlainHit {
     HReal x = 0, y = 0;
 };
 
-// The straight surface's test as its steps read, without shortcuts.
-PlainHit PlainLine(const PVec& posi, const PVec& vec) {
+// Which surface the ray has just left: none, the surface asked, a surface of another component.
+enum class Left { None, This, Other };
+
+// The straight surface's test as its steps read, without shortcuts. A ray that has just left
+// the side meets it nowhere; one that has just left another component and starts on the side
+// up to rounding meets it where it crosses its line, ahead of the start or not.
+PlainHit PlainLine(const PVec& posi, const PVec& vec, Left left = Left::None) {
+    if (left == Left::This) return {};
     PVec R = vec, S = posi;
     if (!(Lumo::Leng(R) > 0) || !(Lumo::Leng(S) > 0)) return {};
     Lumo::Norma(R, 10);
@@ -32,17 +38,20 @@ PlainHit PlainLine(const PVec& posi, const PVec& vec) {
     if (std::fabs(R.V + S.V) < Zero && std::fabs(R.U + S.U) < Zero) return {};
     const HReal den = R.V * S.U - R.U * S.V;
     if (den == 0) return {};
-    HReal t = ((R.Y - S.Y) * S.V - (R.X - S.X) * S.U) / den;
+    const HReal num = (R.Y - S.Y) * S.V - (R.X - S.X) * S.U;
+    HReal t = num / den;
     PlainHit h;
     h.x = t * R.V + R.X;
     h.y = t * R.U + R.Y;
+    const HReal size =
+        std::max({std::fabs(R.X), std::fabs(R.Y), std::fabs(posi.X), std::fabs(posi.Y),
+                  std::fabs(posi.X + posi.V), std::fabs(posi.Y + posi.U)});
+    const bool crosses = left == Left::Other && std::fabs(num) / 10 <= 2 * (size * 1e-12L);
     if (t < Zero && GetLen(h.x, h.y, R.X, R.Y) < 0.001L) t = 0;
-    h.hit = Compare(h.x, posi.X, posi.X + posi.V) && Compare(h.y, posi.Y, posi.Y + posi.U) && t > 0;
+    h.hit = Compare(h.x, posi.X, posi.X + posi.V) && Compare(h.y, posi.Y, posi.Y + posi.U) &&
+            (t > 0 || crosses);
     return h;
 }
-
-// Which surface the ray has just left: none, the arc asked, a surface of another component.
-enum class Left { None, This, Other };
 
 // The arc surface's test as its steps read: every angle through GetAngle. For a ray starting
 // on the circle up to rounding, the root nearer to 0 is its start: no hit when it has just
@@ -239,7 +248,9 @@ TEST(ArcSurface, HitsAsThePlainTestDoes) {
 
 TEST(LineSurface, HitsAsThePlainTestDoes) {
     Dice d(7003);
-    int hits = 0;
+    TGroup elsewhere(nullptr);
+    const TLine other(&elsewhere, 0, 0, 1, 0, type_Refraction);
+    int hits = 0, touching = 0;
     for (int k = 0; k < 100000; ++k) {
         const HReal size = d.Int(0, 4) == 0 ? d.Scale(-6, 6) : d.Real(1, 300);
         const HReal turn = d.Int(0, 3) == 0 ? 90 * d.Int(0, 3) : d.Real(-180, 180);
@@ -250,9 +261,15 @@ TEST(LineSurface, HitsAsThePlainTestDoes) {
         const PVec ray = RandomRay(d, posi.X + along * posi.V, posi.Y + along * posi.U, size);
         const PlainHit plain = PlainLine(posi, ray);
         ExpectSame(plain, Asked(side, ray), k);
+        ExpectSame(plain, AskedLeaving(side, ray, nullptr), k);
+        ExpectSame(PlainLine(posi, ray, Left::This), AskedLeaving(side, ray, &side), k);
+        const PlainHit crossing = PlainLine(posi, ray, Left::Other);
+        ExpectSame(crossing, AskedLeaving(side, ray, &other), k);
         hits += plain.hit;
+        touching += crossing.hit && !plain.hit;
     }
     EXPECT_GT(hits, 25000);
+    EXPECT_GT(touching, 0);
 }
 
 // The sides of a body keep the ray's direction scaled to length 10 for the next side asked in

@@ -116,4 +116,45 @@ TEST_F(TouchingPlateAndLens, RaysThroughTheContactMeetBothAsInQuadruplePrecision
         }
 }
 
+// The start lens at the origin with a 50 × 200 plate whose face x = 70 touches its back
+// vertex; rays along the axis, through the point of contact and beside it by `offset`.
+TEST(TouchingLensAndPlate, RaysThroughTheContactMeetBothAsInQuadruplePrecision) {
+    TLumoApp root(nullptr);
+    root.Insert(std::make_unique<TLens>(&root, StartLens(), PCoord{0, 0, 0}));
+    root.Insert(std::make_unique<TPlate>(&root, Rectangle(50, 200), PCoord{70, -100, 0}));
+    root.Settle();
+    TraceContext ctx;
+    for (const std::int16_t color : {1, 7})
+        for (const HReal offset : {0.0L, 1e-15L, -1e-12L, 1e-9L, -1e-7L, 1e-5L, 1e-3L, -0.5L}) {
+            const PVec start = Ray(-100, offset, 1, 0, color);
+            RayPath path;
+            TraceRay(root, start, ctx, path);
+            const Quad n = GetIndOfRef(2, color);
+            QuadRay q{start.X, start.Y, 1, 0};
+            ToCircle(q, 200, 200, true);
+            Refract(q, q.x - 200, q.y, 1, n);
+            ToCircle(q, -80, 150, false);
+            Refract(q, q.x + 80, q.y, n, 1);
+            ToLine(q, 70);
+            Refract(q, 1, 0, 1, n);
+            ToLine(q, 120);
+            Refract(q, 1, 0, n, 1);
+            SCOPED_TRACE(testing::Message()
+                         << "colour " << color << " offset " << static_cast<double>(offset));
+            ASSERT_EQ(path.end, RayEnd::Free);
+            ASSERT_EQ(path.hits.size(), 4u);
+            // Through the lens, into the plate and out of it.
+            EXPECT_EQ(path.hits[0].component, 1);
+            EXPECT_EQ(path.hits[1].component, 1);
+            EXPECT_EQ(path.hits[2].component, 0);
+            EXPECT_TRUE(path.hits[2].entering);
+            EXPECT_EQ(path.hits[3].component, 0);
+            EXPECT_NEAR(static_cast<double>(path.hits[3].y), static_cast<double>(q.y), 1e-9);
+            const HReal len = Lumo::Leng(path.last);
+            const long double sinOff = path.last.V / len * static_cast<long double>(q.u) -
+                                       path.last.U / len * static_cast<long double>(q.v);
+            EXPECT_LT(std::fabs(sinOff), 1e-13L);
+        }
+}
+
 }  // namespace
