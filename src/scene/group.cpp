@@ -38,12 +38,13 @@ void TGroup::SlavesChanged() {
     }
     bound_.known = false;
     bound_.placed = false;
-    indexed_ = false;
-    surfacesOnly_ = true;
-    for (const Part& p : parts_) surfacesOnly_ = surfacesOnly_ && p.surface;
+    bool surfacesOnly = true;
+    for (const Part& p : parts_) surfacesOnly = surfacesOnly && p.surface;
+    // The index is built when the slaves are settled.
+    search_ = surfacesOnly ? Search::Surfaces : Search::Scan;
     // A surface's box is fixed when it is made.
     surfaceBoxes_.Clear();
-    bool boxed = surfacesOnly_ && static_cast<int>(parts_.size()) <= kSurfaceColumnsUpTo;
+    bool boxed = surfacesOnly && static_cast<int>(parts_.size()) <= kSurfaceColumnsUpTo;
     for (const Part& p : parts_) {
         BoundBox box;
         boxed = boxed && p.surface->Bound(box);
@@ -186,26 +187,27 @@ bool TGroup::SlaveIntersection(int i, const PVec& Vec, HReal& x, HReal& y, Found
 }
 
 void TGroup::IndexSlaves() {
+    if (search_ == Search::Surfaces) return;
     if (GetCount() < kOrderFrom) {
-        indexed_ = false;
+        search_ = Search::Scan;
         return;
     }
     std::vector<BoundBox> boxes(parts_.size());
-    bool same = indexed_ && index_.Count() == GetCount();
+    bool same = search_ == Search::Indexed && index_.Count() == GetCount();
     for (std::size_t i = 0; i < parts_.size(); ++i) {
         if (!parts_[i].group || !parts_[i].group->SettledBoundInMaster(boxes[i])) {
-            indexed_ = false;
+            search_ = Search::Scan;
             return;
         }
         same = same && SameBox(boxes[i], index_.Box(static_cast<int>(i)));
     }
     if (same) return;  // nothing inserted, deleted or moved since it was built
     index_.Build(std::move(boxes));
-    indexed_ = true;
+    search_ = Search::Indexed;
 }
 
 bool TGroup::NearestAmongBounded(const PVec& Vec, bool& hit, Found& found, TraceContext& ctx) {
-    if (!indexed_ || index_.Count() != GetCount()) return false;
+    if (index_.Count() != GetCount()) return false;
     bool current = true;
     HReal x = 0, y = 0;
     Found inner;
@@ -341,14 +343,18 @@ bool TGroup::KeptNearestSurface(const PVec& Vec, const SlabRay* slab, Found& fou
 bool TGroup::IntersectionSelf(const PVec& Vec, const SlabRay* slab, Found& found,
                               TraceContext& ctx) {
     if (parts_.size() != Slave.size()) return false;  // a slave list changed behind its back
-    if (ctx.shortcuts && surfacesOnly_) {
-        bool hit = false;
-        if (KeptSearch(Vec, hit, found, ctx)) return hit;
-        return KeptNearestSurface(Vec, slab, found, ctx);
-    }
+    if (!ctx.shortcuts) return NearestAmongAll(Vec, found, ctx);
     bool hit = false;
-    if (ctx.shortcuts && GetCount() >= kOrderFrom && NearestAmongBounded(Vec, hit, found, ctx))
-        return hit;
+    switch (search_) {
+        case Search::Surfaces:
+            if (KeptSearch(Vec, hit, found, ctx)) return hit;
+            return KeptNearestSurface(Vec, slab, found, ctx);
+        case Search::Indexed:
+            if (NearestAmongBounded(Vec, hit, found, ctx)) return hit;
+            break;
+        case Search::Scan:
+            break;
+    }
     return NearestAmongAll(Vec, found, ctx);
 }
 
@@ -358,7 +364,8 @@ bool TGroup::Intersection(const PVec& Vec, HReal& cX, HReal& cY, Found& own, Tra
     GetVirtualVec(local, local);
     // A group of surfaces asked again about the ray it last answered (the one that just left
     // it) answers before its box is tried: the box could only agree.
-    const bool surfaces = ctx.shortcuts && surfacesOnly_ && parts_.size() == Slave.size();
+    const bool surfaces =
+        ctx.shortcuts && search_ == Search::Surfaces && parts_.size() == Slave.size();
     bool kept = false;
     if (surfaces && KeptSearch(local, kept, own, ctx)) {
         if (!kept) return false;

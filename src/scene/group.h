@@ -175,12 +175,18 @@ private:
                            std::int16_t Ind2, TraceContext& ctx);
 
     std::vector<Part> parts_;
-    bool surfacesOnly_ = true;  // every part is a surface
+    // How the slave a ray meets first is searched, chosen when the slaves or their places
+    // change, so that a search asks nothing else of the group.
+    enum class Search : std::uint8_t {
+        Surfaces,  // every part is a surface: the kept answer, then every surface its box reaches
+        Indexed,   // index_ holds the slaves' boxes as they were last settled
+        Scan,      // every slave asked in turn
+    };
+    Search search_ = Search::Surfaces;
     // The boxes of a few surfaces side by side, when every part is a surface with a box.
     static constexpr int kSurfaceColumnsUpTo = 16;
     BoxColumns surfaceBoxes_;
     ComponentIndex index_;
-    bool indexed_ = false;  // index_ holds the slaves' boxes as they were last settled
     Turn turn_;
     Bound bound_;
     // The group that last took this one among its slaves; it is the master while both agree.
