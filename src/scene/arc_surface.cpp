@@ -20,13 +20,39 @@ TCircle::TCircle(PLumo cMaster, PTypeElement cTypeElement, HReal cRad, HReal cAl
     SetBound(box);
 }
 
+namespace {
+
+// Where the arc test places a circle, relative to its radius: the squares of the centre's
+// distance and of the radius it compares round by about the precision of an extended real
+// each, and its point on the circle is the difference over twice the radius. Four times that.
+constexpr HReal kArcTestPlacing = 0x1p-62L;
+
+}  // namespace
+
+bool TCircle::TooFlatToResolve(HReal radius, HReal halfChord) {
+    const HReal r = std::fabs(radius), h = std::fabs(halfChord);
+    if (!(r > 0) || !(h <= r)) return false;
+    // The sagitta, without taking the root from the radius.
+    const HReal sagitta = h * h / (r + std::sqrt(std::fmax(r * r - h * h, 0)));
+    return sagitta <= r * kArcTestPlacing;
+}
+
+void TCircle::TraceAsChord(HReal x0, HReal y0, HReal x1, HReal y1) {
+    chord_ = std::make_unique<TLine>(Master, x0, y0, x1 - x0, y1 - y0, TypeElement);
+    BoxBuilder box;
+    box.Take(std::min(x0, x1), std::min(y0, y1), std::max(x0, x1), std::max(y0, y1));
+    SetBound(box);
+}
+
 void TCircle::GetPoint(HReal& cX, HReal& cY) {
+    if (chord_) return chord_->GetPoint(cX, cY);
     const HReal A = (AlBeg + AlEnd) / 2;
     cX = H_Cos(A) * Radius + Xc;
     cY = H_Sin(A) * Radius + Yc;
 }
 
 void TCircle::Normal(PVec& Vec, HReal cX, HReal cY) {
+    if (chord_) return chord_->Normal(Vec, cX, cY);
     Vec.X = cX;
     Vec.Y = cY;
     Vec.V = (cX - Xc) * 2;
@@ -34,6 +60,7 @@ void TCircle::Normal(PVec& Vec, HReal cX, HReal cY) {
 }
 
 void TCircle::Draw_Main(ColorType Color, StyleType Style, ThikType ThikNess) {
+    if (chord_) return chord_->Draw_Main(Color, Style, ThikNess);
     Master->H_Circle(Radius, Xc, Yc, AlBeg, AlEnd, Color, Style, ThikNess);
 }
 
@@ -43,6 +70,12 @@ inline bool TCircle::StartsOnCircle(const PVec& Vec, HReal c, HReal placed) cons
 }
 
 bool TCircle::Intersection(const PVec& Vec, HReal& cX, HReal& cY, TraceContext& ctx) {
+    if (chord_) {
+        // Straight, the chord just left is not met again (see TLine).
+        if (ctx.justLeft != this) return chord_->Intersection(Vec, cX, cY, ctx);
+        ++ctx.surfaceTests;
+        return false;
+    }
     ++ctx.surfaceTests;
     // An arc of radius 0 has no normal to refract or reflect about.
     if (!(Radius > 0)) return false;

@@ -53,8 +53,14 @@ void TLens::InitSlave() {
     HReal D1, Alb1, Ale1, D2, Alb2, Ale2;
     MakeAngle(Data.Rad1, Data.Dsvet, D1, Alb1, Ale1);
     MakeAngle(Data.Rad2, Data.Dsvet, D2, Alb2, Ale2);
+    // A surface too flat for the arc test is traced as its chord. Its rim is then told from
+    // its vertex: the place of so large a sphere's centre is rounded by more than the lens's
+    // thickness may be.
+    const bool flat1 = Data.Rad1 != 0 && TCircle::TooFlatToResolve(Data.Rad1, D1 / 2);
+    const bool flat2 = Data.Rad2 != 0 && TCircle::TooFlatToResolve(Data.Rad2, D2 / 2);
     const HReal x1 = Data.Rad1 + std::fabs(Data.Rad1) * H_Cos(Alb1);
-    const HReal x2 = Data.Dist + Data.Rad2 + std::fabs(Data.Rad2) * H_Cos(Alb2);
+    const HReal x2 = flat2 ? Data.Dist + (Data.Rad2 + std::fabs(Data.Rad2) * H_Cos(Alb2))
+                           : Data.Dist + Data.Rad2 + std::fabs(Data.Rad2) * H_Cos(Alb2);
     const bool ball = Eq(Data.Rad1, -Data.Rad2) && Eq(std::fabs(Data.Rad1), Data.Dsvet / 2) &&
                       Eq(Data.Dist, Data.Dsvet);
     // Rims that meet leave no edge between them.
@@ -64,12 +70,18 @@ void TLens::InitSlave() {
         Insert(std::make_unique<TLine>(this, x1, -D1 / 2, x2 - x1, -(D2 / 2 - D1 / 2), type_End));
     }
     // A radius of 0 is a point, not a surface.
-    if (Data.Rad1 != 0)
-        Insert(std::make_unique<TCircle>(this, Data.Typ1, std::fabs(Data.Rad1), Alb1, Ale1,
-                                         Data.Rad1, 0));
-    if (Data.Rad2 != 0)
-        Insert(std::make_unique<TCircle>(this, Data.Typ2, std::fabs(Data.Rad2), Alb2, Ale2,
-                                         Data.Dist + Data.Rad2, 0));
+    if (Data.Rad1 != 0) {
+        auto arc = std::make_unique<TCircle>(this, Data.Typ1, std::fabs(Data.Rad1), Alb1, Ale1,
+                                             Data.Rad1, 0);
+        if (flat1) arc->TraceAsChord(x1, -D1 / 2, x1, D1 / 2);
+        Insert(std::move(arc));
+    }
+    if (Data.Rad2 != 0) {
+        auto arc = std::make_unique<TCircle>(this, Data.Typ2, std::fabs(Data.Rad2), Alb2, Ale2,
+                                             Data.Dist + Data.Rad2, 0);
+        if (flat2) arc->TraceAsChord(x2, -D2 / 2, x2, D2 / 2);
+        Insert(std::move(arc));
+    }
 }
 
 TSferMirror::TSferMirror(PLumo M, HReal cRad, HReal cAl, const PCoord& cCoord) : TLens(M) {
