@@ -79,7 +79,7 @@ inline void TraceBundles(TLumoApp& root, CheckingObserver& observer) {
     across.StepY = 60;
     across.AlRay = 0;
     across.ColMas[7] = 1;
-    StartRay(root, across, &observer);
+    StartRay(root, SceneLight(across), &observer);
     PRayParm down = StartRayParm();
     down.KolvoRays = 4;
     down.XBegRay = 400;
@@ -87,7 +87,7 @@ inline void TraceBundles(TLumoApp& root, CheckingObserver& observer) {
     down.StepX = 80;
     down.AlRay = 90;
     down.StepAl = -7.5L;
-    StartRay(root, down, &observer);
+    StartRay(root, SceneLight(down), &observer);
 }
 
 inline std::string CheckComponents(TLumoApp& root) {
@@ -212,7 +212,7 @@ inline std::string CheckRayRecord(const std::uint8_t* data, std::size_t size,
         CheckingSurface surface;
         auto root = BundleScene(&surface);
         CheckingObserver observer;
-        StartRay(*root, p, &observer);
+        StartRay(*root, SceneLight(p), &observer);
         if (!surface.problem.empty()) return surface.problem;
         if (!observer.problem.empty()) return observer.problem;
     }

@@ -52,14 +52,15 @@ void TraceOnce(TLumoApp& root, CountingSurface& surface, const PRayParm& rp, int
                BundleTraceTotals& totals) {
     surface.lines = 0;
     if (taken == Taken::Drawn) {
-        TraceAndDrawBundle(root, surface.View(), surface, rp, threads, [](RayPath&) { return true; },
-                           &totals);
+        TraceAndDrawBundle(
+            root, surface.View(), surface, SceneLight(rp), threads, [](RayPath&) { return true; },
+            &totals);
         return;
     }
     BundleTraceOptions options;
     options.threads = threads;
     TraceBundle(
-        root, rp, options,
+        root, SceneLight(rp), options,
         [&](RayPath& path) {
             surface.lines += path.hits.size() + 1;
             return true;
@@ -164,8 +165,8 @@ void BM_AwakeThreads(benchmark::State& state) {
     const int rays = static_cast<int>(state.range(0));
     const PRayParm rp = ReferenceBundleOf(rays);
     const int threads = TraceThreads(0);
-    const BundleRays bundle(rp);
-    const std::int64_t run = BundleRunRays(bundle.Count(), threads);
+    const SceneLight light(rp);
+    const std::int64_t run = BundleRunRays(light.RayCount(), threads);
     root->Settle();
     struct alignas(64) Tracer {
         TraceContext ctx;
@@ -176,12 +177,12 @@ void BM_AwakeThreads(benchmark::State& state) {
     const std::function<void(std::int64_t, int)> trace = [&](std::int64_t k, int thread) {
         Tracer& t = tracers[static_cast<std::size_t>(thread)];
         PVec start;
-        if (!bundle.At(k, t.path.index, t.path.color, start)) return;
+        if (!light.Ray(k, t.path.source, t.path.index, t.path.color, start)) return;
         TraceRay(*root, start, t.ctx, t.path);
         t.hits += t.path.hits.size();
     };
     AwakeThreads awake(threads - 1);
-    for (auto _ : state) awake.Run(bundle.Count(), run, trace);
+    for (auto _ : state) awake.Run(light.RayCount(), run, trace);
     std::uint64_t hits = 0;
     for (const Tracer& t : tracers) hits += t.hits;
     benchmark::DoNotOptimize(hits);

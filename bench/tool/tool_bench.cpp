@@ -12,11 +12,13 @@
 
 namespace {
 
-long long Stats(TLumoApp& root, const PRayParm& rp) { return MeasureBundle(root, rp, 0).rays; }
+long long Stats(TLumoApp& root, const PRayParm& rp) {
+    return MeasureBundle(root, SceneLight(rp), 0).rays;
+}
 
 std::size_t Json(TLumoApp& root, const PRayParm& rp) {
     std::size_t bytes = 0;
-    WriteBundleJson(root, rp, ReportOptions{}, [&](std::string_view piece) {
+    WriteBundleJson(root, SceneLight(rp), ReportOptions{}, [&](std::string_view piece) {
         bytes += piece.size();
         return true;
     });

@@ -136,7 +136,7 @@ std::vector<RayPath> ReferencePaths(TLumoApp& root, std::size_t every) {
     BundleTraceOptions options;
     options.threads = 0;
     std::size_t seen = 0;
-    TraceBundle(root, ReferenceBundle(), options, [&](RayPath& p) {
+    TraceBundle(root, SceneLight(ReferenceBundle()), options, [&](RayPath& p) {
         if (seen++ % every == 0) paths.push_back(std::move(p));
         return true;
     });

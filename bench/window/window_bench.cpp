@@ -48,7 +48,7 @@ std::int64_t TraceHeadless(TLumoApp& root, const PRayParm& rp) {
     BundleTraceOptions options;
     options.threads = 0;
     std::int64_t hits = 0;
-    TraceBundle(root, rp, options, [&](RayPath& path) {
+    TraceBundle(root, SceneLight(rp), options, [&](RayPath& path) {
         hits += static_cast<std::int64_t>(path.hits.size());
         return true;
     });

@@ -225,7 +225,7 @@ private:
 }  // namespace
 
 bool TraceAndDrawBundle(TLumoApp& App, const ViewTransform& shown, TLumoWin& surface,
-                        const PRayParm& rp, int threads,
+                        const SceneLight& light, int threads,
                         const std::function<bool(RayPath&)>& then, BundleTraceTotals* totals,
                         const std::function<void(RayPath&)>& prepare) {
     BundleTraceOptions options;
@@ -239,8 +239,8 @@ bool TraceAndDrawBundle(TLumoApp& App, const ViewTransform& shown, TLumoWin& sur
     const std::unique_ptr<LineCutter> cutter = cutting ? cutting->MakeLineCutter() : nullptr;
     if (!cutter) {
         DrawnOneByOne drawn(App, view, surface, following);
-        return TraceBundle(App, rp, options, drawn, totals);
+        return TraceBundle(App, light, options, drawn, totals);
     }
     DrawnByRuns drawn(App, view, *cutting, *cutter, following);
-    return TraceBundle(App, rp, options, drawn, totals);
+    return TraceBundle(App, light, options, drawn, totals);
 }

@@ -10,6 +10,7 @@
 
 #include "foundation/records.h"
 #include "render/cut_lines.h"
+#include "scene/scene_light.h"
 #include "trace/ray_path.h"
 
 class TLumoApp;
@@ -51,7 +52,7 @@ std::size_t CutPathInto(const TLumoApp& App, const ViewTransform& view, const Li
 // counts. `prepare`, if given, runs on the tracing thread after each ray (see
 // BundleTraceOptions::prepare).
 bool TraceAndDrawBundle(TLumoApp& App, const ViewTransform& view, TLumoWin& surface,
-                        const PRayParm& rp, int threads,
+                        const SceneLight& light, int threads,
                         const std::function<bool(RayPath&)>& then,
                         BundleTraceTotals* totals = nullptr,
                         const std::function<void(RayPath&)>& prepare = nullptr);

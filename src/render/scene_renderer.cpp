@@ -48,33 +48,35 @@ void SceneRenderer::DrawKept(const KeptBundle& kept) {
     DrawKeptBundle(kept, scene_, view_, surface_);
 }
 
-bool SceneRenderer::TraceAndDraw(const PRayParm& rp, int threads,
+bool SceneRenderer::TraceAndDraw(const SceneLight& light, int threads,
                                  const std::function<bool(RayPath&)>& then,
                                  BundleTraceTotals* totals,
                                  const std::function<void(RayPath&)>& prepare) {
-    return TraceAndDrawBundle(scene_, view_, surface_, rp, threads, then, totals, prepare);
+    return TraceAndDrawBundle(scene_, view_, surface_, light, threads, then, totals, prepare);
 }
 
-bool SceneRenderer::Launch(const PRayParm& rp, BundleObserver* observer, int threads) {
+bool SceneRenderer::Launch(const SceneLight& light, BundleObserver* observer, int threads) {
     surface_.H_GetDC();
     DrawElements();
     surface_.H_ReleaseDC();
     const bool follows = observer && observer->FollowsRays();
     return TraceAndDraw(
-        rp, threads, [&](RayPath& path) { return Follow(scene_, observer, follows, path); },
+        light, threads, [&](RayPath& path) { return Follow(scene_, observer, follows, path); },
         nullptr, [observer](RayPath& path) {
             if (observer) observer->Traced(path);
         });
 }
 
-bool StartRay(TLumoApp& App, const PRayParm& rp, BundleObserver* observer, int threads) {
-    if (App.WinMain) return SceneRenderer(App, *App.WinMain, App.WinMain->View()).Launch(rp, observer, threads);
+bool StartRay(TLumoApp& App, const SceneLight& light, BundleObserver* observer, int threads) {
+    if (App.WinMain)
+        return SceneRenderer(App, *App.WinMain, App.WinMain->View())
+            .Launch(light, observer, threads);
     const bool follows = observer && observer->FollowsRays();
     BundleTraceOptions options;
     options.threads = threads;
     options.prepare = [observer](RayPath& path) {
         if (observer) observer->Traced(path);
     };
-    return TraceBundle(App, rp, options,
+    return TraceBundle(App, light, options,
                        [&](RayPath& path) { return Follow(App, observer, follows, path); });
 }

@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "foundation/records.h"
+#include "scene/scene_light.h"
 #include "scene/view_transform.h"
 #include "trace/ray_path.h"
 
@@ -30,15 +31,16 @@ public:
     void DrawPath(const RayPath& path);
     // The kept rays of the last bundle, as their launch drew them.
     void DrawKept(const KeptBundle& kept);
-    // Traces the bundle and draws its paths (see TraceAndDrawBundle); the elements are not
+    // Traces the light and draws its paths (see TraceAndDrawBundle); the elements are not
     // drawn.
-    bool TraceAndDraw(const PRayParm& rp, int threads, const std::function<bool(RayPath&)>& then,
+    bool TraceAndDraw(const SceneLight& light, int threads,
+                      const std::function<bool(RayPath&)>& then,
                       BundleTraceTotals* totals = nullptr,
                       const std::function<void(RayPath&)>& prepare = nullptr);
-    // "Запуск луча": the elements drawn within one hold of the context, then the whole bundle
-    // traced on `threads` threads (0: every core) and drawn ray by ray in the specified order.
-    // False when the observer stopped the bundle early.
-    bool Launch(const PRayParm& rp, BundleObserver* observer = nullptr, int threads = 1);
+    // "Запуск луча": the elements drawn within one hold of the context, then every ray of the
+    // light traced on `threads` threads (0: every core) and drawn ray by ray in the light's
+    // order. False when the observer stopped the launch early.
+    bool Launch(const SceneLight& light, BundleObserver* observer = nullptr, int threads = 1);
 
     const ViewTransform& View() const { return view_; }
 
@@ -49,6 +51,6 @@ private:
 };
 
 // The launch of the scene's own operations, on the root's own surface at its view; without a
-// surface the bundle is traced and followed only.
-bool StartRay(TLumoApp& App, const PRayParm& rp, BundleObserver* observer = nullptr,
+// surface the light is traced and followed only.
+bool StartRay(TLumoApp& App, const SceneLight& light, BundleObserver* observer = nullptr,
               int threads = 1);

@@ -23,7 +23,7 @@ int TraceThreads(int requested) {
 
 namespace {
 
-bool TraceInline(TLumoApp& App, const BundleRays& rays, const BundleTraceOptions& options,
+bool TraceInline(TLumoApp& App, const SceneLight& light, const BundleTraceOptions& options,
                  PathConsumer& consumer, BundleTraceTotals& totals) {
     TraceContext ctx;
     ctx.shortcuts = options.shortcuts;
@@ -32,9 +32,9 @@ bool TraceInline(TLumoApp& App, const BundleRays& rays, const BundleTraceOptions
     const bool runs = consumer.TakesRuns();
     const char traced = 1;
     bool all = true;
-    for (std::int64_t k = 0; k < rays.Count(); ++k) {
+    for (std::int64_t k = 0; k < light.RayCount(); ++k) {
         PVec start;
-        if (!rays.At(k, path.index, path.color, start)) continue;
+        if (!light.Ray(k, path.source, path.index, path.color, start)) continue;
         TraceRay(App, start, ctx, path);
         consumer.Prepare(path);
         if (runs) consumer.PrepareRun(&path, &traced, 1, keep);
@@ -151,16 +151,16 @@ public:
     using Run = std::int32_t;
 
     // `tracers`: the caller and the pool's threads it will have.
-    ParallelTrace(TLumoApp& App, const BundleRays& rays, const BundleTraceOptions& options,
+    ParallelTrace(TLumoApp& App, const SceneLight& light, const BundleTraceOptions& options,
                   PathConsumer& consumer, int tracers, RingLease& ring)
         : app_(App),
-          rays_(rays),
+          light_(light),
           consumer_(consumer),
           takesRuns_(consumer.TakesRuns()),
           tracers_(tracers),
           contexts_(std::make_unique<TracerContext[]>(static_cast<std::size_t>(tracers))) {
-        run_ = BundleRunRays(rays.Count(), tracers);
-        runs_ = static_cast<Run>((rays.Count() + run_ - 1) / run_);
+        run_ = BundleRunRays(light.RayCount(), tracers);
+        runs_ = static_cast<Run>((light.RayCount() + run_ - 1) / run_);
         // Far enough ahead that a thread the machine stops for a while, holding the run to be
         // handed over next, does not soon stop every other thread too.
         const std::int64_t ahead = (kRaysAhead + run_ - 1) / run_;
@@ -201,7 +201,7 @@ private:
     void TraceRun(Run r, TraceContext& ctx) {
         Slot& s = SlotOf(r);
         const std::int64_t first = std::int64_t(r) * run_;
-        const std::int64_t count = std::min(run_, rays_.Count() - first);
+        const std::int64_t count = std::min(run_, light_.RayCount() - first);
         const auto n = static_cast<std::size_t>(count);
         if (s.paths.size() < n) s.paths.resize(n);
         s.traced.assign(n, 0);
@@ -211,7 +211,8 @@ private:
             if (i + 1 < n) PrepareToWrite(s.paths[i + 1]);
             RayPath& path = s.paths[i];
             PVec start;
-            if (!rays_.At(first + static_cast<std::int64_t>(i), path.index, path.color, start))
+            if (!light_.Ray(first + static_cast<std::int64_t>(i), path.source, path.index,
+                            path.color, start))
                 continue;
             TraceRay(app_, start, ctx, path);
             consumer_.Prepare(path);
@@ -221,7 +222,7 @@ private:
     }
 
     TLumoApp& app_;
-    const BundleRays& rays_;
+    const SceneLight& light_;
     PathConsumer& consumer_;
     const bool takesRuns_;
     const int tracers_;
@@ -240,27 +241,26 @@ std::int64_t BundleRunRays(std::int64_t rays, int tracers) {
     return std::clamp<std::int64_t>(rays / (std::int64_t(tracers) * 32), fewest, 256);
 }
 
-bool TraceBundle(TLumoApp& App, const PRayParm& rp, const BundleTraceOptions& options,
+bool TraceBundle(TLumoApp& App, const SceneLight& light, const BundleTraceOptions& options,
                  PathConsumer& consumer, BundleTraceTotals* totals) {
     App.Settle();
-    const BundleRays rays(rp);
     BundleTraceTotals sum;
-    const std::int64_t threads =
-        std::min<std::int64_t>(TraceThreads(options.threads), std::max<std::int64_t>(rays.Count(), 1));
+    const std::int64_t threads = std::min<std::int64_t>(
+        TraceThreads(options.threads), std::max<std::int64_t>(light.RayCount(), 1));
     bool all = true;
     if (threads > 1) {
         // The caller is one of the threads that trace.
         RingLease ring;
-        ParallelTrace parallel(App, rays, options, consumer, static_cast<int>(threads), ring);
+        ParallelTrace parallel(App, light, options, consumer, static_cast<int>(threads), ring);
         all = parallel.Deliver(sum);
     } else {
-        all = TraceInline(App, rays, options, consumer, sum);
+        all = TraceInline(App, light, options, consumer, sum);
     }
     if (totals) *totals = sum;
     return all;
 }
 
-bool TraceBundle(TLumoApp& App, const PRayParm& rp, const BundleTraceOptions& options,
+bool TraceBundle(TLumoApp& App, const SceneLight& light, const BundleTraceOptions& options,
                  const std::function<bool(RayPath&)>& take, BundleTraceTotals* totals) {
     class Taker final : public PathConsumer {
     public:
@@ -276,5 +276,5 @@ bool TraceBundle(TLumoApp& App, const PRayParm& rp, const BundleTraceOptions& op
         const std::function<void(RayPath&)>& prepare_;
         const std::function<bool(RayPath&)>& take_;
     } taker(options.prepare, take);
-    return TraceBundle(App, rp, options, taker, totals);
+    return TraceBundle(App, light, options, taker, totals);
 }

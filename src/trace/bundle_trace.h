@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "foundation/records.h"
+#include "scene/scene_light.h"
 #include "trace/ray_path.h"
 
 class TLumoApp;
@@ -67,11 +68,11 @@ int TraceThreads(int requested);
 // The rays of a run, the part of a bundle of `rays` one of `tracers` threads claims at a time.
 std::int64_t BundleRunRays(std::int64_t rays, int tracers);
 
-// Settles the scene, then traces every ray of the bundle and gives each path to `consumer`, in
-// order, on the calling thread. False when the consumer stopped the bundle. The scene must not
-// change until it returns. `options.prepare` is not used: the consumer prepares.
-bool TraceBundle(TLumoApp& App, const PRayParm& rp, const BundleTraceOptions& options,
+// Settles the scene, then traces every ray of the light and gives each path to `consumer`, in
+// the light's order, on the calling thread. False when the consumer stopped the bundle. The scene
+// must not change until it returns. `options.prepare` is not used: the consumer prepares.
+bool TraceBundle(TLumoApp& App, const SceneLight& light, const BundleTraceOptions& options,
                  PathConsumer& consumer, BundleTraceTotals* totals = nullptr);
 // The same for paths taken by `take` (and prepared by `options.prepare`).
-bool TraceBundle(TLumoApp& App, const PRayParm& rp, const BundleTraceOptions& options,
+bool TraceBundle(TLumoApp& App, const SceneLight& light, const BundleTraceOptions& options,
                  const std::function<bool(RayPath&)>& take, BundleTraceTotals* totals = nullptr);

@@ -5,12 +5,13 @@
 #include <vector>
 
 #include "foundation/records.h"
+#include "scene/scene_light.h"
 #include "trace/ray_path.h"
 
 class TLumoApp;
 
 struct FocusRay {
-    int index = 0;  // -KolvoRays/2 .. KolvoRays/2
+    int index = 0;  // its index in its source
     int color = 0;  // 1 to 7
     RayEnd end = RayEnd::Missed;
     PVec start;  // as launched
@@ -21,10 +22,10 @@ struct FocusRay {
 
 // Of a path as traced.
 FocusRay FocusRayOf(const RayPath& path);
-// Of a kept path, which carries no start direction: it is worked out again from the bundle
-// that was launched, as the launch worked it out.
-FocusRay FocusRayOf(const RayPath& path, const PRayParm& launched);
+// Of a kept path, which carries no start direction: the light that was launched starts the
+// ray again, as the launch started it.
+FocusRay FocusRayOf(const RayPath& path, const SceneLight& launched);
 
-// Traces the bundle on `threads` threads (0: every core) without drawing, and keeps what the
-// focus analysis needs of every ray, in drawing order.
-std::vector<FocusRay> TraceFocusRays(TLumoApp& App, const PRayParm& rp, int threads = 1);
+// Traces the light's rays on `threads` threads (0: every core) without drawing, and keeps what
+// the focus analysis needs of every ray, in drawing order.
+std::vector<FocusRay> TraceFocusRays(TLumoApp& App, const SceneLight& light, int threads = 1);

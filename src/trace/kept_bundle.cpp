@@ -141,6 +141,7 @@ void KeptBundle::Put(std::int64_t place, const RayPath& path, Store<Hit>::Cursor
     r.lastY = Real10::Of(path.last.Y);
     r.lastV = Real10::Of(path.last.V);
     r.lastU = Real10::Of(path.last.U);
+    r.source = path.source;
     r.index = path.index;
     r.passes = path.passes;
     r.color = static_cast<std::uint8_t>(path.color);
@@ -180,20 +181,15 @@ void KeptBundle::Add(const RayPath& path) {
     hitCount_ += path.hits.size();
 }
 
-KeptBundle::Filler::Filler(KeptBundle& kept, const PRayParm& rp) : kept_(kept) {
+KeptBundle::Filler::Filler(KeptBundle& kept, const SceneLight& light) : kept_(kept), light_(light) {
     kept_.Reuse();
     fill_ = kept_.fill_;
-    half_ = rp.KolvoRays / 2;
-    for (int J = 1; J <= 7; ++J) colorRank_[J] = rp.ColMas[J] ? colorCount_++ : -1;
-    places_ = std::int64_t(2 * half_ + 1) * colorCount_;
+    places_ = light_.RayCount();
     kept_.Reserve(places_);
 }
 
 std::int64_t KeptBundle::Filler::Place(const RayPath& path) const {
-    if (path.color < 1 || path.color > 7 || colorRank_[path.color] < 0) return -1;
-    const std::int64_t place =
-        (std::int64_t(path.index) + half_) * colorCount_ + colorRank_[path.color];
-    return place >= 0 && place < places_ ? place : -1;
+    return light_.Number(path.source, path.index, path.color);
 }
 
 void KeptBundle::Filler::Put(const RayPath& path) const {
@@ -249,6 +245,7 @@ RayPath KeptBundle::Path(std::size_t i) const {
 
 void KeptBundle::PathInto(std::size_t i, RayPath& p) const {
     const Ray& r = rays_[i];
+    p.source = r.source;
     p.index = r.index;
     p.color = r.color;
     p.end = r.end;

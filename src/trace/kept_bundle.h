@@ -19,6 +19,7 @@
 
 #include "foundation/real_bits.h"
 #include "foundation/records.h"
+#include "scene/scene_light.h"
 #include "trace/ray_path.h"
 
 class TLumoApp;
@@ -45,8 +46,9 @@ public:
     // paths are those handed over.
     class Filler {
     public:
-        // Starts on an emptied bundle, its memory reused (see Reuse).
-        Filler(KeptBundle& kept, const PRayParm& rp);
+        // Starts on an emptied bundle, its memory reused (see Reuse), for the paths of the
+        // rays of `light`.
+        Filler(KeptBundle& kept, const SceneLight& light);
         ~Filler();
         Filler(const Filler&) = delete;
         Filler& operator=(const Filler&) = delete;
@@ -59,9 +61,7 @@ public:
 
         KeptBundle& kept_;
         std::uint64_t fill_;
-        int half_ = 0;
-        int colorRank_[8] = {};  // of colours switched on, from 0; -1 for the others
-        int colorCount_ = 0;
+        const SceneLight light_;  // only its numbering is asked
         std::int64_t places_ = 0;
         std::int64_t next_ = 0;  // the place after the last path handed over
         std::vector<std::int64_t> skipped_;  // places before it without a path handed over
@@ -102,6 +102,7 @@ private:
     struct Ray {
         Real10 startX, startY, lastX, lastY, lastV, lastU;
         std::uint32_t firstHit, hitCount, firstLeave, leaveCount;
+        std::int32_t source;
         std::int32_t index;
         std::int32_t passes;
         std::uint8_t color;

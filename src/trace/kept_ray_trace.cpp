@@ -4,26 +4,9 @@
 #include "scene/scene_root.h"
 #include "trace/ray_tracer.h"
 
-namespace {
-
-// Where the ray of `index` and `color` comes in the bundle's order, or -1.
-std::int64_t OrderOf(const PRayParm& rp, int index, int color) {
-    int place = -1, colors = 0;
-    for (int J = 1; J <= 7; ++J) {
-        if (!rp.ColMas[J]) continue;
-        if (J == color) place = colors;
-        ++colors;
-    }
-    const int half = rp.KolvoRays / 2;
-    if (place < 0 || index < -half || index > half) return -1;
-    return std::int64_t(index + half) * colors + place;
-}
-
-}  // namespace
-
 bool SamePoints(const RayPath& a, const RayPath& b) {
-    if (a.index != b.index || a.color != b.color || a.end != b.end || a.passes != b.passes ||
-        a.hits.size() != b.hits.size())
+    if (a.source != b.source || a.index != b.index || a.color != b.color || a.end != b.end ||
+        a.passes != b.passes || a.hits.size() != b.hits.size())
         return false;
     if (!SameBits(a.start.X, b.start.X) || !SameBits(a.start.Y, b.start.Y) ||
         !SameBits(a.last.X, b.last.X) || !SameBits(a.last.Y, b.last.Y) ||
@@ -39,16 +22,16 @@ bool SamePoints(const RayPath& a, const RayPath& b) {
     return true;
 }
 
-std::optional<RayPath> TraceKeptRay(TLumoApp& App, const PRayParm& rp, const KeptBundle& kept,
+std::optional<RayPath> TraceKeptRay(TLumoApp& App, const SceneLight& light, const KeptBundle& kept,
                                     std::size_t i) {
     if (i >= kept.RayCount()) return std::nullopt;
     const RayPath was = kept.Path(i);
-    const BundleRays rays(rp);
-    const std::int64_t k = OrderOf(rp, was.index, was.color);
-    if (k < 0 || k >= rays.Count()) return std::nullopt;
     RayPath path;
     PVec start;
-    if (!rays.At(k, path.index, path.color, start)) return std::nullopt;
+    if (!light.Start(was.source, was.index, was.color, start)) return std::nullopt;
+    path.source = was.source;
+    path.index = was.index;
+    path.color = was.color;
     App.Settle();
     TraceContext ctx;
     TraceRay(App, start, ctx, path);

@@ -7,15 +7,16 @@
 #include <optional>
 
 #include "foundation/records.h"
+#include "scene/scene_light.h"
 #include "trace/kept_bundle.h"
 #include "trace/ray_path.h"
 
 class TLumoApp;
 
-// Kept ray i traced again through `App` with `rp`, the bundle it was launched with: the fresh
-// path with all its hit records, or nothing when it is not the kept ray to the bit (the scheme
-// or the bundle changed since, or there is no ray i).
-std::optional<RayPath> TraceKeptRay(TLumoApp& App, const PRayParm& rp, const KeptBundle& kept,
+// Kept ray i traced again through `App` with `light`, the light it was launched with: the
+// fresh path with all its hit records, or nothing when it is not the kept ray to the bit (the
+// scheme or the light changed since, or there is no ray i).
+std::optional<RayPath> TraceKeptRay(TLumoApp& App, const SceneLight& light, const KeptBundle& kept,
                                     std::size_t i);
 
 // The two paths have the same start, hits and end, every point to the bit.

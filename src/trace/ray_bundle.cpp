@@ -1,7 +1,5 @@
 #include "trace/ray_bundle.h"
 
-#include "trace/ray_tracer.h"
-
 PRayParm StartRayParm() {
     PRayParm p;
     p.KolvoRays = 2;
@@ -11,5 +9,3 @@ PRayParm StartRayParm() {
 }
 
 PRayParm RP = StartRayParm();
-
-int BundleRayCount(const PRayParm& rp) { return static_cast<int>(BundleRays(rp).Count()); }

@@ -1,5 +1,5 @@
 #pragma once
-// The ray bundle: its parameters and the launch of every ray of every colour switched on.
+// The ray bundle: its parameters, and what follows the launch of a light ray by ray.
 
 #include "foundation/records.h"
 #include "trace/ray_path.h"
@@ -35,6 +35,3 @@ public:
     // Asked after every ray; false stops the bundle there.
     virtual bool KeepGoing() { return true; }
 };
-
-// How many rays StartRay launches for `rp`: every ray index times every colour switched on.
-int BundleRayCount(const PRayParm& rp);

@@ -34,8 +34,9 @@ struct HitRecord {
 };
 
 struct RayPath {
-    int index = 0;  // -KolvoRays/2 .. KolvoRays/2
-    int color = 0;  // 1 to 7
+    int source = 0;  // its source's place in the launch's light (see SceneLight)
+    int index = 0;   // its index in that source
+    int color = 0;   // 1 to 7
     PVec start;
     std::vector<HitRecord> hits;
     RayEnd end = RayEnd::Missed;

@@ -1,34 +1,8 @@
 #include "trace/ray_tracer.h"
 
-#include <cmath>
-
 #include "foundation/real_bits.h"
 #include "scene/scene_root.h"
 #include "scene/surface.h"
-
-BundleRays::BundleRays(const PRayParm& rp) : rp_(rp), half_(rp.KolvoRays / 2) {
-    for (int J = 1; J <= 7; ++J)
-        if (rp.ColMas[J]) colors_[colorCount_++] = J;
-    count_ = std::int64_t(2 * half_ + 1) * colorCount_;
-}
-
-bool BundleRays::At(std::int64_t k, int& index, int& color, PVec& start) const {
-    const int I = static_cast<int>(k / colorCount_) - half_;
-    const int J = colors_[k % colorCount_];
-    index = I;
-    color = J;
-    const HReal x = rp_.XBegRay + I * rp_.StepX;
-    const HReal y = rp_.YBegRay + I * rp_.StepY;
-    const HReal a = rp_.AlRay + I * rp_.StepAl;
-    start = PVec{};
-    start.X = x;
-    start.Y = y;
-    start.V = 10 * H_Cos(a);
-    start.U = 10 * H_Sin(a);
-    start.Color = static_cast<std::int16_t>(J);
-    return std::isfinite(start.X) && std::isfinite(start.Y) && std::isfinite(start.V) &&
-           std::isfinite(start.U);
-}
 
 namespace {
 

@@ -68,10 +68,11 @@ FocusDock::FocusDock(TWin& win)
 
 void FocusDock::Read(const PRayParm& launched) {
     const KeptBundle& bundle = win_.Launcher().LastBundle();
+    const SceneLight light(launched, win_.Scene());
     std::vector<FocusRay> rays;
     rays.reserve(bundle.RayCount());
     for (std::size_t i = 0; i < bundle.RayCount(); ++i)
-        rays.push_back(FocusRayOf(bundle.Path(i), launched));
+        rays.push_back(FocusRayOf(bundle.Path(i), light));
     readout_ = AnalyseFocus(rays);
     Fill();
 }

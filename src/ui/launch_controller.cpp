@@ -26,13 +26,13 @@ constexpr qint64 kDragFrameBudgetMs = 500;
 // their paths and lets Escape stop the bundle.
 class WindowProgress : public BundleObserver {
 public:
-    WindowProgress(LumoCanvas& canvas, TraceGuard& guard, const PRayParm& rp,
+    WindowProgress(LumoCanvas& canvas, TraceGuard& guard, const SceneLight& light,
                    std::function<void(int)> report, KeptBundle& kept)
         : canvas_(canvas),
           guard_(guard),
-          delayMs_(rp.DelayRay),
+          delayMs_(light.Bundle().DelayRay),
           report_(std::move(report)),
-          kept_(kept, rp) {
+          kept_(kept, light) {
         shown_.start();
     }
 
@@ -125,16 +125,17 @@ void LaunchController::Repainting() {
 void LaunchController::Launch() {
     if (tracing_) return;
     const PRayParm& rp = doc_.Bundle();
+    const SceneLight light(rp, doc_.Optics());
     tracing_ = true;
     bool closeAsked = false;
-    emit traceBegan(BundleRayCount(rp));
+    emit traceBegan(static_cast<int>(light.RayCount()));
     {
         TraceGuard guard;
         // What was read from the rays before goes with them.
         emit raysGone();
         launched_ = rp;
         WindowProgress progress(
-            canvas_, guard, rp,
+            canvas_, guard, light,
             [this, &guard](int done) {
                 emit traceProgress(done, window_ && guard.CloseRequested(window_));
             },
@@ -144,7 +145,7 @@ void LaunchController::Launch() {
         // otherwise on every core, shown in the same order.
         canvas_.H_GetDC();
         SceneRenderer(doc_.Optics(), canvas_, canvas_.View())
-            .Launch(rp, &progress, rp.DelayRay > 0 ? 1 : 0);
+            .Launch(light, &progress, rp.DelayRay > 0 ? 1 : 0);
         canvas_.H_ReleaseDC();
         closeAsked = window_ && guard.CloseRequested(window_);
     }
@@ -177,10 +178,11 @@ void LaunchController::TraceFrame() {
     bool whole = false;
     {
         // Kept by the tracing threads, as a launch keeps them.
-        KeptBundle::Filler kept(lastBundle_, rp);
+        const SceneLight light(rp, doc_.Optics());
+        KeptBundle::Filler kept(lastBundle_, light);
         whole = SceneRenderer(doc_.Optics(), canvas_, canvas_.View())
                     .TraceAndDraw(
-                        rp, 0,
+                        light, 0,
                         [&](RayPath& path) {
                             kept.Taken(path);
                             return spent.elapsed() < kDragFrameBudgetMs;

@@ -95,7 +95,8 @@ void RayInspectorDock::Inspect(std::size_t ray) {
     // ray traced again is the kept one, now with its directions, normals and indices.
     std::optional<RayPath> path;
     if (win_.Launcher().RaysCurrent())
-        path = TraceKeptRay(win_.Scene(), RP, win_.Launcher().LastBundle(), ray);
+        path = TraceKeptRay(win_.Scene(), SceneLight(win_.Document().Bundle(), win_.Scene()),
+                            win_.Launcher().LastBundle(), ray);
     if (!path) {
         Forget();
         return;

@@ -33,7 +33,8 @@ TEST(BareTracer, TracesTheTracersPaths) {
         auto root = c.scene();
         const BareScene bare = Flatten(*root);
         int paths = 0, refracted = 0, mismatched = 0;
-        ASSERT_TRUE(TraceBundle(*root, c.rays, BundleTraceOptions{}, [&](RayPath& path) {
+        const SceneLight light(c.rays);
+        ASSERT_TRUE(TraceBundle(*root, light, BundleTraceOptions{}, [&](RayPath& path) {
             ++paths;
             PVec end;
             const int hits = BareTrace(bare, path.start, end);

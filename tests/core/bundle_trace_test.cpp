@@ -30,7 +30,7 @@ std::vector<RayPath> Paths(TLumoApp& root, const PRayParm& rp, int threads) {
     std::vector<RayPath> out;
     BundleTraceOptions options;
     options.threads = threads;
-    EXPECT_TRUE(TraceBundle(root, rp, options, [&](RayPath& p) {
+    EXPECT_TRUE(TraceBundle(root, SceneLight(rp), options, [&](RayPath& p) {
         out.push_back(std::move(p));
         return true;
     }));
@@ -100,7 +100,7 @@ TEST(BundleTraceTest, NothingLeftOfTheBundleBefore) {
     };
     int limited = 0;
     // Not moved from: their memory stays for the next bundle.
-    ASSERT_TRUE(TraceBundle(*root, random_scene::Bundle(1200), before, [&](RayPath& p) {
+    ASSERT_TRUE(TraceBundle(*root, SceneLight(random_scene::Bundle(1200)), before, [&](RayPath& p) {
         limited += p.end == RayEnd::Limit;
         return true;
     }));
@@ -108,7 +108,7 @@ TEST(BundleTraceTest, NothingLeftOfTheBundleBefore) {
     BundleTraceOptions options;
     options.threads = 4;
     std::vector<RayPath> after;
-    ASSERT_TRUE(TraceBundle(*root, small, options, [&](RayPath& p) {
+    ASSERT_TRUE(TraceBundle(*root, SceneLight(small), options, [&](RayPath& p) {
         EXPECT_TRUE(p.lines.empty() && p.text.empty()) << p.index;
         after.push_back(p);
         return true;
@@ -122,7 +122,7 @@ TEST(BundleTraceTest, StopEndsTheBundleAtOnce) {
         int taken = 0;
         BundleTraceOptions options;
         options.threads = threads;
-        EXPECT_FALSE(TraceBundle(*root, random_scene::Bundle(2000), options,
+        EXPECT_FALSE(TraceBundle(*root, SceneLight(random_scene::Bundle(2000)), options,
                                  [&](RayPath&) { return ++taken < 17; }));
         EXPECT_EQ(taken, 17) << threads;
     }
@@ -181,7 +181,7 @@ TEST(BundleTraceTest, RunsCoverTheBundleInOrder) {
             BundleTraceOptions options;
             options.threads = threads;
             RunChecker checker(all, stop);
-            const bool whole = TraceBundle(*root, rp, options, checker);
+            const bool whole = TraceBundle(*root, SceneLight(rp), options, checker);
             EXPECT_EQ(whole, stop < 0);
             const std::size_t want = stop < 0 ? all.size() : static_cast<std::size_t>(stop);
             EXPECT_EQ(static_cast<std::size_t>(checker.count), want) << threads;
@@ -220,7 +220,7 @@ TEST(BundleTraceTest, ASlowConsumerOfABigBundleGetsEveryPathWhole) {
         options.threads = threads;
         std::vector<RayPath> taken;
         taken.reserve(one.size());
-        ASSERT_TRUE(TraceBundle(root, rp, options, [&](RayPath& p) {
+        ASSERT_TRUE(TraceBundle(root, SceneLight(rp), options, [&](RayPath& p) {
             const std::size_t k = taken.size();
             taken.push_back(p);
             if (k % 64 == 0) {
@@ -348,7 +348,7 @@ TEST(KeptBundleTest, DrawsAgainAsTheLaunchDrew) {
             paths.push_back(path);
         }
     } keeper;
-    ASSERT_TRUE(StartRay(*root, random_scene::Bundle(), &keeper, 4));
+    ASSERT_TRUE(StartRay(*root, SceneLight(random_scene::Bundle()), &keeper, 4));
     ASSERT_EQ(keeper.kept.RayCount(), keeper.paths.size());
     const std::size_t sceneCalls = [&] {
         RecordingSurface scene;
@@ -379,7 +379,8 @@ TEST(KeptBundleTest, DrawsAgainAsTheLaunchDrew) {
             ASSERT_EQ(p.hits[k].event, q.hits[k].event);
         }
         // What the inspector reads: the ray traced again, to the bit.
-        const std::optional<RayPath> again = TraceKeptRay(*root, random_scene::Bundle(), keeper.kept, i);
+        const std::optional<RayPath> again =
+            TraceKeptRay(*root, SceneLight(random_scene::Bundle()), keeper.kept, i);
         ASSERT_TRUE(again) << i;
         ASSERT_TRUE(SamePoints(*again, p)) << i;
         for (std::size_t k = 0; k < q.hits.size(); ++k) {
@@ -406,7 +407,7 @@ TEST(KeptBundleTest, ReusedKeepsTheNextBundleAlone) {
     const auto keep = [&](KeptBundle& kept, int rays) {
         BundleTraceOptions options;
         options.threads = 2;
-        TraceBundle(*root, random_scene::Bundle(rays), options, [&](RayPath& path) {
+        TraceBundle(*root, SceneLight(random_scene::Bundle(rays)), options, [&](RayPath& path) {
             kept.Add(path);
             return true;
         });

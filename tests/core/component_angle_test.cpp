@@ -47,7 +47,7 @@ struct TurnedLens {
         PRayParm rp;
         rp.KolvoRays = 40, rp.XBegRay = 150, rp.YBegRay = 200, rp.StepAl = 1.5L;
         rp.ColMas[1] = rp.ColMas[7] = 1;
-        StartRay(root, rp);
+        StartRay(root, SceneLight(rp));
         // The middle of the lens, between its vertices, as the turned lens has it.
         HReal x = 0, y = 0;
         root.Component(0)->GetRealCoord(35, 0, x, y);

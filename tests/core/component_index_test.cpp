@@ -164,7 +164,7 @@ std::vector<HReal> Paths(TLumoApp& root, const PRayParm& rp, bool shortcuts) {
     std::vector<HReal> v;
     BundleTraceOptions options;
     options.shortcuts = shortcuts;
-    TraceBundle(root, rp, options, [&](RayPath& path) {
+    TraceBundle(root, SceneLight(rp), options, [&](RayPath& path) {
         v.push_back(static_cast<int>(path.end));
         for (const HitRecord& h : path.hits) v.insert(v.end(), {h.x, h.y, h.outV, h.outU});
         v.insert(v.end(), {path.last.X, path.last.Y, path.last.V, path.last.U});

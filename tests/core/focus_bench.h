@@ -27,7 +27,7 @@ inline PRayParm ParallelBundle(HReal x, HReal y, HReal angle, std::uint16_t coun
 }
 
 inline BundleFocus FocusOf(TLumoApp& root, const PRayParm& rp) {
-    return AnalyseFocus(TraceFocusRays(root, rp));
+    return AnalyseFocus(TraceFocusRays(root, SceneLight(rp)));
 }
 
 inline const ColorFocus* ColorOf(const BundleFocus& f, int color) {

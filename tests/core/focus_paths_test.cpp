@@ -51,25 +51,28 @@ protected:
 };
 
 TEST_F(FocusPathsTest, AnyNumberOfThreads) {
-    const BundleFocus one = AnalyseFocus(TraceFocusRays(root, rp, 1));
+    const BundleFocus one = AnalyseFocus(TraceFocusRays(root, SceneLight(rp), 1));
     ASSERT_TRUE(one.chromatic);
     ASSERT_TRUE(one.colors[0].focalLength);
-    for (int threads : {2, 8}) ExpectSame(AnalyseFocus(TraceFocusRays(root, rp, threads)), one);
+    for (int threads : {2, 8})
+        ExpectSame(AnalyseFocus(TraceFocusRays(root, SceneLight(rp), threads)), one);
 }
 
 TEST_F(FocusPathsTest, KeptPathsWithTheLaunchedBundle) {
     KeptBundle kept;
     BundleTraceOptions options;
     options.threads = 4;
-    TraceBundle(root, rp, options, [&kept](RayPath& path) {
+    TraceBundle(root, SceneLight(rp), options, [&kept](RayPath& path) {
         kept.Add(path);
         return true;
     });
     std::vector<FocusRay> rays;
-    for (std::size_t i = 0; i < kept.RayCount(); ++i) rays.push_back(FocusRayOf(kept.Path(i), rp));
+    const SceneLight launched(rp);
+    for (std::size_t i = 0; i < kept.RayCount(); ++i)
+        rays.push_back(FocusRayOf(kept.Path(i), launched));
     const BundleFocus fromKept = AnalyseFocus(rays);
     EXPECT_TRUE(fromKept.parallel);
-    ExpectSame(fromKept, AnalyseFocus(TraceFocusRays(root, rp)));
+    ExpectSame(fromKept, AnalyseFocus(TraceFocusRays(root, SceneLight(rp))));
 }
 
 }  // namespace

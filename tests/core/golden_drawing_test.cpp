@@ -68,7 +68,7 @@ TEST_P(ExampleDrawingTest, LaunchDrawsAsRecorded) {
     ASSERT_GT(root->GetCount(), 0);
     PRayParm rp = StartRayParm();
     ASSERT_TRUE(LoadRayFile(kExamples + "/" + GetParam() + ".RAY", rp));
-    ASSERT_TRUE(StartRay(*root, rp));
+    ASSERT_TRUE(StartRay(*root, SceneLight(rp)));
     CompareWithFixture(GetParam(), DrawingText(surface));
 }
 
@@ -86,7 +86,7 @@ TEST_P(ExampleDrawingTest, ViewBackAtOneDrawsAsRecorded) {
     ASSERT_GT(root->GetCount(), 0);
     PRayParm rp = StartRayParm();
     ASSERT_TRUE(LoadRayFile(kExamples + "/" + GetParam() + ".RAY", rp));
-    ASSERT_TRUE(StartRay(*root, rp));
+    ASSERT_TRUE(StartRay(*root, SceneLight(rp)));
     CompareWithFixture(GetParam(), DrawingText(surface));
 }
 
@@ -101,7 +101,7 @@ TEST_P(RandomSceneDrawingTest, LaunchDrawsAsRecorded) {
     RecordingSurface surface;
     const auto root = random_scene::Scene(&surface, 7);
     const PRayParm rp = random_scene::Bundle();
-    ASSERT_TRUE(StartRay(*root, rp, nullptr, GetParam()));
+    ASSERT_TRUE(StartRay(*root, SceneLight(rp), nullptr, GetParam()));
     // The scene is there to reach every way a ray ends; a fixture without them pins too little.
     int limit = 0, stopped = 0;
     struct Ends : BundleObserver {
@@ -114,7 +114,7 @@ TEST_P(RandomSceneDrawingTest, LaunchDrawsAsRecorded) {
     } ends;
     ends.limit = &limit, ends.stopped = &stopped;
     RecordingSurface again;
-    SceneRenderer(*root, again, again.View()).Launch(rp, &ends);
+    SceneRenderer(*root, again, again.View()).Launch(SceneLight(rp), &ends);
     EXPECT_GT(limit, 0);
     EXPECT_GT(stopped, 0);
     CompareWithFixture("random_scene", DrawingText(surface));
@@ -140,7 +140,7 @@ struct PathText : BundleObserver {
 TEST(RandomScenePathTest, PathsAreAsRecorded) {
     const auto root = random_scene::Scene(nullptr, 7);
     PathText paths;
-    ASSERT_TRUE(StartRay(*root, random_scene::Bundle(), &paths));
+    ASSERT_TRUE(StartRay(*root, SceneLight(random_scene::Bundle()), &paths));
     CompareWithFixture("random_scene_paths", paths.text);
 }
 

@@ -100,7 +100,7 @@ TEST(HitAnglesTest, LawsOnATracedScene) {
     const auto root = random_scene::Scene(nullptr, 7);
     int refracted = 0, reflected = 0, total = 0, outOfGlass = 0;
     BundleTraceOptions options;
-    ASSERT_TRUE(TraceBundle(*root, random_scene::Bundle(), options, [&](RayPath& p) {
+    ASSERT_TRUE(TraceBundle(*root, SceneLight(random_scene::Bundle()), options, [&](RayPath& p) {
         for (const HitRecord& h : p.hits) {
             const HitAngles a = AnglesOf(h);
             if (h.event == HitEvent::Absorbed) {

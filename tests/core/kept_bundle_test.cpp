@@ -107,7 +107,7 @@ void Fill(KeptBundle& kept, const Bundle& b, const FillCase& c, std::vector<cons
     std::vector<const RayPath*> traced;
     for (std::size_t k = 0; k < b.paths.size(); ++k)
         if (c.skipEvery == 0 || k % static_cast<std::size_t>(c.skipEvery) != 3) traced.push_back(&b.paths[k]);
-    KeptBundle::Filler filler(kept, b.rp);
+    KeptBundle::Filler filler(kept, SceneLight(b.rp));
     std::vector<std::thread> threads;
     for (int t = 0; t < c.threads; ++t)
         threads.emplace_back([&, t] {

@@ -40,7 +40,7 @@ TEST_P(KeptRayTraceTest, TracedAgainOnlyWhereStillTheKeptRay) {
     KeptBundle kept;
     BundleTraceOptions options;
     options.threads = 2;
-    ASSERT_TRUE(TraceBundle(*root, rp, options, [&](RayPath& p) {
+    ASSERT_TRUE(TraceBundle(*root, SceneLight(rp), options, [&](RayPath& p) {
         kept.Add(p);
         return true;
     }));
@@ -48,7 +48,7 @@ TEST_P(KeptRayTraceTest, TracedAgainOnlyWhereStillTheKeptRay) {
     int again = 0, refused = 0;
     for (std::size_t i = 0; i < kept.RayCount(); ++i) {
         const RayPath was = kept.Path(i);
-        const std::optional<RayPath> path = TraceKeptRay(*root, rp, kept, i);
+        const std::optional<RayPath> path = TraceKeptRay(*root, SceneLight(rp), kept, i);
         if (path) {
             ++again;
             ASSERT_TRUE(SamePoints(*path, was)) << i;
@@ -61,7 +61,7 @@ TEST_P(KeptRayTraceTest, TracedAgainOnlyWhereStillTheKeptRay) {
         }
     }
     // Past the last ray there is nothing to trace.
-    EXPECT_FALSE(TraceKeptRay(*root, rp, kept, kept.RayCount()));
+    EXPECT_FALSE(TraceKeptRay(*root, SceneLight(rp), kept, kept.RayCount()));
     EXPECT_EQ(refused > 0, c.refusesSome);
     EXPECT_GT(again + refused, 0);
 }

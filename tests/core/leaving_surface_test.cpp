@@ -32,7 +32,7 @@ protected:
         PRayParm rp;
         rp.KolvoRays = 0, rp.XBegRay = -100, rp.YBegRay = y, rp.AlRay = 0, rp.ColMas[1] = 1;
         surface.primitives.clear();
-        StartRay(root, rp);
+        StartRay(root, SceneLight(rp));
         return surface.LinesWithColor(col_1).size();
     }
     RecordingSurface surface;
@@ -114,7 +114,7 @@ TEST(LeavingFarFromTheOrigin, RaysTraceAsAtTheOrigin) {
         rp.KolvoRays = 200, rp.XBegRay = far - 300, rp.YBegRay = -far / 3 + 10, rp.StepY = 1;
         rp.ColMas[1] = rp.ColMas[7] = 1;
         std::vector<RayPath> out;
-        EXPECT_TRUE(TraceBundle(root, rp, BundleTraceOptions{}, [&](RayPath& p) {
+        EXPECT_TRUE(TraceBundle(root, SceneLight(rp), BundleTraceOptions{}, [&](RayPath& p) {
             out.push_back(std::move(p));
             return true;
         }));

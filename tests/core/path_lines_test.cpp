@@ -58,7 +58,7 @@ TEST_P(PathLinesTest, MadeWhileTracingAreTheCallsOfDrawPath) {
     BundleTraceOptions options;
     options.threads = 4;
     options.prepare = [&](RayPath& path) { MakePathLines(*root, view, path, path.lines); };
-    TraceBundle(*root, random_scene::Bundle(120), options, [&](RayPath& path) {
+    TraceBundle(*root, SceneLight(random_scene::Bundle(120)), options, [&](RayPath& path) {
         paths.push_back(path);
         return true;
     });
@@ -92,15 +92,16 @@ TEST(TraceAndDrawBundleTest, DrawsWhatDrawPathDraws) {
     const PRayParm rp = random_scene::Bundle(90);
     int taken = 0;
     direct.H_GetDC();
-    TraceBundle(*a, rp, BundleTraceOptions{}, [&](RayPath& path) {
+    TraceBundle(*a, SceneLight(rp), BundleTraceOptions{}, [&](RayPath& path) {
         DrawPath(*a, direct.view, direct, path);
         return true;
     });
     direct.H_ReleaseDC();
     drawn.H_GetDC();
-    EXPECT_TRUE(TraceAndDrawBundle(*b, drawn.view, drawn, rp, 3, [&](RayPath&) { return ++taken > 0; }));
+    EXPECT_TRUE(TraceAndDrawBundle(*b, drawn.view, drawn, SceneLight(rp), 3,
+                                   [&](RayPath&) { return ++taken > 0; }));
     drawn.H_ReleaseDC();
-    EXPECT_EQ(taken, BundleRayCount(rp));
+    EXPECT_EQ(taken, SceneLight(rp).RayCount());
     EXPECT_TRUE(Bytes(drawn) == Bytes(direct));
 }
 

@@ -63,7 +63,7 @@ TEST_F(BundleTest, StartValuesInAnEmptyScene) {
     EXPECT_EQ(rp.ColMas[1], 1);
     for (int k = 2; k <= 7; ++k) EXPECT_EQ(rp.ColMas[k], 0);
     EXPECT_EQ(RP.KolvoRays, 2);
-    ASSERT_TRUE(StartRay(root, rp, &log));
+    ASSERT_TRUE(StartRay(root, SceneLight(rp), &log));
     const auto lines = RayLines();
     ASSERT_EQ(lines.size(), 3u);
     for (const auto& l : lines) {
@@ -91,18 +91,18 @@ TEST_F(BundleTest, RayCountsAndColours) {
         rp.ColMas[1] = 1;
         rp.ColMas[3] = 1;
         log.rays.clear();
-        StartRay(root, rp, &log);
+        StartRay(root, SceneLight(rp), &log);
         ASSERT_EQ(log.rays.size(), static_cast<std::size_t>(2 * c.rays)) << c.count;
-        EXPECT_EQ(BundleRayCount(rp), 2 * c.rays) << c.count;
+        EXPECT_EQ(SceneLight(rp).RayCount(), 2 * c.rays) << c.count;
         EXPECT_EQ(log.rays[0].index, -(c.rays / 2));
         EXPECT_EQ(log.rays[0].color, 1);
         EXPECT_EQ(log.rays[1].color, 3) << "by index first, colour second";
         EXPECT_EQ(log.rays[1].index, log.rays[0].index);
     }
     rp.ColMas = PColMas{};
-    EXPECT_EQ(BundleRayCount(rp), 0);
+    EXPECT_EQ(SceneLight(rp).RayCount(), 0);
     surface.primitives.clear();
-    StartRay(root, rp);
+    StartRay(root, SceneLight(rp));
     EXPECT_TRUE(RayLines().empty());
 }
 
@@ -110,7 +110,7 @@ TEST_F(BundleTest, StepsSpreadTheBundle) {
     rp.KolvoRays = 2;
     rp.XBegRay = 10, rp.YBegRay = 20, rp.AlRay = 0;
     rp.StepX = 1, rp.StepY = 5, rp.StepAl = 90;
-    StartRay(root, rp, &log);
+    StartRay(root, SceneLight(rp), &log);
     ASSERT_EQ(log.rays.size(), 3u);
     EXPECT_EQ(log.rays[0].last.X, 9);
     EXPECT_EQ(log.rays[0].last.Y, 15);
@@ -122,7 +122,7 @@ TEST_F(BundleTest, ThroughALensAndOutWith640) {
     root.Insert(std::make_unique<TLens>(&root, StartLens(), PCoord{300, 150, 0}));
     rp.KolvoRays = 0;
     rp.XBegRay = 100, rp.YBegRay = 180, rp.AlRay = 0;
-    StartRay(root, rp, &log);
+    StartRay(root, SceneLight(rp), &log);
     ASSERT_EQ(log.rays.size(), 1u);
     const auto& r = log.rays[0];
     EXPECT_EQ(r.end, RayEnd::Free);
@@ -142,7 +142,7 @@ TEST_F(BundleTest, RayEndingOnALensEdge) {
     root.Insert(std::make_unique<TLens>(&root, StartLens(), PCoord{300, 150, 0}));
     rp.KolvoRays = 0;
     rp.XBegRay = 328, rp.YBegRay = 0, rp.AlRay = 90;  // straight down onto the upper edge
-    StartRay(root, rp, &log);
+    StartRay(root, SceneLight(rp), &log);
     ASSERT_EQ(log.rays.size(), 1u);
     EXPECT_EQ(log.rays[0].end, RayEnd::Stopped);
     ASSERT_EQ(log.rays[0].hits.size(), 1u);
@@ -154,7 +154,7 @@ TEST_F(BundleTest, ColoursPartInGlass) {
     rp.KolvoRays = 0;
     rp.XBegRay = 100, rp.YBegRay = 100, rp.AlRay = 10;
     rp.ColMas[7] = 1;
-    StartRay(root, rp, &log);
+    StartRay(root, SceneLight(rp), &log);
     ASSERT_EQ(log.rays.size(), 2u);
     const HReal red = GetAngle(0, 0, log.rays[0].last.V, log.rays[0].last.U);
     const HReal violet = GetAngle(0, 0, log.rays[1].last.V, log.rays[1].last.U);
@@ -171,12 +171,12 @@ TEST_F(BundleTest, TrappedRayEndsByThePassLimitWithoutAFinalSegment) {
     rp.KolvoRays = 0;
     rp.XBegRay = 0, rp.YBegRay = 130, rp.AlRay = 0;
     // Refracting entry is impossible with mirrors all round: the ray bounces off the outside.
-    StartRay(root, rp, &log);
+    StartRay(root, SceneLight(rp), &log);
     EXPECT_EQ(log.rays[0].end, RayEnd::Free);
 
     log.rays.clear();
     rp.XBegRay = 150, rp.YBegRay = 130, rp.AlRay = 20;  // starts inside the mirror box
-    StartRay(root, rp, &log);
+    StartRay(root, SceneLight(rp), &log);
     ASSERT_EQ(log.rays.size(), 1u);
     EXPECT_EQ(log.rays[0].end, RayEnd::Limit);
     EXPECT_EQ(log.rays[0].passes, MaxKolvo);
@@ -185,13 +185,13 @@ TEST_F(BundleTest, TrappedRayEndsByThePassLimitWithoutAFinalSegment) {
 TEST_F(BundleTest, ObserverCanStopTheBundle) {
     rp.KolvoRays = 10;
     log.stopAfter = 4;
-    EXPECT_FALSE(StartRay(root, rp, &log));
+    EXPECT_FALSE(StartRay(root, SceneLight(rp), &log));
     EXPECT_EQ(log.rays.size(), 4u);
 }
 
 TEST_F(BundleTest, TraceRedrawsTheSceneFirstInOneContext) {
     root.Insert(std::make_unique<TLens>(&root, StartLens(), PCoord{300, 150, 0}));
-    StartRay(root, rp);
+    StartRay(root, SceneLight(rp));
     ASSERT_GE(surface.primitives.size(), 4u);
     for (int i = 0; i < 4; ++i) {
         EXPECT_EQ(surface.primitives[i].pen.Color, col_Elem);
@@ -225,7 +225,7 @@ struct PathLog : BundleObserver {
 void Launch(TLumoApp& root, const PRayParm& rp, PathLog& log, bool shortcuts) {
     BundleTraceOptions options;
     options.shortcuts = shortcuts;
-    TraceBundle(root, rp, options, [&](RayPath& path) {
+    TraceBundle(root, SceneLight(rp), options, [&](RayPath& path) {
         DrawPath(root, root.WinMain->View(), *root.WinMain, path);
         log.RayStarted(path.index, path.color, path.start);
         for (const HitRecord& h : path.hits) log.SurfaceHit(h.x, h.y);

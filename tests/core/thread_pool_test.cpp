@@ -32,7 +32,7 @@ std::vector<unsigned char> Fingerprint(TLumoApp& root, const PRayParm& rp, int t
     BundleTraceOptions options;
     options.threads = threads;
     int count = 0;
-    const bool all = TraceBundle(root, rp, options, [&](RayPath& p) {
+    const bool all = TraceBundle(root, SceneLight(rp), options, [&](RayPath& p) {
         out.push_back(static_cast<unsigned char>(p.color));
         out.push_back(static_cast<unsigned char>(p.end));
         put(p.start.X), put(p.start.Y), put(p.last.X), put(p.last.Y);
@@ -80,7 +80,7 @@ TEST_F(PooledBundleTest, ABundleTracedWhileAnotherHoldsTheThreads) {
     BundleTraceOptions options;
     options.threads = 4;
     int taken = 0;
-    EXPECT_TRUE(TraceBundle(*root_, rp_, options, [&](RayPath&) {
+    EXPECT_TRUE(TraceBundle(*root_, SceneLight(rp_), options, [&](RayPath&) {
         if (taken++ == 0) inner = Fingerprint(*copy, rp_, 4);
         return true;
     }));
@@ -107,7 +107,7 @@ TEST_F(PooledBundleTest, ATakerThatThrowsGivesTheThreadsBack) {
     BundleTraceOptions options;
     options.threads = 6;
     int taken = 0;
-    EXPECT_THROW(TraceBundle(*root_, rp_, options,
+    EXPECT_THROW(TraceBundle(*root_, SceneLight(rp_), options,
                              [&](RayPath&) -> bool {
                                  if (++taken == 50) throw std::runtime_error("taker");
                                  return true;

@@ -40,7 +40,11 @@ QImage Blank(int width, int height) {
 struct Launch : BundleObserver {
     Launch(KeptBundle& kept, const PRayParm& rp, PainterSurface& surface, QImage& second, int after,
            int stop)
-        : filler(kept, rp), surface(surface), second(second), after(after), stop(stop) {}
+        : filler(kept, SceneLight(rp)),
+          surface(surface),
+          second(second),
+          after(after),
+          stop(stop) {}
     bool FollowsRays() const override { return false; }
     void Traced(const RayPath& path) const override { filler.Put(path); }
     void PathTraced(RayPath& path) override { filler.Taken(path); }
@@ -67,7 +71,7 @@ TEST_P(CutLinesTest, DrawsAsLineByLine) {
     root->Draw();
     {
         Launch launch(kept, rp, surface, second, c.changeAfter, c.stopAfter);
-        ASSERT_EQ(StartRay(*root, rp, &launch, c.threads), c.stopAfter < 0);
+        ASSERT_EQ(StartRay(*root, SceneLight(rp), &launch, c.threads), c.stopAfter < 0);
     }
     surface.H_ReleaseDC();
     surface.SetDevice(nullptr);
@@ -80,7 +84,7 @@ TEST_P(CutLinesTest, DrawsAsLineByLine) {
     onPlain.DrawElements();
     int done = 0;
     BundleTraceOptions one;
-    TraceBundle(*root, rp, one, [&](RayPath& path) {
+    TraceBundle(*root, SceneLight(rp), one, [&](RayPath& path) {
         onPlain.DrawPath(path);
         if (++done == c.changeAfter) plain.SetDevice(&wantSecond);
         return done != c.stopAfter;

@@ -199,7 +199,7 @@ void AppendRayJson(const TLumoApp& App, const RayPath& path, bool hits, std::str
     out += '}';
 }
 
-bool WriteBundleJson(TLumoApp& App, const PRayParm& rp, const ReportOptions& options,
+bool WriteBundleJson(TLumoApp& App, const SceneLight& light, const ReportOptions& options,
                      const std::function<bool(std::string_view)>& put) {
     std::string head = "{\"components\":[";
     for (int i = 0; i < App.GetCount(); ++i) {
@@ -226,7 +226,7 @@ bool WriteBundleJson(TLumoApp& App, const PRayParm& rp, const ReportOptions& opt
     bool first = true;
     // Pieces of some tens of kilobytes: few writes, little memory.
     std::string piece;
-    const bool all = TraceBundle(App, rp, trace, [&](RayPath& path) {
+    const bool all = TraceBundle(App, light, trace, [&](RayPath& path) {
         if (!first) piece += ',';
         first = false;
         piece += path.text;
@@ -239,7 +239,7 @@ bool WriteBundleJson(TLumoApp& App, const PRayParm& rp, const ReportOptions& opt
     return all && put(piece);
 }
 
-BundleStats MeasureBundle(TLumoApp& App, const PRayParm& rp, int threads) {
+BundleStats MeasureBundle(TLumoApp& App, const SceneLight& light, int threads) {
     SegmentCounter counter;
     const ViewTransform view;
     BundleTraceOptions trace;
@@ -247,7 +247,7 @@ BundleStats MeasureBundle(TLumoApp& App, const PRayParm& rp, int threads) {
     BundleTraceTotals totals;
     const auto t0 = std::chrono::steady_clock::now();
     TraceBundle(
-        App, rp, trace,
+        App, light, trace,
         [&](RayPath& path) {
             DrawPath(App, view, counter, path);
             return true;

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "foundation/records.h"
+#include "scene/scene_light.h"
 #include "trace/ray_path.h"
 
 class TLumoApp;
@@ -19,7 +20,7 @@ struct ReportOptions {
 // {"components":[...],"rays":[...]}, every real with 21 significant digits, rays in drawing
 // order; each ray's text is made on the thread that traced it and handed to `put` in order.
 // False when `put` refused a piece (the rest is not traced).
-bool WriteBundleJson(TLumoApp& App, const PRayParm& rp, const ReportOptions& options,
+bool WriteBundleJson(TLumoApp& App, const SceneLight& light, const ReportOptions& options,
                      const std::function<bool(std::string_view)>& put);
 
 // One ray of the JSON (without a separating comma).
@@ -33,8 +34,8 @@ struct BundleStats {
     double seconds = 0;      // wall time of the tracing alone
 };
 
-// Traces the bundle without drawing and without keeping points.
-BundleStats MeasureBundle(TLumoApp& App, const PRayParm& rp, int threads = 0);
+// Traces the light without drawing and without keeping points.
+BundleStats MeasureBundle(TLumoApp& App, const SceneLight& light, int threads = 0);
 std::string StatsJson(const BundleStats& stats);
 
 // A real as JSON: 21 significant digits, trailing zeros kept, the same in every locale; null

@@ -16,6 +16,7 @@
 #include "persistence/text_file.h"
 #include "picture.h"
 #include "same_file.h"
+#include "scene/scene_light.h"
 #include "scene/scene_load.h"
 #include "scene/scene_root.h"
 #include "trace/focus_rays.h"
@@ -88,7 +89,7 @@ struct Output {
 
 // The JSON and the pictures. Every output is begun before the trace, so that a target that
 // cannot be written is told at once, and committed only when all of them have been written.
-bool WriteOutputs(TLumoApp& App, const PRayParm& rp, const TraceOptions& o) {
+bool WriteOutputs(TLumoApp& App, const SceneLight& light, const TraceOptions& o) {
     std::vector<Output> outputs;
     if (o.WantsJson()) outputs.push_back({std::make_unique<OutputFile>(o.JsonTarget()), {}});
     if (!o.png.empty())
@@ -105,16 +106,16 @@ bool WriteOutputs(TLumoApp& App, const PRayParm& rp, const TraceOptions& o) {
     for (const Output& out : outputs) {
         if (!out.picture) {
             if (o.focus) {
-                out.file->Put(FocusJson(AnalyseFocus(TraceFocusRays(App, rp, o.threads))));
+                out.file->Put(FocusJson(AnalyseFocus(TraceFocusRays(App, light, o.threads))));
             } else {
                 ReportOptions report;
                 report.threads = o.threads;
                 report.hits = o.hits;
                 // A failed write is remembered by the file and told when it is finished.
-                WriteBundleJson(App, rp, report,
+                WriteBundleJson(App, light, report,
                                 [&out](std::string_view piece) { return out.file->Put(piece); });
             }
-        } else if (!WritePicture(App, rp, *out.picture, o.width, o.height, *out.file, error) &&
+        } else if (!WritePicture(App, light, *out.picture, o.width, o.height, *out.file, error) &&
                    !out.file->Failed()) {
             return fail();
         }
@@ -192,8 +193,11 @@ int RunTraceTool(const std::vector<std::string>& args) {
         return kExitUsage;
     }
 
+    // The bundle and every source of the scheme, as "Запуск луча" traces them.
+    const SceneLight light(rp, *App);
     if (o.stats)
-        return WriteWhole("-", StatsJson(MeasureBundle(*App, rp, o.threads))) ? kExitOk : kExitFile;
+        return WriteWhole("-", StatsJson(MeasureBundle(*App, light, o.threads))) ? kExitOk
+                                                                                 : kExitFile;
 
-    return WriteOutputs(*App, rp, o) ? kExitOk : kExitFile;
+    return WriteOutputs(*App, light, o) ? kExitOk : kExitFile;
 }

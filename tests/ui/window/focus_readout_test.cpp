@@ -100,7 +100,9 @@ void FocusReadoutTest::numbersOfTheKeptBundle() {
 
     const KeptBundle& kept = win_->Launcher().LastBundle();
     std::vector<FocusRay> rays;
-    for (std::size_t i = 0; i < kept.RayCount(); ++i) rays.push_back(FocusRayOf(kept.Path(i), RP));
+    const SceneLight launched(RP);
+    for (std::size_t i = 0; i < kept.RayCount(); ++i)
+        rays.push_back(FocusRayOf(kept.Path(i), launched));
     const BundleFocus expected = AnalyseFocus(rays);
     QCOMPARE(shown.parallel, expected.parallel);
     QCOMPARE(shown.colors.size(), expected.colors.size());

@@ -33,7 +33,7 @@ PRayParm Bundle() {
 bool KeptAsTracedNow(TWin& win) {
     std::vector<RayPath> fresh;
     BundleTraceOptions options;
-    TraceBundle(win.Scene(), RP, options, [&](RayPath& p) {
+    TraceBundle(win.Scene(), SceneLight(RP), options, [&](RayPath& p) {
         fresh.push_back(std::move(p));
         return true;
     });
