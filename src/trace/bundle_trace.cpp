@@ -144,9 +144,8 @@ struct alignas(64) TracerContext {
 class ParallelTrace {
 public:
     // The rays the threads may trace ahead of the one handed over: their paths are what the
-    // bundle holds in memory, and what the first bundle of a process writes afresh, page by
-    // page, before its threads can go on.
-    static constexpr std::int64_t kRaysAhead = 4096;
+    // bundle holds in memory.
+    static constexpr std::int64_t kRaysAhead = 16384;
     // Run indices: a bundle has at most 65,535 rays of 7 colours.
     using Run = std::int32_t;
 
