@@ -5,6 +5,13 @@
 
 #include "foundation/geometry.h"
 
+namespace {
+
+// Inline, unlike fmax; a NaN makes the size NaN, and then no start counts as on the surface.
+HReal Larger(HReal a, HReal b) { return a > b || a != a ? a : b; }
+
+}  // namespace
+
 TCircle::TCircle(PLumo cMaster, PTypeElement cTypeElement, HReal cRad, HReal cAlBeg, HReal cAlEnd,
                  HReal cXc, HReal cYc)
     : TElement(cMaster, cTypeElement, det_Circle),
@@ -14,7 +21,8 @@ TCircle::TCircle(PLumo cMaster, PTypeElement cTypeElement, HReal cRad, HReal cAl
       Xc(cXc),
       Yc(cYc),
       range_(AlBeg, AlEnd),
-      arcSize_(Larger(Larger(std::fabs(Xc), std::fabs(Yc)), Radius)) {
+      arcSize_(Larger(Larger(std::fabs(Xc), std::fabs(Yc)), Radius)),
+      asArc_(Radius > 0) {
     BoxBuilder box;
     box.TakeArc(Xc, Yc, std::fabs(Radius), std::min(AlBeg, AlEnd), std::max(AlBeg, AlEnd));
     SetBound(box);
@@ -39,6 +47,7 @@ bool TCircle::TooFlatToResolve(HReal radius, HReal halfChord) {
 
 void TCircle::TraceAsChord(HReal x0, HReal y0, HReal x1, HReal y1) {
     chord_ = std::make_unique<TLine>(Master, x0, y0, x1 - x0, y1 - y0, TypeElement);
+    asArc_ = false;
     BoxBuilder box;
     box.Take(std::min(x0, x1), std::min(y0, y1), std::max(x0, x1), std::max(y0, y1));
     SetBound(box);
@@ -70,15 +79,14 @@ inline bool TCircle::StartsOnCircle(const PVec& Vec, HReal c, HReal placed) cons
 }
 
 bool TCircle::Intersection(const PVec& Vec, HReal& cX, HReal& cY, TraceContext& ctx) {
-    if (chord_) {
-        // Straight, the chord just left is not met again (see TLine).
-        if (ctx.justLeft != this) return chord_->Intersection(Vec, cX, cY, ctx);
+    if (!asArc_) {
+        // Straight, the chord just left is not met again (see TLine). An arc of radius 0 has
+        // no normal to refract or reflect about.
+        if (chord_ && ctx.justLeft != this) return chord_->Intersection(Vec, cX, cY, ctx);
         ++ctx.surfaceTests;
         return false;
     }
     ++ctx.surfaceTests;
-    // An arc of radius 0 has no normal to refract or reflect about.
-    if (!(Radius > 0)) return false;
     if (!HasKnownType() && !ctx.Probing()) return false;
     const HReal dx = Vec.X - Xc;
     const HReal dy = Vec.Y - Yc;

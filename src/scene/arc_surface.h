@@ -42,4 +42,5 @@ private:
     ArcRange range_;                // fixed with the arc
     HReal arcSize_;                 // the largest of |Xc|, |Yc| and the radius
     std::unique_ptr<TLine> chord_;  // what is traced and drawn, for an arc too flat to resolve
+    bool asArc_;                    // traced by the arc test: a radius above 0 and no chord
 };

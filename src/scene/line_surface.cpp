@@ -5,6 +5,13 @@
 
 #include "foundation/geometry.h"
 
+namespace {
+
+// Inline, unlike fmax; a NaN makes the size NaN, and then no start counts as on the surface.
+HReal Larger(HReal a, HReal b) { return a > b || a != a ? a : b; }
+
+}  // namespace
+
 TLine::TLine(PLumo cMaster, HReal cXb, HReal cYb, HReal cVb, HReal cUb, PTypeElement TypeEl)
     : TElement(cMaster, TypeEl, det_Line) {
     Posi.X = cXb;

@@ -12,10 +12,6 @@ TElement::TElement(PLumo cMaster, PTypeElement cTypeElement, PDeter cDeter)
 
 TElement::~TElement() = default;
 
-HReal TElement::PlacementSize() const {
-    return Master ? Larger(std::fabs(Master->Coord.X), std::fabs(Master->Coord.Y)) : 0;
-}
-
 bool TElement::Intersection(const PVec& Vec, HReal& cX, HReal& cY, int&) {
     TraceContext ctx;
     return Intersection(Vec, cX, cY, ctx);

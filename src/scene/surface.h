@@ -2,6 +2,8 @@
 // One optical surface: it refracts (Snell's law in vector form), reflects or stops a ray.
 // Its shape comes from the straight and arc surfaces.
 
+#include <cmath>
+
 #include "scene/bounding_box.h"
 #include "scene/scene_object.h"
 #include "scene/trace_context.h"
@@ -42,11 +44,13 @@ protected:
     // How far off a surface (relative to the coordinates' size) rounding alone can put a point
     // worked out to lie on it: ten million times the long double rounding of a coordinate.
     static constexpr HReal kRoundingReach = 1e-12L;
-    // Inline, unlike fmax; a NaN makes the size NaN, and then no start counts as on a surface.
-    static HReal Larger(HReal a, HReal b) { return a > b || a != a ? a : b; }
     // The larger coordinate of where the component lies. A ray that comes back to it from the
-    // scene was moved out of its frame and into it again, rounded at that size.
-    HReal PlacementSize() const;
+    // scene was moved out of its frame and into it again, rounded at that size. A NaN stays.
+    HReal PlacementSize() const {
+        if (!Master) return 0;
+        const HReal x = std::fabs(Master->Coord.X), y = std::fabs(Master->Coord.Y);
+        return x > y || x != x ? x : y;
+    }
 
 private:
     bool hasBox_ = false;
