@@ -77,8 +77,17 @@ WindowCommandLine ParseWindowCommandLine(const QStringList& arguments,
         line.language = code;
     }
     if (platformOptionsTaken && !parser.unknownOptionNames().isEmpty()) {
-        line.error = Tr(QT_TRANSLATE_NOOP("CommandLine", "неизвестный параметр %1"))
-                         .arg(parser.unknownOptionNames().first());
+        // Told as it was typed, with its dashes.
+        const QString name = parser.unknownOptionNames().first();
+        QString typed = name;
+        for (const QString& a : arguments.mid(1)) {
+            const QString bare = a.mid(a.startsWith(QLatin1String("--")) ? 2 : 1);
+            if (a.startsWith(QLatin1Char('-')) && bare.section(QLatin1Char('='), 0, 0) == name) {
+                typed = a.section(QLatin1Char('='), 0, 0);
+                break;
+            }
+        }
+        line.error = Tr(QT_TRANSLATE_NOOP("CommandLine", "неизвестный параметр %1")).arg(typed);
     }
     return line;
 }

@@ -58,9 +58,12 @@ QTextBrowser* ShowManual(QWidget* parent, const QString& page) {
         browser->setWindowFlag(Qt::Window);
         browser->setOpenExternalLinks(true);
         browser->resize(900, 700);
+        // The page's own title names it ("Руководство Lumo"); a page without one is still
+        // the manual.
         QObject::connect(browser, &QTextBrowser::sourceChanged, browser, [browser] {
-            browser->setWindowTitle(Tr(QT_TRANSLATE_NOOP("HelpMenu", "Руководство")) +
-                                    QStringLiteral(" — ") + browser->documentTitle());
+            const QString title = browser->documentTitle();
+            browser->setWindowTitle(
+                title.isEmpty() ? Tr(QT_TRANSLATE_NOOP("HelpMenu", "Руководство")) : title);
         });
     }
     browser->setSource(QUrl::fromLocalFile(page));

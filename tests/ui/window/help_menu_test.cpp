@@ -53,7 +53,7 @@ private slots:
         QVERIFY(browser->isWindow());
         QVERIFY(browser->isVisible());
         QCOMPARE(browser->documentTitle(), QStringLiteral("Руководство Lumo"));
-        QVERIFY(browser->windowTitle().endsWith(QStringLiteral("Руководство Lumo")));
+        QCOMPARE(browser->windowTitle(), QStringLiteral("Руководство Lumo"));
         QVERIFY(browser->toPlainText().contains(QStringLiteral("дальше")));
         // Asked again, the same window shows the page.
         QCOMPARE(ShowManual(win.get(), page), browser);

@@ -125,7 +125,7 @@ private slots:
             << "";
         QTest::newRow("an unknown option after it")
             << QStringList{lumo, "--fast", "a.lum"} << true << false << false << "en"
-            << "fast";
+            << "--fast";
         QTest::newRow("a file that looks like an option, after --")
             << QStringList{lumo, "--", "-a.lum"} << true << false << false << "en"
             << "";
