@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "scene/group.h"
+#include "scene/scene_document.h"
 
 namespace {
 
@@ -54,4 +55,21 @@ void PaintElementHighlight(QPainter& p, const TGroup& element, QRect canvas,
         p.drawRect(shown);
     }
     p.restore();
+}
+
+void ElementHighlight::Attach(const InstrumentContext& context) {
+    doc_ = &context.doc;
+    marksChanged_ = context.marksChanged;
+}
+
+void ElementHighlight::Mark(int index) {
+    if (index < 0 && marked_ < 0) return;
+    marked_ = index;
+    marksChanged_();
+}
+
+void ElementHighlight::PaintMarks(QPainter& p, const CanvasMapping& map) const {
+    const TLumoApp& root = doc_->Root();
+    if (marked_ < 0 || marked_ >= root.GetCount()) return;
+    PaintElementHighlight(p, *root.Component(marked_), map.canvas, map.toPixel);
 }

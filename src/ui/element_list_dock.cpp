@@ -88,7 +88,7 @@ void ElementListDock::Forget() {
 void ElementListDock::Chosen() {
     const int row = ChosenRow();
     chosen_ = model_->ComponentAt(row);
-    win_.HighlightElement(chosen_ ? row : -1);
+    win_.Highlight().Mark(chosen_ ? row : -1);
 }
 
 void ElementListDock::OpenPanel(int row) {

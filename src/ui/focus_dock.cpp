@@ -1,6 +1,9 @@
 #include "ui/focus_dock.h"
 
+#include <QAction>
 #include <QHeaderView>
+#include <QMainWindow>
+#include <QMenu>
 #include <QPainter>
 #include <QTreeWidget>
 #include <cmath>
@@ -8,7 +11,10 @@
 #include "foundation/glass_table.h"
 #include "trace/focus_rays.h"
 #include "ui/element_titles.h"
-#include "ui/main_window.h"
+#include "ui/floating_dock.h"
+#include "scene/scene_document.h"
+#include "scene/scene_light.h"
+#include "ui/launch_controller.h"
 
 namespace {
 
@@ -55,8 +61,8 @@ void Row(QTreeWidgetItem* parent, const QString& name, const QString& value) {
 
 }  // namespace
 
-FocusDock::FocusDock(TWin& win)
-    : QDockWidget(tr("Фокус пучка"), &win), win_(win), tree_(new QTreeWidget(this)) {
+FocusDock::FocusDock(QWidget* parent)
+    : QDockWidget(tr("Фокус пучка"), parent), tree_(new QTreeWidget(this)) {
     setObjectName(QStringLiteral("bundleFocus"));
     tree_->setColumnCount(2);
     tree_->setHeaderLabels({tr("Величина"), tr("Значение")});
@@ -66,9 +72,37 @@ FocusDock::FocusDock(TWin& win)
     Fill();
 }
 
+void FocusDock::Attach(const InstrumentContext& context) {
+    doc_ = &context.doc;
+    launcher_ = &context.launcher;
+    marksChanged_ = context.marksChanged;
+    context.window.addDockWidget(Qt::RightDockWidgetArea, this);
+    hide();
+    FloatOverRightEdge(*this, context.window, DockCorner::TopRight, 440, 420);
+    QAction* show = toggleViewAction();
+    // The menu item is the window's text.
+    show->setText(QCoreApplication::translate("TWin", "Фокус пучка"));
+    context.viewMenu.addAction(show);
+    connect(&context.launcher, &LaunchController::raysGone, this, [this] { Forget(); });
+    connect(&context.launcher, &LaunchController::raysTraced, this, [this] { ReadShown(); });
+    connect(show, &QAction::toggled, this, [this](bool open) {
+        if (open)
+            ReadShown();
+        else
+            Forget();
+        marksChanged_();
+    });
+}
+
+void FocusDock::ReadShown() {
+    if (!toggleViewAction()->isChecked() || !launcher_->RaysShown() || launcher_->Tracing()) return;
+    Read(launcher_->Launched());
+    marksChanged_();
+}
+
 void FocusDock::Read(const PRayParm& launched) {
-    const KeptBundle& bundle = win_.Launcher().LastBundle();
-    const SceneLight light(launched, win_.Scene());
+    const KeptBundle& bundle = launcher_->LastBundle();
+    const SceneLight light(launched, doc_->Root());
     std::vector<FocusRay> rays;
     rays.reserve(bundle.RayCount());
     for (std::size_t i = 0; i < bundle.RayCount(); ++i)
@@ -113,9 +147,10 @@ void FocusDock::Fill() {
     }
 }
 
-void FocusDock::PaintMarks(QPainter& p, QRect canvas,
-                           const std::function<QPointF(QPointF)>& toPixel) const {
+void FocusDock::PaintMarks(QPainter& p, const CanvasMapping& map) const {
     if (!readout_) return;
+    const QRect canvas = map.canvas;
+    const auto& toPixel = map.toPixel;
     const QRectF area = QRectF(canvas).adjusted(-kMarkHalf, -kMarkHalf, kMarkHalf, kMarkHalf);
     p.save();
     p.setRenderHint(QPainter::Antialiasing);

@@ -14,18 +14,27 @@
 #include <optional>
 
 #include "trace/focus_analysis.h"
+#include "ui/instrument.h"
 
 class QPainter;
 class QTreeWidget;
-class TWin;
+class LaunchController;
+class SceneDocument;
 
-class FocusDock : public QDockWidget {
+class FocusDock : public QDockWidget, public Instrument {
     Q_DECLARE_TR_FUNCTIONS(FocusDock)
 
 public:
-    explicit FocusDock(TWin& win);
+    explicit FocusDock(QWidget* parent = nullptr);
 
-    // The window's last bundle, launched as `launched`, is read out.
+    // Its item "Фокус пучка" in "Вид"; it reads the rays out when a launch ends or it opens.
+    void Attach(const InstrumentContext& context) override;
+    bool Marks() const override { return readout_.has_value(); }
+    void PaintMarks(QPainter& p, const CanvasMapping& map) const override;
+
+    // The last launch's rays are read out when the dock is open and they are on the canvas.
+    void ReadShown();
+    // The last launch's bundle, launched as `launched`, is read out.
     void Read(const PRayParm& launched);
     // Nothing is read out (the rays went from the canvas).
     void Forget();
@@ -33,14 +42,12 @@ public:
 
     QTreeWidget& Tree() const { return *tree_; }
 
-    // The foci marked over the canvas; `toPixel` turns a scene point into canvas pixels.
-    void PaintMarks(QPainter& p, QRect canvas,
-                    const std::function<QPointF(QPointF)>& toPixel) const;
-
 private:
     void Fill();
 
-    TWin& win_;
+    const SceneDocument* doc_ = nullptr;
+    const LaunchController* launcher_ = nullptr;
+    std::function<void()> marksChanged_;
     QTreeWidget* tree_;
     std::optional<BundleFocus> readout_;
 };

@@ -4,8 +4,10 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QMenuBar>
+#include <QPainter>
 #include <QTimer>
 #include <QUndoStack>
+#include <algorithm>
 
 #include "persistence/text_file.h"
 #include "render/scene_renderer.h"
@@ -19,6 +21,7 @@
 #include "ui/main_menu.h"
 #include "ui/message_boxes.h"
 #include "ui/ray_hits_dock.h"
+#include "ui/status_line.h"
 #include "ui/view_grid.h"
 
 namespace {
@@ -49,7 +52,7 @@ TWin::TWin(QWidget* parent)
 // The history goes first (it holds components taken out of the scheme), then the root: its
 // components draw through the canvas.
 TWin::~TWin() {
-    HighlightElement(-1);
+    highlight_->Mark(-1);
     elementList_->Forget();
     history_->clear();
     App = nullptr;
@@ -65,11 +68,47 @@ void TWin::CreateMenu() {
     }
     CreateEditMenu();
     CreateViewMenu();
-    CreateInspector();
-    CreateFocusReadout();
-    CreateRuler();
+    CreateInstruments();
     CreatePictureCommands();
     AddHelpMenu(this);
+}
+
+void TWin::CreateInstruments() {
+    rayInspector_ = new RayInspectorDock(this);
+    Attach(*rayInspector_);
+    // The component names of the list follow the scheme (a deletion renumbers them).
+    connect(this, &TWin::SceneChanged, rayInspector_, &RayInspectorDock::Follow);
+    focusDock_ = new FocusDock(this);
+    Attach(*focusDock_);
+    highlight_ = std::make_unique<ElementHighlight>();
+    Attach(*highlight_);
+    ruler_ = new RulerInstrument;
+    ruler_->setParent(this);
+    Attach(*ruler_);
+    connect(ruler_, &RulerInstrument::switched, this, [this] {
+        // A drag whose release a menu took must not go on under the other meaning.
+        AbandonDrag();
+        if (status_) status_->Refresh();
+    });
+}
+
+void TWin::Attach(Instrument& instrument) {
+    instrument.Attach(InstrumentContext{*this, *ViewMenu(), *doc_, *launcher_, *canvas_,
+                                        [this] { ShowOverlays(); }});
+    instruments_.push_back(&instrument);
+}
+
+void TWin::ShowOverlays() {
+    if (std::none_of(instruments_.begin(), instruments_.end(),
+                     [](const Instrument* i) { return i->Marks(); })) {
+        canvas_->SetOverlay(nullptr);
+        return;
+    }
+    canvas_->SetOverlay([this](QPainter& p) {
+        const CanvasMapping map{canvas_->rect(),
+                                [this](QPointF scene) { return PixelPoint(scene); }};
+        for (const Instrument* instrument : instruments_) instrument->PaintMarks(p, map);
+    });
 }
 
 QAction* TWin::Command(int number) const {

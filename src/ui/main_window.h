@@ -17,12 +17,14 @@
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "foundation/records.h"
 #include "render/picture_writer.h"
 #include "ui/canvas.h"
+#include "ui/element_highlight.h"
 #include "ui/launch_controller.h"
-#include "ui/ruler_tool.h"
+#include "ui/ruler_instrument.h"
 #include "ui/scene_steps.h"
 
 class ElementListDock;
@@ -92,11 +94,7 @@ public:
 
     // "Вид" → "Линейка": while on, a left drag on the canvas measures instead of its usual
     // meaning.
-    bool RulerOn() const;
-    void SetRulerOn(bool on);
-    const RulerTool& Ruler() const { return ruler_; }
-    // The status bar's text while the ruler is on.
-    QString RulerHint() const;
+    RulerInstrument& Ruler() const { return *ruler_; }
 
     // "Вид" → "Инспектор луча": while its dock is open, a click on a drawn kept ray chooses
     // that ray for the dock (a click elsewhere means what it always does).
@@ -144,9 +142,8 @@ public:
     ElementListDock& ElementList() const { return *elementList_; }
     // The menu "Вид", made where it belongs when nothing has made it yet.
     QMenu* ViewMenu();
-    // Element `index` is marked on the canvas (-1: none).
-    void HighlightElement(int index);
-    int HighlightedElement() const { return highlighted_; }
+    // The mark of the element chosen in the element list.
+    ElementHighlight& Highlight() const { return *highlight_; }
     // The panel of element `row` as a click on the element opens it; nothing while a trace, a
     // drag or another command is under way.
     void OpenElementPanel(int row);
@@ -171,26 +168,14 @@ private:
     void SceneReplaced();
     void CreateEditMenu();
     void CreatePanels();
-    void PaintHighlight(QPainter& p);
     void CreateViewMenu();
     void CreatePictureCommands();
-    void CreateRuler();
-    void CreateInspector();
-    void CreateFocusReadout();
-    // The focus dock reads the kept rays out when it is open and they are on the canvas.
-    void ReadFocus();
-    // A press at (x, y) chose a kept ray for the open inspector; false when it means what it
-    // always does.
-    bool InspectAt(int x, int y);
-    // The element mark, the ruler, the inspected ray and the foci, painted over the canvas;
-    // none when nothing of them shows.
+    // The instruments, attached in the order their marks are painted: the inspected ray, the
+    // foci, the element mark, the ruler.
+    void CreateInstruments();
+    void Attach(Instrument& instrument);
+    // The marks of the instruments painted over the canvas; none when none of them marks.
     void ShowOverlays();
-    void PaintOverlays(QPainter& p);
-    void RulerPress(int x, int y);
-    void RulerMove(int x, int y);
-    void RulerRelease(int x, int y);
-    // Decimals of a length at the current view: one more than a pixel is worth.
-    int RulerDecimals() const;
     // The grid, when shown, under what is drawn next on `surface`.
     void PaintGridOn(PainterSurface& surface);
     // With live tracing: one frame of an element drag, the bundle traced again through the
@@ -263,12 +248,12 @@ private:
     PRayParm bundleBefore_;
     bool replayRepaint_ = false;
 
-    QAction* rulerAction_ = nullptr;
-    RulerTool ruler_;
+    RulerInstrument* ruler_ = nullptr;
+    std::unique_ptr<ElementHighlight> highlight_;
+    std::vector<Instrument*> instruments_;
 
     StatusLine* status_ = nullptr;
     ElementListDock* elementList_ = nullptr;
     RayInspectorDock* rayInspector_ = nullptr;
     FocusDock* focusDock_ = nullptr;
-    int highlighted_ = -1;
 };

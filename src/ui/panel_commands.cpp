@@ -9,6 +9,7 @@
 #include "scene/scene_root.h"
 #include "ui/element_highlight.h"
 #include "ui/element_list_dock.h"
+#include "ui/ray_hits_dock.h"
 #include "ui/main_window.h"
 #include "ui/status_line.h"
 
@@ -58,42 +59,29 @@ QMenu* TWin::ViewMenu() {
     return menu;
 }
 
-void TWin::HighlightElement(int index) {
-    if (index < 0 && highlighted_ < 0) return;
-    highlighted_ = index;
-    ShowOverlays();
-}
-
-void TWin::PaintHighlight(QPainter& p) {
-    if (!App || highlighted_ < 0 || highlighted_ >= App->GetCount()) return;
-    PaintElementHighlight(p, *App->Component(highlighted_), canvas_->rect(),
-                          [this](QPointF scene) { return PixelPoint(scene); });
-}
-
 void TWin::OpenElementPanel(int row) {
     if (launcher_->Tracing() || ButtonDown || action_ || row < 0 || row >= App->GetCount()) return;
     ElementSetup(row);
 }
 
 void TWin::LeftDown(int x, int y) {
-    if (RulerOn())
-        RulerPress(x, y);
-    else if (!InspectAt(x, y))
+    // The ruler, then the inspector, may take the press; else it means what it always does.
+    if (!ruler_->Press(x, y) && (ButtonDown || !rayInspector_->InspectAt(x, y)))
         WMLButtonDown(x, y);
     status_->PointerAt({x, y});
 }
 
 void TWin::Moved(int x, int y) {
-    if (ruler_.Dragging())
-        RulerMove(x, y);
+    if (ruler_->Holding())
+        ruler_->Move(x, y);
     else
         WMMouseMove(x, y);
     status_->PointerAt({x, y});
 }
 
 void TWin::LeftUp(int x, int y) {
-    if (ruler_.Dragging())
-        RulerRelease(x, y);
+    if (ruler_->Holding())
+        ruler_->Release(x, y);
     else
         WMLButtonUp(x, y);
     status_->PointerAt({x, y});
@@ -103,6 +91,6 @@ void TWin::LeftUp(int x, int y) {
 
 void TWin::RightDown() {
     // During a measurement the right button does nothing, as during a ray drag.
-    if (!ruler_.Dragging()) WMRButtonDown();
+    if (!ruler_->Holding()) WMRButtonDown();
     status_->Refresh();
 }

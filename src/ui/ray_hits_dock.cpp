@@ -1,7 +1,10 @@
 #include "ui/ray_hits_dock.h"
 
+#include <QAction>
 #include <QHeaderView>
 #include <QLabel>
+#include <QMainWindow>
+#include <QMenu>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <cmath>
@@ -9,12 +12,17 @@
 
 #include "scene/arc_surface.h"
 #include "scene/line_surface.h"
+#include "scene/scene_document.h"
+#include "scene/scene_light.h"
 #include "scene/scene_root.h"
 #include "trace/hit_angles.h"
 #include "trace/kept_ray_trace.h"
 #include "trace/ray_bundle.h"
+#include "trace/ray_pick.h"
+#include "ui/canvas.h"
 #include "ui/element_titles.h"
-#include "ui/main_window.h"
+#include "ui/floating_dock.h"
+#include "ui/launch_controller.h"
 #include "ui/ray_mark.h"
 
 namespace {
@@ -68,9 +76,8 @@ QString ElementText(const TLumoApp& root, const HitRecord& hit) {
 
 }  // namespace
 
-RayInspectorDock::RayInspectorDock(TWin& win)
-    : QDockWidget(tr("Инспектор луча"), &win),
-      win_(win),
+RayInspectorDock::RayInspectorDock(QWidget* parent)
+    : QDockWidget(tr("Инспектор луча"), parent),
       title_(new QLabel(tr(kChoose))),
       table_(new QTableWidget(0, ColumnCount)) {
     setObjectName(QStringLiteral("rayInspector"));
@@ -90,13 +97,51 @@ RayInspectorDock::RayInspectorDock(TWin& win)
     setWidget(body);
 }
 
+void RayInspectorDock::Attach(const InstrumentContext& context) {
+    doc_ = &context.doc;
+    launcher_ = &context.launcher;
+    canvas_ = &context.canvas;
+    marksChanged_ = context.marksChanged;
+    context.window.addDockWidget(Qt::RightDockWidgetArea, this);
+    hide();
+    FloatOverRightEdge(*this, context.window, DockCorner::BottomRight, 1000, 260);
+    QAction* show = toggleViewAction();
+    // The menu item is the window's text.
+    show->setText(QCoreApplication::translate("TWin", "Инспектор луча"));
+    context.viewMenu.addAction(show);
+    connect(show, &QAction::toggled, this, [this](bool open) {
+        // Closed, it marks nothing; opened again, it waits for a new click.
+        if (!open && inspected_) {
+            Forget();
+            marksChanged_();
+        }
+    });
+    // The inspected ray goes with the rays it belonged to.
+    connect(&context.launcher, &LaunchController::raysGone, this, [this] { Forget(); });
+}
+
+bool RayInspectorDock::InspectAt(int x, int y) {
+    // Only rays drawn through the optics as they stand: a ray of a frame cut short or of a
+    // scheme changed since is not one the inspector can trace again.
+    if (!toggleViewAction()->isChecked() || !launcher_->RaysShown() || launcher_->Tracing() ||
+        !launcher_->RaysCurrent())
+        return false;
+    const TLumoApp& root = doc_->Root();
+    const std::optional<std::size_t> ray =
+        PickRay(launcher_->LastBundle(), canvas_->View(), root.MashtabX, root.MashtabY, x, y);
+    if (!ray) return false;
+    Inspect(*ray);
+    marksChanged_();
+    return true;
+}
+
 void RayInspectorDock::Inspect(std::size_t ray) {
     // The kept rays are current: the scheme and the bundle are what they went through, so the
     // ray traced again is the kept one, now with its directions, normals and indices.
     std::optional<RayPath> path;
-    if (win_.Launcher().RaysCurrent())
-        path = TraceKeptRay(win_.Scene(), SceneLight(win_.Document().Bundle(), win_.Scene()),
-                            win_.Launcher().LastBundle(), ray);
+    if (launcher_->RaysCurrent())
+        path = TraceKeptRay(doc_->Optics(), SceneLight(doc_->Bundle(), doc_->Root()),
+                            launcher_->LastBundle(), ray);
     if (!path) {
         Forget();
         return;
@@ -122,7 +167,7 @@ void RayInspectorDock::Fill() {
                         .arg(path_.index)
                         .arg(RayColorTitle(path_.color).toLower())
                         .arg(path_.hits.size()));
-    const TLumoApp& root = win_.Scene();
+    const TLumoApp& root = doc_->Root();
     table_->setRowCount(static_cast<int>(path_.hits.size()));
     for (int row = 0; row < table_->rowCount(); ++row) {
         const HitRecord& hit = path_.hits[static_cast<std::size_t>(row)];
@@ -143,8 +188,8 @@ void RayInspectorDock::Fill() {
     }
 }
 
-void RayInspectorDock::PaintMark(QPainter& p, QRect canvas,
-                                 const std::function<QPointF(QPointF)>& toPixel) const {
+void RayInspectorDock::PaintMarks(QPainter& p, const CanvasMapping& map) const {
     if (!inspected_) return;
-    PaintRayMark(p, path_, win_.Scene().MashtabX, win_.Scene().MashtabY, canvas, toPixel);
+    const TLumoApp& root = doc_->Root();
+    PaintRayMark(p, path_, root.MashtabX, root.MashtabY, map.canvas, map.toPixel);
 }

@@ -14,13 +14,15 @@
 #include <optional>
 
 #include "trace/ray_path.h"
+#include "ui/instrument.h"
 
 class QLabel;
 class QPainter;
 class QTableWidget;
-class TWin;
+class LaunchController;
+class SceneDocument;
 
-class RayInspectorDock : public QDockWidget {
+class RayInspectorDock : public QDockWidget, public Instrument {
     Q_DECLARE_TR_FUNCTIONS(RayInspectorDock)
 
 public:
@@ -39,7 +41,18 @@ public:
         ColumnCount
     };
 
-    explicit RayInspectorDock(TWin& win);
+    explicit RayInspectorDock(QWidget* parent = nullptr);
+
+    // Its item "Инспектор луча" in "Вид"; it follows the scheme's names and forgets its ray
+    // when the rays go.
+    void Attach(const InstrumentContext& context) override;
+    bool Marks() const override { return inspected_.has_value(); }
+    // The inspected path, marked over the canvas.
+    void PaintMarks(QPainter& p, const CanvasMapping& map) const override;
+
+    // While the dock is open, a press at canvas pixel (x, y) near a drawn kept ray of the
+    // optics as they stand chooses that ray; false when it means what it always does.
+    bool InspectAt(int x, int y);
 
     // Kept ray `ray` of the window's last bundle is the one inspected.
     void Inspect(std::size_t ray);
@@ -53,14 +66,13 @@ public:
     QTableWidget& Table() const { return *table_; }
     QLabel& Title() const { return *title_; }
 
-    // The inspected path, marked over the canvas; `toPixel` turns a scene point into canvas
-    // pixels.
-    void PaintMark(QPainter& p, QRect canvas, const std::function<QPointF(QPointF)>& toPixel) const;
-
 private:
     void Fill();
 
-    TWin& win_;
+    const SceneDocument* doc_ = nullptr;
+    const LaunchController* launcher_ = nullptr;
+    const LumoCanvas* canvas_ = nullptr;
+    std::function<void()> marksChanged_;
     QLabel* title_;
     QTableWidget* table_;
     std::optional<std::size_t> inspected_;

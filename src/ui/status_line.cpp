@@ -85,7 +85,7 @@ void StatusLine::Refresh() {
 
 QString StatusLine::HintAt(QPoint pixel) const {
     // The ruler takes the left drag: its reading, or what a drag will measure.
-    if (win_.RulerOn()) return win_.RulerHint();
+    if (win_.Ruler().On()) return win_.Ruler().Hint();
     if (win_.DragInProgress()) {
         if (win_.DragKind() == TWin::PRegim::MouseMove) {
             const int index = win_.DraggedElement();

@@ -272,17 +272,17 @@ void ElementListTest::choosingMarksTheElement() {
 
     ClickRow(win_->ElementList(), 0);  // the plate, inserted last
     QCOMPARE(win_->ElementList().ChosenRow(), 0);
-    QCOMPARE(win_->HighlightedElement(), 0);
+    QCOMPARE(win_->Highlight().Marked(), 0);
     QTRY_VERIFY(MarkPixels(*win_, markArea) > 10);
     // The mark is on the screen only: the drawing of the scheme is as it was.
     QCOMPARE(win_->Canvas().Image(), drawing);
 
     ClickRow(win_->ElementList(), 1);  // the lens: the plate's mark goes
-    QCOMPARE(win_->HighlightedElement(), 1);
+    QCOMPARE(win_->Highlight().Marked(), 1);
     QTRY_COMPARE(MarkPixels(*win_, markArea), 0);
 
     win_->ElementList().View().clearSelection();
-    QCOMPARE(win_->HighlightedElement(), -1);
+    QCOMPARE(win_->Highlight().Marked(), -1);
     QTRY_VERIFY(ScreenShowsCanvas(*win_));
 }
 
@@ -292,21 +292,21 @@ void ElementListTest::choiceFollowsItsElement() {
     Act("new plate");
     ShowList(*win_);
     ClickRow(win_->ElementList(), 0);
-    QCOMPARE(win_->HighlightedElement(), 0);
+    QCOMPARE(win_->Highlight().Marked(), 0);
     Act("new lens");  // the plate moves down to row 2
     QCOMPARE(win_->ElementList().ChosenRow(), 1);
-    QCOMPARE(win_->HighlightedElement(), 1);
+    QCOMPARE(win_->Highlight().Marked(), 1);
     Act("drag plate");  // a move keeps the rows
-    QCOMPARE(win_->HighlightedElement(), 1);
+    QCOMPARE(win_->Highlight().Marked(), 1);
     Act("undo");
     Act("undo");  // the lens goes: the plate is row 1 again
-    QCOMPARE(win_->HighlightedElement(), 0);
+    QCOMPARE(win_->Highlight().Marked(), 0);
     Act("undo");  // the plate goes
     QCOMPARE(win_->ElementList().ChosenRow(), -1);
-    QCOMPARE(win_->HighlightedElement(), -1);
+    QCOMPARE(win_->Highlight().Marked(), -1);
     QTRY_VERIFY(ScreenShowsCanvas(*win_));
     Act("redo");  // back, but no longer chosen
-    QCOMPARE(win_->HighlightedElement(), -1);
+    QCOMPARE(win_->Highlight().Marked(), -1);
 }
 
 void ElementListTest::doubleClickOpensThePanel_data() {

@@ -77,12 +77,12 @@ void RulerTest::offUntilChosenAndChecked() {
     QVERIFY(item);
     QVERIFY(item->isCheckable());
     QVERIFY(!item->isChecked());
-    QVERIFY(!win_->RulerOn());
+    QVERIFY(!win_->Ruler().On());
     QTest::mouseMove(&win_->Canvas(), QPoint(300, 300));
     QVERIFY(!win_->Status().Hint().startsWith(QStringLiteral("Линейка")));
     item->trigger();
     QVERIFY(item->isChecked());
-    QVERIFY(win_->RulerOn());
+    QVERIFY(win_->Ruler().On());
     QTest::mouseMove(&win_->Canvas(), QPoint(310, 300));
     QCOMPARE(win_->Status().Hint(),
              QStringLiteral("Линейка: протяните мышь — длина и направление; от начала отрезка — "
@@ -126,7 +126,7 @@ void RulerTest::measuresADrag() {
     win_->ZoomStep(notches);
     RulerItem(*win_)->trigger();
     Drag(&win_->Canvas(), from, to);
-    const auto& segment = win_->Ruler().Current();
+    const auto& segment = win_->Ruler().Measure().Current();
     QVERIFY(segment);
     // Scene coordinates through the view's own conversion.
     const RulerPoint a = SceneOf(*win_, from), b = SceneOf(*win_, to);
@@ -137,7 +137,7 @@ void RulerTest::measuresADrag() {
     QVERIFY(std::fabs(static_cast<double>(segment->Direction()) - direction) < 1e-9);
     QCOMPARE(static_cast<double>(segment->Length()),
              static_cast<double>(GetLen(a.x, a.y, b.x, b.y)));
-    QVERIFY(!win_->Ruler().AngleBetween());
+    QVERIFY(!win_->Ruler().Measure().AngleBetween());
     QCOMPARE(win_->Status().Hint(), QStringLiteral("Линейка: ") + reading);
 }
 
@@ -165,9 +165,9 @@ void RulerTest::angleOfASecondDragFromTheSameStart() {
     // The angle shows while the second arm is dragged, not only after the release.
     QTest::mousePress(canvas, Qt::LeftButton, {}, secondFrom);
     QTest::mouseMove(canvas, secondTo);
-    const std::optional<HReal> during = win_->Ruler().AngleBetween();
+    const std::optional<HReal> during = win_->Ruler().Measure().AngleBetween();
     QTest::mouseRelease(canvas, Qt::LeftButton, {}, secondTo);
-    const std::optional<HReal> between = win_->Ruler().AngleBetween();
+    const std::optional<HReal> between = win_->Ruler().Measure().AngleBetween();
     if (angle < 0) {
         QVERIFY(!during && !between);
         QVERIFY(!win_->Status().Hint().contains(QStringLiteral("Угол")));
@@ -176,8 +176,8 @@ void RulerTest::angleOfASecondDragFromTheSameStart() {
     QVERIFY(during && between);
     QVERIFY(std::fabs(static_cast<double>(*between) - angle) < 1e-9);
     // The second arm starts exactly where the first did.
-    QCOMPARE(static_cast<double>(win_->Ruler().Current()->from.x), 300.0);
-    QCOMPARE(static_cast<double>(win_->Ruler().Current()->from.y), 300.0);
+    QCOMPARE(static_cast<double>(win_->Ruler().Measure().Current()->from.x), 300.0);
+    QCOMPARE(static_cast<double>(win_->Ruler().Measure().Current()->from.y), 300.0);
     QVERIFY(win_->Status().Hint().endsWith(QStringLiteral("   Угол: %1°").arg(angle, 0, 'f', 1)));
 }
 
@@ -209,7 +209,7 @@ void RulerTest::dragMeasuresInsteadOfItsUsualMeaning() {
     QCOMPARE(win_->History().count(), 0);
     QVERIFY(FlagSave);
     QCOMPARE(CountRayPixels(win_->Canvas().Image()), 0);
-    QVERIFY(std::fabs(double(win_->Ruler().Current()->Length()) - 150.0) < 1e-9);
+    QVERIFY(std::fabs(double(win_->Ruler().Measure().Current()->Length()) - 150.0) < 1e-9);
 }
 
 void RulerTest::clickClearsAndOffGivesTheButtonBack() {
@@ -217,13 +217,13 @@ void RulerTest::clickClearsAndOffGivesTheButtonBack() {
     item->trigger();
     QWidget* canvas = &win_->Canvas();
     Drag(canvas, QPoint(200, 200), QPoint(300, 200));
-    QVERIFY(win_->Ruler().Current());
+    QVERIFY(win_->Ruler().Measure().Current());
     QTest::mouseClick(canvas, Qt::LeftButton, {}, QPoint(600, 400));
-    QVERIFY(!win_->Ruler().Current());
+    QVERIFY(!win_->Ruler().Measure().Current());
     Drag(canvas, QPoint(200, 200), QPoint(300, 200));
     item->trigger();
     QVERIFY(!item->isChecked());
-    QVERIFY(!win_->Ruler().Current());
+    QVERIFY(!win_->Ruler().Measure().Current());
     // The drag launches the bundle again, as specified.
     Drag(canvas, QPoint(100, 100), QPoint(200, 100));
     QCOMPARE(double(RP.XBegRay), 100.0);
@@ -251,9 +251,9 @@ void RulerTest::rightButton() {
     QTest::mouseRelease(canvas, Qt::RightButton, {}, QPoint(260, 240));
     QCOMPARE(steps.ran(), measuring ? 0 : 1);
     if (!measuring) return;
-    QVERIFY(win_->Ruler().Dragging());
+    QVERIFY(win_->Ruler().Measure().Dragging());
     QTest::mouseRelease(canvas, Qt::LeftButton, {}, QPoint(300, 200));
-    QVERIFY(std::fabs(double(win_->Ruler().Current()->Length()) - 100.0) < 1e-9);
+    QVERIFY(std::fabs(double(win_->Ruler().Measure().Current()->Length()) - 100.0) < 1e-9);
 }
 
 // The reading is painted on the screen beside the pointer, over the canvas image and never
@@ -286,13 +286,13 @@ void RulerTest::measuredFarOutShownFarIn() {
     win_->ZoomStep(-200);
     QCOMPARE(double(win_->Canvas().View().Zoom()), double(ViewTransform::kMinZoom));
     Drag(&win_->Canvas(), QPoint(50, 300), QPoint(950, 300));
-    const HReal length = win_->Ruler().Current()->Length();
+    const HReal length = win_->Ruler().Measure().Current()->Length();
     QVERIFY(length > 9e8L);
     win_->ZoomStep(200);
     QCOMPARE(double(win_->Canvas().View().Zoom()), double(ViewTransform::kMaxZoom));
     win_->Canvas().repaint();
     const QImage shown = ShownCanvas(*win_);
-    QCOMPARE(double(win_->Ruler().Current()->Length()), double(length));
+    QCOMPARE(double(win_->Ruler().Measure().Current()->Length()), double(length));
     // The segment's colour is somewhere on the canvas or the label is: not all white.
     QVERIFY(CountPixels(shown, qRgb(255, 255, 255)) < shown.width() * shown.height());
 }
