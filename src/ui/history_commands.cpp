@@ -58,7 +58,7 @@ void TWin::Redo() { Replay(false); }
 
 void TWin::Replay(bool undo) {
     // The drag's element index points into the list the step may change.
-    AbandonDrag();
+    drag_->Abandon();
     if (launcher_->Tracing() || action_) return;
     replayRepaint_ = false;
     if (undo)

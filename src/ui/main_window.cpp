@@ -37,15 +37,16 @@ TWin::TWin(QWidget* parent)
       steps_(std::make_unique<StepContext>(
           StepContext{*doc_, [this](const SceneChange& c) { Told(c); }})),
       App(&doc_->Optics()),
-      launcher_(new LaunchController(*doc_, *canvas_, *this,
-                                     [this] { return ButtonDown || action_ != nullptr; })),
+      launcher_(new LaunchController(
+          *doc_, *canvas_, *this,
+          [this] { return (drag_ && drag_->Holding()) || action_ != nullptr; })),
       history_(new QUndoStack(this)) {
     setWindowTitle(tr(" Компьютерное моделирование оптических процессов"));
     setCentralWidget(canvas_);
     CreateMenu();
+    CreateCanvasTools();
     CreatePanels();
     SetBeepHandler(PlatformBeep);
-    ButtonDown = false;
     LoadStartupScene();
 }
 
@@ -87,7 +88,7 @@ void TWin::CreateInstruments() {
     Attach(*ruler_);
     connect(ruler_, &RulerInstrument::switched, this, [this] {
         // A drag whose release a menu took must not go on under the other meaning.
-        AbandonDrag();
+        if (drag_) drag_->Abandon();
         if (status_) status_->Refresh();
     });
 }
@@ -111,6 +112,20 @@ void TWin::ShowOverlays() {
     });
 }
 
+void TWin::CreateCanvasTools() {
+    drag_ = std::make_unique<ElementDragTool>(ElementDragTool::Host{
+        *doc_, *canvas_, *launcher_, [this](const QString& text) { BeginAction(text); },
+        [this](const DragPlacement& placement) {
+            Make<PlaceStep>(placement);
+            EndAction();
+        },
+        [this](const PRayParm& bundle) { ChangeBundle(bundle, tr("изменение параметров пучка")); },
+        [this] { emit SceneChanged(); }, [this](int dragged) { LiveDragFrame(dragged); },
+        [this] { ReDrawMenu(); }, [this](int index) { ElementSetup(index); },
+        [this] { CreatNewElem(); }});
+    tools_ = {ruler_, rayInspector_, drag_.get()};
+}
+
 QAction* TWin::Command(int number) const {
     for (QAction* action : commands_)
         if (CommandOf(action) == number) return action;
@@ -119,7 +134,7 @@ QAction* TWin::Command(int number) const {
 
 void TWin::Dispatch(int command) {
     // The command may replace or reorder the scene that the drag's element index points into.
-    AbandonDrag();
+    drag_->Abandon();
     switch (command) {
         case cm_HFileNew:
             FileNew();
@@ -199,7 +214,7 @@ void TWin::ReDrawMenu() { launcher_->RepaintPlain(); }
 
 void TWin::closeEvent(QCloseEvent* event) {
     // An element moved by a drag that is still open counts as a change to be asked about.
-    if (!launcher_->Tracing()) AbandonDrag();
+    if (!launcher_->Tracing()) drag_->Abandon();
     if (launcher_->Tracing() || !CanClose()) {
         event->ignore();
         return;

@@ -22,6 +22,7 @@
 #include "foundation/records.h"
 #include "render/picture_writer.h"
 #include "ui/canvas.h"
+#include "ui/element_drag_tool.h"
 #include "ui/element_highlight.h"
 #include "ui/launch_controller.h"
 #include "ui/ruler_instrument.h"
@@ -121,17 +122,9 @@ public:
     void ElementSetup(int Num);
     void DelElement(int Num);
 
-    // Mouse, in canvas pixels; the view turns them into scene coordinates.
-    void WMLButtonDown(int x, int y);
-    void WMMouseMove(int x, int y);
-    void WMLButtonUp(int x, int y);
-    void WMRButtonDown();
-
-    enum class PRegim : std::uint8_t { Ray = 0, MouseMove = 1 };
-    bool DragInProgress() const { return ButtonDown; }
-    PRegim DragKind() const { return Regim; }
-    QPoint DragFrom() const { return {XBeg, YBeg}; }
-    int DraggedElement() const { return NumMove; }
+    // The canvas's own meaning of the mouse (the specified WM* handlers): element and ray
+    // drags, the panel, the creation.
+    ElementDragTool& Drag() const { return *drag_; }
 
     // Scene coordinates of a canvas pixel, and back.
     QPointF ScenePoint(QPointF pixel) const;
@@ -158,9 +151,6 @@ protected:
 private:
     void CreateMenu();
     void Dispatch(int command);
-    // Ends a drag whose release will not come (a menu took the mouse): its hold is given
-    // back, and an element drag ends as its release would, without the panel.
-    void AbandonDrag();
     // The start-up file: opened and read, or the empty scene; problems are shown once the
     // window is on the screen.
     void LoadStartupScene();
@@ -178,9 +168,11 @@ private:
     void ShowOverlays();
     // The grid, when shown, under what is drawn next on `surface`.
     void PaintGridOn(PainterSurface& surface);
-    // With live tracing: one frame of an element drag, the bundle traced again through the
-    // scene as it stands.
-    void LiveDragFrame();
+    // With live tracing: one frame of a drag of element `dragged`, the bundle traced again
+    // through the scene as it stands.
+    void LiveDragFrame(int dragged);
+    // The canvas tools, offered a left press in turn: the ruler, the inspector, the drag.
+    void CreateCanvasTools();
     // The view changes only between drags and traces; `change` gets the canvas's size.
     bool ViewMayChange() const;
     void ChangeView(const std::function<bool(ViewTransform&, HReal, HReal)>& change);
@@ -205,10 +197,6 @@ private:
     }
     // The bundle parameters become `parameters`, one step named `text`.
     void ChangeBundle(const PRayParm& parameters, const QString& text);
-    // The scene's step from the last pixel of the drag (Xbuf, Ybuf) to the pixel (x, y).
-    void SceneStep(int x, int y, HReal& dX, HReal& dY) const;
-    // An element drag ends: the element's move, with its turns, is one step.
-    void EndElementDrag();
     // What a change means for the window: the save question follows the document.
     void Told(const SceneChange& change);
 
@@ -225,14 +213,9 @@ private:
     LumoCanvas* canvas_;
     QList<QAction*> commands_;
 
-    bool ButtonDown = false;
     std::unique_ptr<SceneDocument> doc_;
     std::unique_ptr<StepContext> steps_;
     TLumoApp* App = nullptr;  // the document's root
-    PRegim Regim = PRegim::Ray;
-    int XBeg = 0, YBeg = 0;
-    int Xbuf = 0, Ybuf = 0;
-    int NumMove = 0;
     LaunchController* launcher_;
 
     QAction* gridAction_ = nullptr;
@@ -248,6 +231,9 @@ private:
     PRayParm bundleBefore_;
     bool replayRepaint_ = false;
 
+    std::unique_ptr<ElementDragTool> drag_;
+    std::vector<CanvasTool*> tools_;
+    CanvasTool* active_ = nullptr;  // the tool that took the last left press
     RulerInstrument* ruler_ = nullptr;
     std::unique_ptr<ElementHighlight> highlight_;
     std::vector<Instrument*> instruments_;

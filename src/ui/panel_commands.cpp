@@ -9,8 +9,8 @@
 #include "scene/scene_root.h"
 #include "ui/element_highlight.h"
 #include "ui/element_list_dock.h"
-#include "ui/ray_hits_dock.h"
 #include "ui/main_window.h"
+#include "ui/ray_hits_dock.h"
 #include "ui/status_line.h"
 
 namespace {
@@ -60,37 +60,45 @@ QMenu* TWin::ViewMenu() {
 }
 
 void TWin::OpenElementPanel(int row) {
-    if (launcher_->Tracing() || ButtonDown || action_ || row < 0 || row >= App->GetCount()) return;
+    if (launcher_->Tracing() || drag_->Holding() || action_ || row < 0 || row >= App->GetCount())
+        return;
     ElementSetup(row);
 }
 
 void TWin::LeftDown(int x, int y) {
-    // The ruler, then the inspector, may take the press; else it means what it always does.
-    if (!ruler_->Press(x, y) && (ButtonDown || !rayInspector_->InspectAt(x, y)))
-        WMLButtonDown(x, y);
+    // A tool still holding a gesture whose release never came takes the press itself;
+    // otherwise the first tool that takes it has the gesture.
+    if (!active_ || !active_->Holding()) {
+        active_ = nullptr;
+        for (CanvasTool* tool : tools_)
+            if (tool->Press(x, y)) {
+                active_ = tool;
+                break;
+            }
+    } else {
+        active_->Press(x, y);
+    }
     status_->PointerAt({x, y});
 }
 
 void TWin::Moved(int x, int y) {
-    if (ruler_->Holding())
-        ruler_->Move(x, y);
-    else
-        WMMouseMove(x, y);
+    (active_ ? active_ : drag_.get())->Move(x, y);
     status_->PointerAt({x, y});
 }
 
 void TWin::LeftUp(int x, int y) {
-    if (ruler_->Holding())
-        ruler_->Release(x, y);
-    else
-        WMLButtonUp(x, y);
+    (active_ ? active_ : drag_.get())->Release(x, y);
     status_->PointerAt({x, y});
     // A live trace that waited for the button goes now.
     launcher_->WindowFree();
 }
 
 void TWin::RightDown() {
-    // During a measurement the right button does nothing, as during a ray drag.
-    if (!ruler_->Holding()) WMRButtonDown();
+    // During a measurement the right button does nothing, as during a ray drag; with no
+    // gesture under way it means what the drag tool makes of it.
+    if (active_ && active_->Holding())
+        active_->RightPress();
+    else
+        drag_->RightPress();
     status_->Refresh();
 }

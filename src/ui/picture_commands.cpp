@@ -57,7 +57,7 @@ void TWin::CreatePictureCommands() {
 }
 
 void TWin::SavePicture() {
-    AbandonDrag();
+    drag_->Abandon();
     if (launcher_->Tracing()) return;
     const PictureChoice choice = AskPicturePath(this);
     if (choice.path.isEmpty()) return;
@@ -79,7 +79,7 @@ bool TWin::WriteCanvasPicture(const QString& path, PictureFormat format, std::st
 }
 
 void TWin::PrintPicture() {
-    AbandonDrag();
+    drag_->Abandon();
     if (launcher_->Tracing()) return;
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageOrientation(canvas_->width() >= canvas_->height() ? QPageLayout::Landscape

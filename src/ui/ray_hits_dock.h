@@ -14,6 +14,7 @@
 #include <optional>
 
 #include "trace/ray_path.h"
+#include "ui/canvas_tool.h"
 #include "ui/instrument.h"
 
 class QLabel;
@@ -22,7 +23,7 @@ class QTableWidget;
 class LaunchController;
 class SceneDocument;
 
-class RayInspectorDock : public QDockWidget, public Instrument {
+class RayInspectorDock : public QDockWidget, public Instrument, public CanvasTool {
     Q_DECLARE_TR_FUNCTIONS(RayInspectorDock)
 
 public:
@@ -53,6 +54,9 @@ public:
     // While the dock is open, a press at canvas pixel (x, y) near a drawn kept ray of the
     // optics as they stand chooses that ray; false when it means what it always does.
     bool InspectAt(int x, int y);
+    // As a canvas tool: a press that chose a ray is the whole gesture.
+    bool Press(int x, int y) override { return InspectAt(x, y); }
+    bool Holding() const override { return false; }
 
     // Kept ray `ray` of the window's last bundle is the one inspected.
     void Inspect(std::size_t ray);

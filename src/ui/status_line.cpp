@@ -69,7 +69,7 @@ void StatusLine::PointerAt(QPoint pixel) {
 
 void StatusLine::PointerGone() {
     // A drag goes on outside the canvas (the canvas holds the mouse): its moves still come.
-    if (win_.DragInProgress()) return;
+    if (win_.Drag().DragInProgress()) return;
     at_.reset();
     pointer_->clear();
     if (!tracing_) hint_->clear();
@@ -86,13 +86,13 @@ void StatusLine::Refresh() {
 QString StatusLine::HintAt(QPoint pixel) const {
     // The ruler takes the left drag: its reading, or what a drag will measure.
     if (win_.Ruler().On()) return win_.Ruler().Hint();
-    if (win_.DragInProgress()) {
-        if (win_.DragKind() == TWin::PRegim::MouseMove) {
-            const int index = win_.DraggedElement();
+    if (win_.Drag().DragInProgress()) {
+        if (win_.Drag().DragKind() == ElementDragTool::PRegim::MouseMove) {
+            const int index = win_.Drag().DraggedElement();
             if (index < 0 || index >= win_.Scene().GetCount()) return QString();
             return tr(kMoving).arg(ElementTitle(*win_.Scene().Component(index), index));
         }
-        return tr(pixel == win_.DragFrom() ? kRayFromHere : kRayDrawn);
+        return tr(pixel == win_.Drag().DragFrom() ? kRayFromHere : kRayDrawn);
     }
     const QPointF at = win_.ScenePoint(pixel);
     int index = 0;

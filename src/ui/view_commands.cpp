@@ -43,7 +43,7 @@ void TWin::CreateViewMenu() {
     connect(live, &QAction::toggled, launcher_, &LaunchController::SetLive);
 }
 
-bool TWin::ViewMayChange() const { return !ButtonDown && !launcher_->Tracing(); }
+bool TWin::ViewMayChange() const { return !drag_->Holding() && !launcher_->Tracing(); }
 
 void TWin::ChangeView(const std::function<bool(ViewTransform&, HReal, HReal)>& change) {
     if (!ViewMayChange()) return;

@@ -90,7 +90,7 @@ private slots:
         QVERIFY(win_);
     }
     void cleanup() {
-        if (win_ && win_->DragInProgress())
+        if (win_ && win_->Drag().DragInProgress())
             QTest::mouseRelease(&win_->Canvas(), Qt::LeftButton, {}, QPoint(900, 650));
         win_.reset();
         ResetProgramState();

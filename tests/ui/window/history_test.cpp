@@ -359,10 +359,10 @@ void HistoryTest::theSavedStateIsTheLastSave() {
 void HistoryTest::dragWhoseReleaseNeverCameIsAStep() {
     const State before = StateOf(*win_);
     const QPoint plate = PickPoint(win_->Scene(), 1);
-    win_->WMLButtonDown(plate.x(), plate.y());
-    win_->WMMouseMove(plate.x() + 40, plate.y() + 30);
-    win_->WMLButtonDown(900, 600);
-    win_->WMLButtonUp(900, 600);
+    win_->Drag().WMLButtonDown(plate.x(), plate.y());
+    win_->Drag().WMMouseMove(plate.x() + 40, plate.y() + 30);
+    win_->Drag().WMLButtonDown(900, 600);
+    win_->Drag().WMLButtonUp(900, 600);
     QCOMPARE(win_->History().count(), 1);
     QCOMPARE(win_->UndoAction()->text(), QStringLiteral("Отменить: перемещение элемента"));
     win_->Undo();

@@ -469,9 +469,9 @@ QString Fault(TWin& win, bool closed, bool history, std::map<SceneRevision, QByt
     QString fault = CheckFiniteGeometry(win);
     if (fault.isEmpty()) fault = CheckElementList(win);
     // A drag's moves become a change of the file when the drag ends (or is abandoned).
-    if (fault.isEmpty() && !win.DragInProgress()) fault = CheckSaveQuestion(win, saved);
+    if (fault.isEmpty() && !win.Drag().DragInProgress()) fault = CheckSaveQuestion(win, saved);
     if (fault.isEmpty()) fault = CheckCanvasShowsDocument(win);
-    if (fault.isEmpty() && history && !win.DragInProgress()) {
+    if (fault.isEmpty() && history && !win.Drag().DragInProgress()) {
         fault = CheckHistoryRoundTrip(win);
         Settle(win);
         if (fault.isEmpty()) fault = CheckCanvasShowsDocument(win);

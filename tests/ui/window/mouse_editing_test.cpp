@@ -180,7 +180,7 @@ void MouseEditingTest::stateMachine() {
     QCOMPARE(static_cast<double>(RP.XBegRay), rayStart.x());
     QCOMPARE(static_cast<double>(RP.YBegRay), rayStart.y());
     QCOMPARE(static_cast<double>(RP.AlRay), rayAngle);
-    QVERIFY(!win_->DragInProgress());
+    QVERIFY(!win_->Drag().DragInProgress());
     QCOMPARE(win_->Canvas().BufForDC, std::uint8_t{0});
 }
 
@@ -222,8 +222,8 @@ void MouseEditingTest::elementFollowsPointerStepByStep() {
     QWidget* canvas = &win_->Canvas();
     QTest::mousePress(canvas, Qt::LeftButton, {}, QPoint(150, 110));
     QTest::mouseMove(canvas, QPoint(150, 410));
-    QVERIFY(win_->DragInProgress());
-    QCOMPARE(win_->DragKind(), TWin::PRegim::MouseMove);
+    QVERIFY(win_->Drag().DragInProgress());
+    QCOMPARE(win_->Drag().DragKind(), ElementDragTool::PRegim::MouseMove);
     const QImage& image = win_->Canvas().Image();
     // The old top side (y 100) is gone; the new one (y 400) is there, dashed: 1 pixel wide
     // with gaps.
@@ -263,7 +263,7 @@ void MouseEditingTest::commandDuringADragEndsIt() {
     QTest::mousePress(canvas, Qt::LeftButton, {}, QPoint(150, 110));
     // Moved, so that the scheme the command leaves is a changed one.
     QTest::mouseMove(canvas, QPoint(160, 115));
-    QVERIFY(win_->DragInProgress());
+    QVERIFY(win_->Drag().DragInProgress());
     {
         ModalSequence user(command == cm_HFileNew
                                ? std::vector<ModalStep>{Answer(QMessageBox::No)}
@@ -271,7 +271,7 @@ void MouseEditingTest::commandDuringADragEndsIt() {
         Trigger(*win_, command);
         QVERIFY(user.finished());
     }
-    QVERIFY(!win_->DragInProgress());
+    QVERIFY(!win_->Drag().DragInProgress());
     QCOMPARE(win_->Canvas().BufForDC, std::uint8_t{0});
     TLumoApp& root = win_->Scene();
     QCOMPARE(root.GetCount(), components);
@@ -296,7 +296,7 @@ void MouseEditingTest::commandDuringADragEndsIt() {
 void MouseEditingTest::closedDuringADrag() {
     QTest::mousePress(&win_->Canvas(), Qt::LeftButton, {}, QPoint(150, 110));
     QTest::mouseMove(&win_->Canvas(), QPoint(190, 130));
-    QVERIFY(win_->DragInProgress());
+    QVERIFY(win_->Drag().DragInProgress());
     // The element has moved: closing asks about the change before the window goes.
     MessageBoxAnswer no(QMessageBox::No);
     QVERIFY(win_->close());

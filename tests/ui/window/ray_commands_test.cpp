@@ -231,7 +231,7 @@ void RayCommandsTest::noOtherInputDuringATrace() {
     QVERIFY(win_->isVisible());
     QCOMPARE(static_cast<double>(win_->Scene().GetEl(0)->Coord.X), static_cast<double>(before.X));
     QVERIFY(FlagSave);
-    QVERIFY(!win_->DragInProgress());
+    QVERIFY(!win_->Drag().DragInProgress());
     QVERIFY(RedOnRow(win_->Canvas().Image(), 40 + 8 * 10) > 0);  // the whole bundle ran
     // The close was remembered; the scheme is saved, so nothing is asked.
     QTRY_VERIFY(!win_->isVisible());

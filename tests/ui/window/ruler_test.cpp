@@ -197,7 +197,7 @@ void RulerTest::dragMeasuresInsteadOfItsUsualMeaning() {
     const QPoint from = overElement ? PickPoint(win_->Scene(), 0) : QPoint(600, 200);
     QVERIFY(from.x() >= 0);
     QTest::mousePress(&win_->Canvas(), Qt::LeftButton, {}, from);
-    QVERIFY(!win_->DragInProgress());
+    QVERIFY(!win_->Drag().DragInProgress());
     QTest::mouseMove(&win_->Canvas(), from + QPoint(120, -90));
     QTest::mouseRelease(&win_->Canvas(), Qt::LeftButton, {}, from + QPoint(120, -90));
     // Nothing opened (a click on the element would open its panel), moved or launched.

@@ -128,15 +128,15 @@ void ViewTest::panGestures() {
     QCOMPARE(SceneBytes(win_->Scene()), scene);
     QVERIFY(FlagSave);
     QCOMPARE(win_->History().count(), 0);
-    QVERIFY(!win_->DragInProgress());
+    QVERIFY(!win_->Drag().DragInProgress());
     // The plate is drawn where the pan took it: its left side at x 100 + 100.
     const QImage& image = win_->Canvas().Image();
     QCOMPARE(image.pixel(200, 80) & 0xFFFFFF, RgbOfColor(col_Elem) & 0xFFFFFF);
     QVERIFY((image.pixel(100, 80) & 0xFFFFFF) != (RgbOfColor(col_Elem) & 0xFFFFFF));
     // Without Space the left button is the specified one again: it picks the plate.
     QTest::mousePress(canvas, Qt::LeftButton, {}, QPoint(250, 90));
-    QVERIFY(win_->DragInProgress());
-    QCOMPARE(win_->DragKind(), TWin::PRegim::MouseMove);
+    QVERIFY(win_->Drag().DragInProgress());
+    QCOMPARE(win_->Drag().DragKind(), ElementDragTool::PRegim::MouseMove);
     QTest::mouseRelease(canvas, Qt::LeftButton, {}, QPoint(260, 100));
 }
 
@@ -165,7 +165,7 @@ void ViewTest::dragAndPickAtAnyZoom() {
     const QPoint release = press + QPoint(37, -23);
     const QPointF releaseScene = ScenePoint(*win_, release);
     QTest::mousePress(canvas, Qt::LeftButton, {}, press);
-    QCOMPARE(win_->DragKind(), TWin::PRegim::MouseMove);
+    QCOMPARE(win_->Drag().DragKind(), ElementDragTool::PRegim::MouseMove);
     QTest::mouseMove(canvas, press + QPoint(10, 5));
     QTest::mousePress(canvas, Qt::RightButton, {}, press + QPoint(10, 5));
     QTest::mouseRelease(canvas, Qt::RightButton, {}, press + QPoint(10, 5));
@@ -178,7 +178,7 @@ void ViewTest::dragAndPickAtAnyZoom() {
     // A press beside the element, in pixels that cover no scene point of it, picks nothing.
     const QPoint beside = PixelOf(*win_, moved.X - 40, moved.Y - 40);
     QTest::mousePress(canvas, Qt::LeftButton, {}, beside);
-    QCOMPARE(win_->DragKind(), TWin::PRegim::Ray);
+    QCOMPARE(win_->Drag().DragKind(), ElementDragTool::PRegim::Ray);
     QTest::mouseRelease(canvas, Qt::LeftButton, {}, beside);
 }
 
@@ -237,7 +237,7 @@ void ViewTest::showAllReachesAFarElement() {
     QVERIFY(win_->Scene().MouseInt(scene.x(), scene.y(), picked));
     QCOMPARE(picked, 0);
     QTest::mousePress(&win_->Canvas(), Qt::LeftButton, {}, far);
-    QCOMPARE(win_->DragKind(), TWin::PRegim::MouseMove);
+    QCOMPARE(win_->Drag().DragKind(), ElementDragTool::PRegim::MouseMove);
     // Dragged back to the other plate's neighbourhood.
     const QPoint home = PixelOf(*win_, 300, 100);
     QTest::mouseMove(&win_->Canvas(), home);
@@ -278,7 +278,7 @@ void ViewTest::noViewChangeDuringADrag() {
     AddPlate(win_->Scene(), PCoord{100, 100, 0});
     QWidget* canvas = &win_->Canvas();
     QTest::mousePress(canvas, Qt::LeftButton, {}, QPoint(120, 120));
-    QVERIFY(win_->DragInProgress());
+    QVERIFY(win_->Drag().DragInProgress());
     TurnWheel(canvas, QPoint(120, 120), 3, Qt::LeftButton);
     win_->ZoomStep(2);
     win_->ShowAll();
