@@ -121,7 +121,7 @@ void BM_ZoomStepKeptBundle(benchmark::State& state) {
     QCoreApplication::processEvents();
     int notches = 1;
     for (auto _ : state) {
-        win->ZoomStep(notches);
+        win->View().ZoomStep(notches);
         notches = -notches;
         QCoreApplication::processEvents();
     }

@@ -68,7 +68,15 @@ void TWin::CreateMenu() {
         connect(action, &QAction::triggered, this, [this, command] { Dispatch(command); });
     }
     CreateEditMenu();
-    CreateViewMenu();
+    view_ = new ViewControl(
+        *canvas_, *doc_, *launcher_,
+        [this] { return !(drag_ && drag_->Holding()) && !launcher_->Tracing(); },
+        // The scene point under the pointer is another one now.
+        [this] {
+            if (status_) status_->Refresh();
+        },
+        this);
+    view_->AddMenuItems(*ViewMenu());
     CreateInstruments();
     CreatePictureCommands();
     AddHelpMenu(this);
@@ -107,7 +115,7 @@ void TWin::ShowOverlays() {
     }
     canvas_->SetOverlay([this](QPainter& p) {
         const CanvasMapping map{canvas_->rect(),
-                                [this](QPointF scene) { return PixelPoint(scene); }};
+                                [this](QPointF scene) { return view_->PixelPoint(scene); }};
         for (const Instrument* instrument : instruments_) instrument->PaintMarks(p, map);
     });
 }
@@ -194,7 +202,7 @@ void TWin::Paint() {
 }
 
 void TWin::PaintGridOn(PainterSurface& surface) {
-    if (!GridShown()) return;
+    if (!view_->GridShown()) return;
     surface.PaintOver([&surface](QPainter& p) {
         const QPaintDevice& device = *surface.Device();
         PaintGrid(p, surface.View(), QSize(device.width(), device.height()));

@@ -27,6 +27,7 @@
 #include "ui/launch_controller.h"
 #include "ui/ruler_instrument.h"
 #include "ui/scene_steps.h"
+#include "ui/view_control.h"
 
 class ElementListDock;
 class FocusDock;
@@ -72,12 +73,8 @@ public:
     QAction* UndoAction() const { return undoAction_; }
     QAction* RedoAction() const { return redoAction_; }
 
-    // The menu "Вид": zoom steps about the canvas's centre, the view at 1:1 (zoom 1, the
-    // scene's origin at the top left), every component in sight, the grid.
-    void ZoomStep(int notches);
-    void ZoomOne();
-    void ShowAll();
-    bool GridShown() const;
+    // The view of the canvas and its commands in "Вид".
+    ViewControl& View() const { return *view_; }
 
     // "Система": "Сохранить рисунок…" and "Печать…", the canvas as it stands (the elements,
     // the rays kept and the grid, at the current view).
@@ -126,10 +123,6 @@ public:
     // drags, the panel, the creation.
     ElementDragTool& Drag() const { return *drag_; }
 
-    // Scene coordinates of a canvas pixel, and back.
-    QPointF ScenePoint(QPointF pixel) const;
-    QPointF PixelPoint(QPointF scene) const;
-
     // The status bar and the element list ("Вид" → "Список элементов").
     StatusLine& Status() const { return *status_; }
     ElementListDock& ElementList() const { return *elementList_; }
@@ -158,7 +151,6 @@ private:
     void SceneReplaced();
     void CreateEditMenu();
     void CreatePanels();
-    void CreateViewMenu();
     void CreatePictureCommands();
     // The instruments, attached in the order their marks are painted: the inspected ray, the
     // foci, the element mark, the ruler.
@@ -173,9 +165,6 @@ private:
     void LiveDragFrame(int dragged);
     // The canvas tools, offered a left press in turn: the ruler, the inspector, the drag.
     void CreateCanvasTools();
-    // The view changes only between drags and traces; `change` gets the canvas's size.
-    bool ViewMayChange() const;
-    void ChangeView(const std::function<bool(ViewTransform&, HReal, HReal)>& change);
     void ShowHistory();
     void Replay(bool undo);
 
@@ -206,9 +195,9 @@ private:
     void Moved(int x, int y) override;
     void LeftUp(int x, int y) override;
     void RightDown() override;
-    void PanFrom(int x, int y) override;
-    void PanTo(int x, int y) override;
-    void Wheel(int x, int y, int notches) override;
+    void PanFrom(int x, int y) override { view_->PanFrom(x, y); }
+    void PanTo(int x, int y) override { view_->PanTo(x, y); }
+    void Wheel(int x, int y, int notches) override { view_->Wheel(x, y, notches); }
 
     LumoCanvas* canvas_;
     QList<QAction*> commands_;
@@ -218,9 +207,7 @@ private:
     TLumoApp* App = nullptr;  // the document's root
     LaunchController* launcher_;
 
-    QAction* gridAction_ = nullptr;
-    bool panning_ = false;
-    QPoint panLast_;
+    ViewControl* view_ = nullptr;
 
     QUndoStack* history_ = nullptr;
     QAction* undoAction_ = nullptr;

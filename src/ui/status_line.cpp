@@ -58,8 +58,8 @@ QString StatusLine::Pointer() const { return pointer_->text(); }
 
 void StatusLine::PointerAt(QPoint pixel) {
     at_ = pixel;
-    const QPointF here = win_.ScenePoint(pixel);
-    const QPointF next = win_.ScenePoint(pixel + QPoint(1, 0));
+    const QPointF here = win_.View().ScenePoint(pixel);
+    const QPointF next = win_.View().ScenePoint(pixel + QPoint(1, 0));
     const int decimals = DecimalsForPixel(std::hypot(next.x() - here.x(), next.y() - here.y()));
     pointer_->setText(QStringLiteral("X: %1   Y: %2")
                           .arg(here.x(), 0, 'f', decimals)
@@ -94,7 +94,7 @@ QString StatusLine::HintAt(QPoint pixel) const {
         }
         return tr(pixel == win_.Drag().DragFrom() ? kRayFromHere : kRayDrawn);
     }
-    const QPointF at = win_.ScenePoint(pixel);
+    const QPointF at = win_.View().ScenePoint(pixel);
     int index = 0;
     if (win_.Scene().MouseInt(at.x(), at.y(), index))
         return tr(kOverElement).arg(ElementTitle(*win_.Scene().Component(index), index));

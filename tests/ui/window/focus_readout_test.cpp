@@ -158,7 +158,7 @@ void FocusReadoutTest::marksGoWithTheRays() {
     LumoCanvas& canvas = win_->Canvas();
     const ColorFocus& red = win_->FocusReadout().Readout()->colors.at(0);
     QVERIFY(red.paraxial);
-    const QPoint at = win_->PixelPoint(QPointF(static_cast<double>(red.paraxial->X),
+    const QPoint at = win_->View().PixelPoint(QPointF(static_cast<double>(red.paraxial->X),
                                                static_cast<double>(red.paraxial->Y)))
                           .toPoint();
     QVERIFY(canvas.rect().contains(at));

@@ -128,18 +128,18 @@ void KeptRaysTest::raysStayWhenOnlyTheViewChanges() {
     QFETCH(bool, backAtOne);
     QWidget* canvas = &win_->Canvas();
     QAction* grid = ViewItem(*win_, QStringLiteral("Сетка"));
-    if (change.startsWith("zoom in")) win_->ZoomStep(3);
+    if (change.startsWith("zoom in")) win_->View().ZoomStep(3);
     if (change == "wheel") TurnWheel(canvas, QPoint(300, 300), -2);
     if (change == "pan") {
         QTest::mousePress(canvas, Qt::MiddleButton, {}, QPoint(500, 500));
         QTest::mouseMove(canvas, QPoint(430, 520));
         QTest::mouseRelease(canvas, Qt::MiddleButton, {}, QPoint(430, 520));
     }
-    if (change == "show all") win_->ShowAll();
+    if (change == "show all") win_->View().ShowAll();
     if (change.startsWith("grid")) grid->trigger();
     if (change == "grid on and off") grid->trigger();
     if (change == "resize") win_->resize(900, 650);
-    if (change == "zoom in and back") win_->ZoomOne();
+    if (change == "zoom in and back") win_->View().ZoomOne();
     if (change == "minimise and restore") {
         win_->showMinimized();
         QTest::qWait(20);
@@ -156,8 +156,8 @@ void KeptRaysTest::raysStayWhenOnlyTheViewChanges() {
 void KeptRaysTest::redrawClearsThem() {
     Trigger(*win_, cm_Red);
     QCOMPARE(CountRayPixels(win_->Canvas().Image()), 0);
-    win_->ZoomStep(2);
-    win_->ZoomOne();
+    win_->View().ZoomStep(2);
+    win_->View().ZoomOne();
     QCOMPARE(CountRayPixels(win_->Canvas().Image()), 0);
 }
 
@@ -208,9 +208,9 @@ void KeptRaysTest::aChangeMakesThemStaleAndItsUndoBringsThemBack() {
         QVERIFY(answers.finished());
     }
     QCOMPARE(win_->History().count(), 1);
-    win_->ZoomStep(2);
+    win_->View().ZoomStep(2);
     QCOMPARE(CountRayPixels(win_->Canvas().Image()), 0);
-    win_->ZoomOne();
+    win_->View().ZoomOne();
     QCOMPARE(CountRayPixels(win_->Canvas().Image()), 0);
     win_->Undo();
     QCOMPARE(win_->Canvas().Image(), launched_);

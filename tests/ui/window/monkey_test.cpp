@@ -259,13 +259,13 @@ private:
             const std::size_t i = Pick(points.size());
             const QPointF scene =
                 i + 1 < points.size() ? (points[i] + points[i + 1]) / 2 : points[i];
-            const QPointF at = win_.PixelPoint(scene);
+            const QPointF at = win_.View().PixelPoint(scene);
             if (Near(at)) return at.toPoint() + QPoint(Uniform(-3, 3), Uniform(-3, 3));
         }
         if (root.GetCount() > 0 && Chance(50)) {
             const PCoord& c = root.Component(static_cast<int>(Pick(root.GetCount())))->Coord;
             const QPointF at =
-                win_.PixelPoint(QPointF(static_cast<double>(c.X), static_cast<double>(c.Y)));
+                win_.View().PixelPoint(QPointF(static_cast<double>(c.X), static_cast<double>(c.Y)));
             if (Near(at)) return at.toPoint() + QPoint(Uniform(-40, 40), Uniform(-40, 40));
         }
         return {Uniform(-20, size.width() + 20), Uniform(-20, size.height() + 20)};

@@ -184,7 +184,7 @@ void PictureTest::keptRaysAtAnyView() {
     Open("lens_focus.lum");
     QVERIFY(LoadRayFile(Example("lens_focus.RAY").toStdString(), RP));
     win_->StartRay();
-    win_->ZoomStep(notches);
+    win_->View().ZoomStep(notches);
     QVERIFY(win_->Launcher().RaysShown());
     const QString png = dir_->filePath("zoomed.png");
     std::string error;
@@ -209,7 +209,7 @@ void PictureTest::pictureIsTheCanvasAtItsView() {
     QFETCH(QPoint, pan);
     QFETCH(bool, grid);
     Open("telescope.lum");
-    win_->ZoomStep(notches);
+    win_->View().ZoomStep(notches);
     QWidget* canvas = &win_->Canvas();
     if (!pan.isNull()) {
         const QPoint from(500, 300);
@@ -221,7 +221,7 @@ void PictureTest::pictureIsTheCanvasAtItsView() {
     if (grid) {
         for (QAction* a : win_->ViewMenu()->actions())
             if (a->text() == QStringLiteral("Сетка")) a->trigger();
-        QVERIFY(win_->GridShown());
+        QVERIFY(win_->View().GridShown());
     }
     win_->ReDrawMenu();
     const QString png = dir_->filePath("view.png");
@@ -275,7 +275,7 @@ void PictureTest::savedThroughTheDialog() {
 
     // Saved again over the same name: Qt asks first, and the new picture replaces the old.
     const QByteArray first = Contents(dir_->filePath(written));
-    win_->ZoomStep(2);
+    win_->View().ZoomStep(2);
     ModalSequence again({ChooseFile(dir_->filePath(typed)), Overwrite()});
     SystemItem(*win_, QStringLiteral("Сохранить рисунок…"))->trigger();
     QVERIFY(again.finished());

@@ -65,7 +65,7 @@ private:
         win_ = OpenWindow();
         QVERIFY(win_);
         QVERIFY(LoadRayFile(Example(scene + ".RAY").toStdString(), RP));
-        if (notches != 0) win_->ZoomStep(notches);
+        if (notches != 0) win_->View().ZoomStep(notches);
         QAction* item = ViewItem(*win_, QStringLiteral("Инспектор луча"));
         if (inspect && !openAfter) item->trigger();
         win_->StartRay();
@@ -77,7 +77,7 @@ private:
     QPoint OnSegment(std::size_t ray, std::size_t segment) const {
         const RayPath p = win_->Launcher().LastBundle().Path(ray);
         const auto pixel = [this](HReal x, HReal y) {
-            return win_->PixelPoint(QPointF(static_cast<double>(x), static_cast<double>(y)));
+            return win_->View().PixelPoint(QPointF(static_cast<double>(x), static_cast<double>(y)));
         };
         const QPointF a = segment == 0 ? pixel(p.start.X, p.start.Y)
                                        : pixel(p.hits[segment - 1].leaveX, p.hits[segment - 1].leaveY);
@@ -212,10 +212,10 @@ void RayInspectorTest::elsewhereAsAlways() {
     bool found = false;
     for (int dy = -60; dy <= 60 && !found; dy += 4)
         for (int dx = -60; dx <= 60 && !found; dx += 4) {
-            const QPoint p = win_->PixelPoint(QPointF(static_cast<double>(prism.Coord.X) + dx,
+            const QPoint p = win_->View().PixelPoint(QPointF(static_cast<double>(prism.Coord.X) + dx,
                                                       static_cast<double>(prism.Coord.Y) + dy))
                                  .toPoint();
-            const QPointF s = win_->ScenePoint(p);
+            const QPointF s = win_->View().ScenePoint(p);
             int n = 0;
             if (win_->Scene().MouseInt(s.x(), s.y(), n) &&
                 !PickRay(win_->Launcher().LastBundle(), canvas.View(), 1, 1, p.x(), p.y(), 10)) {
@@ -244,7 +244,7 @@ void RayInspectorTest::elsewhereAsAlways() {
     QTest::mousePress(&canvas, Qt::LeftButton, {}, QPoint(20, 20));
     QTest::mouseMove(&canvas, QPoint(40, 20));
     QTest::mouseRelease(&canvas, Qt::LeftButton, {}, QPoint(60, 20));
-    const QPointF start = win_->ScenePoint(QPointF(20, 20));
+    const QPointF start = win_->View().ScenePoint(QPointF(20, 20));
     QCOMPARE(static_cast<double>(RP.XBegRay), start.x());
     QCOMPARE(static_cast<double>(RP.YBegRay), start.y());
     QVERIFY(!win_->RayInspector().Inspected());

@@ -123,7 +123,7 @@ void RulerTest::measuresADrag() {
     QFETCH(QPoint, to);
     QFETCH(double, direction);
     QFETCH(QString, reading);
-    win_->ZoomStep(notches);
+    win_->View().ZoomStep(notches);
     RulerItem(*win_)->trigger();
     Drag(&win_->Canvas(), from, to);
     const auto& segment = win_->Ruler().Measure().Current();
@@ -283,12 +283,12 @@ void RulerTest::readingBesideTheCursor() {
 // billions of pixels across: it is still shown, its reading unchanged, its label on the canvas.
 void RulerTest::measuredFarOutShownFarIn() {
     RulerItem(*win_)->trigger();
-    win_->ZoomStep(-200);
+    win_->View().ZoomStep(-200);
     QCOMPARE(double(win_->Canvas().View().Zoom()), double(ViewTransform::kMinZoom));
     Drag(&win_->Canvas(), QPoint(50, 300), QPoint(950, 300));
     const HReal length = win_->Ruler().Measure().Current()->Length();
     QVERIFY(length > 9e8L);
-    win_->ZoomStep(200);
+    win_->View().ZoomStep(200);
     QCOMPARE(double(win_->Canvas().View().Zoom()), double(ViewTransform::kMaxZoom));
     win_->Canvas().repaint();
     const QImage shown = ShownCanvas(*win_);

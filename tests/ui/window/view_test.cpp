@@ -207,7 +207,7 @@ void ViewTest::backAtOneEveryPixelAsBefore() {
     const QImage traced = win_->Canvas().Image().copy();
     Trigger(*win_, cm_Red);
     const QImage drawn = win_->Canvas().Image().copy();
-    win_->ZoomStep(3);
+    win_->View().ZoomStep(3);
     QVERIFY(win_->Canvas().Image() != drawn);
     QTest::mousePress(&win_->Canvas(), Qt::MiddleButton, {}, QPoint(10, 10));
     QTest::mouseRelease(&win_->Canvas(), Qt::MiddleButton, {}, QPoint(60, 90));
@@ -259,15 +259,15 @@ void ViewTest::showAllOfNothingOrOfTheEdgeOfTheReals() {
     QFETCH(double, x);
     QFETCH(bool, element);
     if (element) AddPlate(win_->Scene(), PCoord{x, 0, 0});
-    win_->ZoomStep(2);
-    win_->ShowAll();
+    win_->View().ZoomStep(2);
+    win_->View().ShowAll();
     const ViewTransform& v = win_->Canvas().View();
     QVERIFY(std::isfinite(double(v.Zoom())) && std::isfinite(double(v.PanX())) &&
             std::isfinite(double(v.PanY())));
     if (!element) QVERIFY(v.Identity());
-    win_->ZoomStep(-5);
+    win_->View().ZoomStep(-5);
     win_->ReDrawMenu();
-    win_->ZoomOne();
+    win_->View().ZoomOne();
     QVERIFY(v.Identity());
     QCOMPARE(win_->Scene().GetCount(), element ? 1 : 0);
 }
@@ -280,8 +280,8 @@ void ViewTest::noViewChangeDuringADrag() {
     QTest::mousePress(canvas, Qt::LeftButton, {}, QPoint(120, 120));
     QVERIFY(win_->Drag().DragInProgress());
     TurnWheel(canvas, QPoint(120, 120), 3, Qt::LeftButton);
-    win_->ZoomStep(2);
-    win_->ShowAll();
+    win_->View().ZoomStep(2);
+    win_->View().ShowAll();
     QTest::mousePress(canvas, Qt::MiddleButton, Qt::NoModifier, QPoint(130, 150));
     QTest::mouseMove(canvas, QPoint(200, 200));
     QVERIFY(win_->Canvas().View().Identity());
@@ -301,7 +301,7 @@ void ViewTest::gridIsFaintAndOnlyWhenAsked() {
     QAction* grid = ViewItem(*win_, QStringLiteral("Сетка"));
     QVERIFY(grid && grid->isCheckable() && !grid->isChecked());
     grid->trigger();
-    QVERIFY(win_->GridShown());
+    QVERIFY(win_->View().GridShown());
     const QImage& image = win_->Canvas().Image();
     QVERIFY(CountForeignPixels(image) > 1000);
     // The plate's side lies over the grid: the scene is drawn last.
