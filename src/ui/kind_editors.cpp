@@ -7,7 +7,9 @@
 #include "scene/lens.h"
 #include "scene/plate.h"
 #include "scene/scene_root.h"
+#include "ui/dialogs/lens_dialogs.h"
 #include "ui/dialogs/lumo_dialogs.h"
+#include "ui/dialogs/plate_dialog.h"
 #include "ui/main_window.h"
 
 KindEditor::KindEditor(const ComponentKind& kind, int choice, const char* caption,

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The dialogs of the lens and of the spherical mirror.
+#include "ui/dialogs/lens_dialogs.h"
+
 #include "foundation/glass_table.h"
-#include "ui/dialogs/lumo_dialogs.h"
 #include "ui/dialogs/record_dialog.h"
 #include "ui_lens.h"
 #include "ui_sfer_mirror.h"

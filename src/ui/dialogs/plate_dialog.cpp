@@ -1,12 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The plate's dialog: four corners with the type of the side from each, and the glass.
+#include "ui/dialogs/plate_dialog.h"
+
 #include <QLineEdit>
 #include <array>
 
 #include "foundation/geometry.h"
 #include "foundation/glass_table.h"
 #include "scene/plate.h"
-#include "ui/dialogs/lumo_dialogs.h"
 #include "ui/dialogs/record_dialog.h"
 #include "ui_plate.h"
 
