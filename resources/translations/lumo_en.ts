@@ -134,6 +134,30 @@ Exit codes:
         <translation> Glass 8 - TF1 </translation>
     </message>
     <message>
+        <source> Вода </source>
+        <translation> Water </translation>
+    </message>
+    <message>
+        <source> Крон N-BK7 </source>
+        <translation> Crown N-BK7 </translation>
+    </message>
+    <message>
+        <source> Флинт F2 </source>
+        <translation> Flint F2 </translation>
+    </message>
+    <message>
+        <source> Кварцевое стекло </source>
+        <translation> Fused silica </translation>
+    </message>
+    <message>
+        <source> Акрил (ПММА) </source>
+        <translation> Acrylic (PMMA) </translation>
+    </message>
+    <message>
+        <source> Алмаз </source>
+        <translation> Diamond </translation>
+    </message>
+    <message>
         <source>Линза</source>
         <translation>Lens</translation>
     </message>

@@ -128,6 +128,31 @@ TEST(GlassTable, IndexByGlassAndColour) {
     EXPECT_EQ(ColIndOfRef[4].Number, 4);
 }
 
+// Catalogue indices to the digits their sources publish: SCHOTT's data sheets for N-BK7 and F2
+// at the C, d, e and F lines, and the indices at the sodium yellow quoted for the others.
+TEST(GlassTable, RealGlassesMatchPublishedIndices) {
+    struct Published {
+        std::int16_t glass, color;
+        HReal index;
+        int digits;
+    };
+    const Published table[] = {
+        {10, 1, 1.51432L, 5}, {10, 3, 1.51680L, 5}, {10, 4, 1.51872L, 5}, {10, 5, 1.52238L, 5},
+        {11, 1, 1.61503L, 5}, {11, 3, 1.62004L, 5}, {11, 4, 1.62408L, 5}, {11, 5, 1.63208L, 5},
+        {9, 3, 1.333L, 3},    {12, 3, 1.4585L, 4},  {13, 3, 1.491L, 3},   {14, 3, 2.4175L, 4},
+    };
+    for (const Published& p : table)
+        EXPECT_NEAR(GetIndOfRef(p.glass, p.color), p.index, 0.5L * std::pow(10.0L, -p.digits))
+            << "glass " << p.glass << " colour " << p.color;
+    for (int g = FixedGlassCount + 1; g <= GlassCount; ++g) {
+        EXPECT_EQ(ColIndOfRef[static_cast<std::size_t>(g)].Number, g);
+        for (std::int16_t k = 1; k < 7; ++k)
+            EXPECT_LT(GetIndOfRef(static_cast<std::int16_t>(g), k),
+                      GetIndOfRef(static_cast<std::int16_t>(g), static_cast<std::int16_t>(k + 1)))
+                << "glass " << g << " colour " << k;
+    }
+}
+
 TEST(ColourTable, PackedRedInLowByte) {
     EXPECT_EQ(GetHColor(1), 255);
     EXPECT_EQ(GetHColor(2), 3289800);
@@ -153,7 +178,7 @@ TEST(FatalErrorMessage, CodesAndGeneralForm) {
 using FatalErrorDeathTest = ::testing::Test;
 
 TEST_F(FatalErrorDeathTest, OutOfRangeTablesEndTheProgramWithCodeZero) {
-    EXPECT_EXIT(GetIndOfRef(9, 1), ::testing::ExitedWithCode(0), "Номер стекла");
+    EXPECT_EXIT(GetIndOfRef(15, 1), ::testing::ExitedWithCode(0), "Номер стекла");
     EXPECT_EXIT(GetIndOfRef(0, 1), ::testing::ExitedWithCode(0), "Номер стекла");
     EXPECT_EXIT(GetHColor(0), ::testing::ExitedWithCode(0), "Номер цвета");
     EXPECT_EXIT(GetHColor(21), ::testing::ExitedWithCode(0), "Номер цвета");

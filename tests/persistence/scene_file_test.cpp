@@ -340,7 +340,10 @@ INSTANTIATE_TEST_SUITE_P(
                    {2},
                    Outcome::StoppedEarly,
                    15},
-        ReaderCase{"GlassNine", Lines({kSig}) + MirrorRecord("9"), {}, Outcome::StoppedEarly, 2},
+        ReaderCase{
+            "GlassAfterTheLast", Lines({kSig}) + MirrorRecord("15"), {}, Outcome::StoppedEarly, 2},
+        ReaderCase{"GlassNine", Lines({kSig}) + MirrorRecord("9"), {102}, Outcome::Clean, 0},
+        ReaderCase{"GlassFourteen", Lines({kSig}) + LensRecord("14"), {2}, Outcome::Clean, 0},
         ReaderCase{"GlassNegative", Lines({kSig}) + LensRecord("-1"), {}, Outcome::StoppedEarly, 2},
         ReaderCase{"GlassEight", Lines({kSig}) + LensRecord("8"), {2}, Outcome::Clean, 0},
         ReaderCase{
