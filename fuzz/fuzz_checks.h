@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the fuzz targets hold the two file readers to, shared with the regression tests of
 // the inputs the fuzzers have found. Each check returns the first broken promise as a

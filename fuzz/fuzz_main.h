@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The set-up both fuzz targets share: fatal errors that count as crashes, and a broken promise
 // reported as one. The inputs are read from memory; nothing is written to the disk.

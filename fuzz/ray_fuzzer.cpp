@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Bytes as a ray parameter file: decoded, encoded again, and traced.
 #include <cstddef>
 #include <cstdint>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Bytes as a scene file: loaded, drawn, picked, traced, saved and loaded again, all in memory.
 #include <cstddef>
 #include <cstdint>

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Shared set-up of scripts/run, scripts/test and scripts/bench: installs any missing
 # Debian package, then configures and builds the given build folder.
 # Sourced, not run: `source scripts/setup.sh` defines lumo_install_deps and lumo_build.

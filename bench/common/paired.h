@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Two ways of doing the same work timed in turn, within each iteration of a benchmark: on a
 // shared machine a slow spell then falls on both alike, and the median of the iterations'

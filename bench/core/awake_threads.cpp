@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "awake_threads.h"
 
 AwakeThreads::AwakeThreads(int helpers) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Threads that never sleep: from construction to destruction each spins, waiting for the next
 // bundle. What they make of a bundle has nothing of waking a thread in it, only the rays and

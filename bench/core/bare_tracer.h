@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The yardstick the scene's tracer is measured against: the surfaces of a scene flattened into
 // world coordinates and traced by a plain long double loop that tests every surface for every

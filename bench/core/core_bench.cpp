@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tracing speed of the core: rays, segments and ray–surface tests per second.
 
 #include <benchmark/benchmark.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // lumo-trace's JSON of the reference bundle against its --stats, both on every core: what
 // writing the paths costs beyond tracing them. The JSON goes to a sink that keeps nothing, so
 // that no disk is measured.

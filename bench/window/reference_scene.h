@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The reference scene and its largest bundle, shared by the window's benchmarks.
 

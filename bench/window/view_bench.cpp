@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Speed of the view and of live tracing in the real window, offscreen:
 // - one frame of dragging the lens of a ten-component scene with "Трассировать при
 //   перемещении" on and a bundle of 10,001 rays: the drag step, the trace on every core and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Speed of the window: "Запуск луча" drawn on the canvas next to the same bundle traced
 // headless, and one mouse step of an element drag in a small and a large scene.
 //

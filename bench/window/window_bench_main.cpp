@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window benchmarks' main: a QApplication, on the offscreen platform unless told otherwise.
 
 #include <benchmark/benchmark.h>

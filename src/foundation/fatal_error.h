@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The single reaction to an inconsistency of the program's own data: show the message, end.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Plane geometry on extended reals. Angles in degrees from +x towards +y (clockwise on screen).
 

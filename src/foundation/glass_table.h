@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Refractive index of each glass for each ray colour, and the colours of the pens.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "foundation/records.h"
 
 std::int32_t MaxKolvo = 200;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The ray parameter file: one 78-byte record, the byte image of a bundle's parameters, all
 // numbers little-endian, the reals as 80-bit extended reals (significand with its integer

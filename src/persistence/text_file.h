@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Text files of one value per line, and the one scene file of the program with the primitives
 // that write and read it. Errors are sticky: the first failing primitive sets the error flag

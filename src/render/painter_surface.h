@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The drawing surface painted with QPainter: the window's canvas image, a PNG image or an SVG
 // generator. One painter is open on the device for as long as the drawing context is held;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A picture of the scene as a PNG image or an SVG document: painted through a PainterSurface
 // that shows the scene at a given view, then written into a device. The window's "Сохранить

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "render/thin_line_raster.h"
 
 #include <emmintrin.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Solid lines one pixel wide set straight into a 32-bit image, many at once on several threads.
 // A bundle draws millions of such lines; each thread paints every line's pixels that fall in a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Whether a point of a circle lies on an arc: its direction from the centre, as GetAngle gives
 // it, lies between the arc's two end angles by Compare. GetAngle takes an arctangent of the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // An arc optical surface: the points of the circle about (Xc, Yc) whose direction from the
 // centre lies between AlBeg and AlEnd (no wrap-around).

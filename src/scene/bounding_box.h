@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Conservative boxes for refusing rays early. In doubles: their margins dwarf the rounding of
 // doubles, and double arithmetic is much the faster. A box only ever refuses a ray that the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The boxes of a group's components in one contiguous array, and a bounding volume hierarchy
 // over them that is walked nearest box first. It knows nothing of optics: it only tells which

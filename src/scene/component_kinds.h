@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The kinds of component, one entry each: what the rest of the program asks of a kind. A new
 // kind is its class and one entry in component_kinds.cpp (with the values of its record) and,

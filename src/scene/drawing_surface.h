@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The abstract drawing surface the scene root draws through: the window's canvas, the
 // recorder of the tests and the picture writer of the headless tool implement it.

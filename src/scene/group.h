@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A body of one glass made of surfaces (or of other groups) in a local frame. It finds the
 // slave a ray meets first and follows the ray inside itself until it leaves or stops.

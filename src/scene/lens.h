@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The lens (two spherical surfaces joined by absorbing edges) and the spherical mirror
 // (a lens shell with two reflecting faces), built along the local x axis.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A straight optical surface: the segment from (Posi.X, Posi.Y) along (Posi.V, Posi.U).
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The quadrilateral plate: a body of one glass bounded by four straight sides.
 

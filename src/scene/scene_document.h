@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The scene as a document: the one place where the open scheme, its file and the bundle
 // parameters change. Every change says what the window has to do about it and whether the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The scene file forms of the scene classes: one value per line on the text file each is
 // handed, a signature line, then one record per component of the root.
 #include <iterator>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A scene to or from memory through the very writer and reader of the scene file, and the one
 // way a scene file is opened and loaded with its report (the window's start-up and open

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The top of the scene: the group of the components, the end of every drawing chain, where
 // world coordinates become window pixels (one world unit is one pixel).

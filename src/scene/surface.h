@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One optical surface: it refracts (Snell's law in vector form), reflects or stops a ray.
 // Its shape comes from the straight and arc surfaces.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Everything one trace changes, owned by whoever traces and handed down every call: the pass
 // counter, the recorder of hits, the inside-test depth, the count of surface tests and the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The window's view of the scene: a zoom and a pan between scene coordinates and surface
 // pixels, pixel = scene · zoom + pan, for points of lines and arcs alike. The window owns

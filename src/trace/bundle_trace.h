@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A bundle traced on several threads: the rays are independent, so each thread traces runs of
 // them with a context of its own, and the paths are handed over on the calling thread in the

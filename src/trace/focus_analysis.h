@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The focus of the last bundle, colour by colour, after the last component it met.
 //

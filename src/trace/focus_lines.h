@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Straight lines of the focus analysis: a ray's line, where two of them cross, and how far
 // along a third a point lies.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "trace/focus_rays.h"
 
 #include "trace/bundle_trace.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the focus analysis reads of a traced bundle: for every ray, where and how it started
 // and the line it left the scene along.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The angles a teacher reads at one hit of a traced ray, from its record alone: the angle of
 // incidence and that of the leaving ray, both against the line of the normal, and the

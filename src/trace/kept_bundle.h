@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The paths of a finished bundle, kept to be drawn again and to be read: what the drawing needs
 // of every hit (its point, its component and surface, what happened) in a compact form, every

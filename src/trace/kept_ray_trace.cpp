@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "trace/kept_ray_trace.h"
 
 #include "foundation/real_bits.h"

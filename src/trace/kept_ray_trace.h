@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One ray of a kept bundle traced again, for what the kept form leaves out: the directions,
 // the normal and the indices of every hit. The trace is the launch's own, so through the same

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The ray bundle: its parameters, and what follows the launch of a light ray by ray.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The path of one traced ray: where it started, every surface it met and how it ended. The
 // drawing, the pictures and lumo-trace are made from paths, not from the trace itself.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Which kept ray a click on the canvas means: the one whose drawn line passes nearest the
 // pixel, within a few pixels, measured in pixels at the canvas's view so that it works alike

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One ray of a bundle traced into its path, with a context of its own: nothing is drawn and
 // the scene is only read, so any number of rays may be traced at once.

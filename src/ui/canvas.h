@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The client area of the main window: an image of its size that the scene draws on through
 // the drawing surface. What is drawn shows on the screen at once (only the area that

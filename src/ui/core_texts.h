@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The fixed texts of the core and of the picture writer that the window shows (the name of a
 // kind or of a glass, a load message, a fatal error, why a picture was not written) in the

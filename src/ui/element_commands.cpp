@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Creating, editing, placing and deleting the components of the scheme.
 
 #include <memory>

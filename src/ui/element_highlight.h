@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The mark of the element chosen in the element list: a frame around it on the canvas, or,
 // when it lies off the canvas, an arrow at the canvas's edge pointing the way to it. Painted

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // "Список элементов": a dock beside the canvas listing every component of the scheme in the
 // scene's order. Choosing a row marks its component on the canvas; a double click (or Enter)

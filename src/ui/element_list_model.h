@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The components of the scheme as a table, one row per component in the scene's order
 // (element 0 first): its number, kind, glass, position and angle. It reads the scene root

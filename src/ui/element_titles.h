@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // How the window names a component to the user: by its kind's name and its number in the
 // scene's order, counted from 1 (number 1 is element 0, the one that wins where elements

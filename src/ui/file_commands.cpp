@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The commands of the menu "&Система" and the questions before unsaved work is lost.
 
 #include <QString>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The modal file dialogs of the file and ray commands: Qt's own dialog (it speaks the
 // program's language), one name pattern, and the pattern's extension added to a name typed

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The teacher's docks ("Инспектор луча", "Фокус пучка") first open floating over the window's
 // right edge: docked, they would narrow the canvas, and a canvas that changes its size is

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // "Фокус пучка": a dock beside the canvas with the focus readout of the last bundle whose rays
 // the canvas shows, colour by colour (the paraxial focus, the longitudinal spherical

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The menu "Правка" and the history of steps behind it: every change of the scheme or of the
 // bundle parameters is made as one step of a user action, and can be taken back and made
 // again. "Новая схема" and "Считать файл" start a new history.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The window's side of each kind of component: its button in the component choice, its
 // parameter dialog and the last values it showed, where a new one stands, how one is made and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The language of the window. Russian is the language its texts are written in; English
 // comes from the translation compiled into the program. Qt's own Russian

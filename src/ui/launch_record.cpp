@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/launch_record.h"
 
 void LaunchRecord::Launched(SceneRevision revision, const PRayParm& bundle) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the last launched bundle went through: the scheme's revision and the bundle parameters
 // at its launch. Its kept paths are drawn again only while both are as they were then (an

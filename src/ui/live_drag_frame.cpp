@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The frame of an element drag with live tracing: the scene as a repaint draws it, the dragged
 // element dashed, and the bundle traced again through the scene as it stands.
 

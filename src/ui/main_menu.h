@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Builds a menu bar from a menu resource: drop-down entries and commands on the bar itself,
 // every command an action that carries its command number.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The main window: the menu "ГЛАВНОЕ МЕНЮ", the canvas, the scene document, and every command
 // and mouse handler of the program. The commands live in one file per job: main_window.cpp

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The status bar and the element list of the main window, and what joins them to the canvas,
 // the mouse and the scheme.
 

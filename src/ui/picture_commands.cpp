@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "Система" → "Сохранить рисунок…" and "Печать…": the canvas as it stands (the grid when
 // shown, the elements and the rays a repaint draws, at the current view), drawn anew through
 // a picture surface rather than copied from the screen, so that a PNG holds exactly the

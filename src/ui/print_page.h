@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The printed page of "Печать…": the picture of the canvas fitted to the page, its proportions
 // kept, and under it a scale bar of a round length in scene units.

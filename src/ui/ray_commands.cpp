@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The commands of the menu "Лучи": launching the bundle, its dialog and its files.
 
 #include "persistence/ray_file.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // "Инспектор луча": a dock beside the canvas that lists, for the kept ray chosen by a click on
 // the canvas, every hit of its path: the point, the component and its surface, what happened,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The mark of the ray chosen in the ray inspector: a broad translucent band along its whole
 // drawn path and a ring at every hit. Painted over the canvas image, never into it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The ruler and protractor of "Вид → Линейка": a left drag measures a segment in scene
 // coordinates, its length in scene units and its direction in degrees counted as GetAngle

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The steps of the undo history: each makes its change of the document when it is built and
 // keeps what undoing and redoing it needs, no more than the component it took out or put in

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The command line of the window: one scene file to open at start, or a ray file, or a scene
 // file and then a ray file (as a file manager hands over the files chosen).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The status bar of the main window: where the pointer stands in scene coordinates, what the
 // mouse will do there, and while a bundle is traced how far it has come and how to stop it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Keeps the scene still while a bundle is traced: the application takes no input and no
 // window closes, except that Escape asks the trace to stop.

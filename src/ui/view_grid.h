@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The faint grid under the scene, for reading sizes at any zoom: lines a round number of scene
 // units apart (1, 2 or 5 times a power of ten) and never crowded, its step written in the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where the main window stands when it is not maximised: about two thirds of its screen,
 // centred. Set before it is shown maximised, so that un-maximising leaves a window of a

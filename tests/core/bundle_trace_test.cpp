@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Bundles traced into paths: the same paths on any number of threads, hit records that obey
 // the laws of refraction and reflection, and a stop that ends the bundle at once.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every finite component angle works: one so large that its turn would not be finite is
 // reduced modulo 360 first; every other angle is used as it is, to the bit.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The component index must name the very component that asking every component in index order
 // names: the nearest hit, a tie to the lower index; and the root's index must follow every
 // change of the scene.

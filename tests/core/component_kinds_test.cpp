@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The table of kinds: one entry per kind, found by its code and by a component's real type.
 #include "scene/component_kinds.h"
 

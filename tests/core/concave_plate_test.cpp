@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A plate whose outline is concave or crosses itself refracts physically: whether a ray is in
 // its glass follows the ray's crossings, so a ray that leaves the plate and meets it again
 // enters the glass again. A convex plate keeps the rule that the first hit enters and every

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Aberrations against the textbook: the outer rays of a spherical lens or mirror focus nearer
 // (negative longitudinal spherical aberration, growing as the square of the height), and a
 // glass of normal dispersion focuses violet nearer than red.

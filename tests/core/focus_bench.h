@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A bench for the focus tests: one component, a bundle of rays square to a line across the
 // axis, traced and analysed.

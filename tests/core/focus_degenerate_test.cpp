@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Bundles without a focus get a clear answer, never a NaN or an infinity.
 
 #include <gtest/gtest.h>

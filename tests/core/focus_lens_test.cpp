@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The focus of lenses against the textbook: the thick-lens formula and its thin limit, the
 // lensmaker's formula, with the index the glass table gives the ray's colour; the ball lens.
 

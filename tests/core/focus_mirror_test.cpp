@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The focus of spherical mirrors against the textbook: R/2 in the paraxial limit, and exactly
 // where the reflected ray of a given height crosses the axis.
 

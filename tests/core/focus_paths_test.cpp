@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The focus read from paths: traced on any number of threads, or kept by the window, the
 // analysis comes out the same to the bit.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every drawing call of a launch, pen, pixels to 21 digits and held contexts, against the
 // committed record: of each example scene with its bundle, and of a large random scene.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The angles read at a hit: against Snell's law and the law of reflection on every hit of a
 // traced scene, against a refraction worked out by hand, and absent (never NaN) where a
 // record gives no angle.

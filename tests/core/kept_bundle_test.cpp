@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A bundle kept by the threads that trace it: each path put in its place from whichever thread
 // traced it, in any order, gives the bundle the calling thread would keep by adding the paths
 // handed over one by one, whatever was skipped or stopped, and the memory is reused and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A kept ray traced again: through the optics and the bundle it was launched with it is the
 // kept ray to the bit; once either has changed in a way that moves it, it is refused.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A ray never meets the surface it has just left at a distance that only rounding makes: it
 // leaves a lens near the critical angle once, and is not turned again and again along the arc.
 

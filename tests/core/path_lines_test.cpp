@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A path's lines made on the tracing thread and drawn later are the very calls DrawPath makes,
 // at any view, inside a held context or outside one.
 

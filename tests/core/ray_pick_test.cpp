@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Which kept ray a click means: the nearest drawn line within a few pixels, measured in
 // pixels at every zoom and pan, along every drawn segment (the final one of a free ray
 // included) and nowhere else.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The scene document: the one place of change, what each change asks of the window, whether
 // the scheme differs from what was last loaded or saved, and its file.
 #include "scene/scene_document.h"

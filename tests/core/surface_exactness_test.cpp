@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The surfaces' shortcuts (slope bands instead of the arctangent, no division for a line met
 // behind the start) must give the very answers of the plain tests, bit for bit: here the plain
 // tests are written out step by step and asked about the same seeded random rays.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pool's threads kept between jobs: bundle after bundle on any number of them, two bundles
 // at the same time, a bundle whose taker throws, each giving the paths of one thread; and the
 // loop and the ordered pipeline every parallel job is made of.

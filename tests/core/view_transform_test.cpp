@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's view: the conversions both ways, zooming about a point, the limits, and fits
 // of boxes from nothing to the edge of the reals.
 

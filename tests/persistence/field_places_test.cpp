@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every field of every kind has its own line in the scene file: a committed byte image of a
 // scene whose fields all hold different values is what the writer must write and what the
 // reader must read back, so two fields swapped in both the reader and the writer show.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The committed fuzz corpus, run through the checks the fuzzers hold the readers to, in the
 // ordinary build and under the sanitizers: every input the fuzzers kept stays handled soundly.
 

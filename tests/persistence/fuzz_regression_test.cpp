@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Inputs the fuzzers found, and a few hostile ones made by hand, held to the same checks.
 #include <gtest/gtest.h>
 

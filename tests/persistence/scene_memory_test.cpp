@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A scene in memory through the file's own writer and reader, and the one open-and-load.
 #include <gtest/gtest.h>
 

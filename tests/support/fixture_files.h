@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Committed text fixtures of today's results: read and compared by the tests, rewritten by
 // them instead when LUMO_WRITE_FIXTURES=1 is set (after a change that is meant to move them).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A seeded random scene for the tests that compare whole launches: turned, overlapping and
 // nested lenses, plates and mirrors, glasses that reflect totally, a box of mirrors that

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Rays drawn on an image through lines cut ahead on other threads, at a launch and when the
 // kept rays are drawn again, give the very image of drawing every path line by line, also
 // when the image is changed for another in the middle of the bundle.

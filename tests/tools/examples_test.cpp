@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The example scenes: the committed files are what the generator writes, and each one, traced
 // by lumo-trace, shows the optics it is there to teach.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // lumo-trace --focus: the focus readout of the examples against what examples/README.md says
 // of them, and clear answers where there is no focus.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // lumo-trace's JSON of each example scene with its bundle against the committed record, value
 // for value: every real must read back to the same extended real, every other character must
 // be the same. A change in the order of the optical arithmetic shows here.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // lumo-trace's own outputs: a result that cannot be written whole is told on standard error,
 // the exit code is not 0, and every old file (and every input) stays byte for byte as it was.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The QPainter drawing surface: pens, far lines, the platform's arc rule, the dirty area.
 
 #include <gtest/gtest.h>

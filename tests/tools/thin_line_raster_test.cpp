@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Thin lines painted together on several threads give the image of painting them one by one,
 // whatever the threads, the slopes and the crowding; the surface keeps the order of thin lines
 // and every other primitive.

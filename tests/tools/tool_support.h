@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Running lumo-trace as a process and reading what it wrote, for the tool and example tests.
 

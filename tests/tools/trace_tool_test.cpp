@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // lumo-trace: its command line, the JSON of a traced bundle, the pictures, the error exits.
 
 #include "trace_tool.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The picture the window shows after "Запуск луча": the background, the scene elements and
 // every ray of the light, with the window's pens, colours and pixel coordinates.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The text "%#.21Lg" gives an extended real, written without printf for the reals a trace
 // mostly has: printf and to_chars take about half a microsecond for each one, and a ray's JSON

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What a traced bundle did, ray by ray, as JSON written piece by piece while the bundle is
 // traced; and the bare count and time of a bundle for benchmarks.

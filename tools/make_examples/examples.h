@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The example scenes of examples/: each a scheme and the bundle that shows what it teaches,
 // laid out for a window of 1280 x 800.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // make_examples FOLDER: writes the example scenes and their bundles (NAME.lum, NAME.RAY) with
 // the program's own writers, as examples/ holds them.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A parameter dialog whose fields and boxes are bound to the values of a record.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The texts that dialog fields show for numbers, and the numbers read back from them.
 

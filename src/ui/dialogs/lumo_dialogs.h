@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The parameter dialogs: each shows a record, runs modally on its owner window, and on
 // acceptance gives the record back with the values taken from its fields. A kind's own dialog

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The parameter dialogs driven as a user drives them: fields typed into, buttons clicked,
 // refusals answered.
 

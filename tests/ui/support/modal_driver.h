@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Drives modal dialogs and message boxes from a test. exec() blocks the test function, so the
 // user's part is handed over beforehand and runs inside the modal loop once the widget shows.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The English translation against the texts of the program: lupdate reads every marked text
 // from the sources as the build's target `update_translations` does, and each one must have
 // a finished English translation that keeps its placeholders and its accelerator; no text

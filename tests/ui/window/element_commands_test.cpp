@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Creating, editing, placing and deleting components through the menu, the mouse and the
 // dialogs, with the three parameter buffers.
 

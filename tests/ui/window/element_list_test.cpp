@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "Вид → Список элементов": the dock of the scheme's components, driven as a user drives it:
 // the menu, the mouse on the canvas and on the list, the dialogs answered.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The commands of "&Система" and the questions before unsaved work is lost, on real files in
 // a temporary folder, with real failures: a missing file or folder, a file that cannot grow.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "Вид" → "Фокус пучка": the dock's numbers are the focus analysis of the kept bundle, shown as
 // the analysis gives them, with marks over the canvas at the foci while the rays are on it;
 // off until chosen.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The menu "Правка": every user action that changes the scheme or the bundle is one step,
 // taken back and made again whole, with the screen as it was; the save question follows the
 // document, so what changed nothing, or was taken back to the saved state, asks nothing.

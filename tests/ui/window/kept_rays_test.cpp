@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Rays that stay and rays that follow, driven as a user drives them: the last bundle drawn
 // again after zoom, pan, resize, minimise and an undo back to its optics; cleared by
 // "Перерисовка"; stale after any change; traced again during a drag and after an edit when

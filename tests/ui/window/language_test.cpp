@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window in each of its languages: the option that chooses one, the refusal of one it
 // does not speak, and what the window shows in it (the menu bar, the added menus, a dialog,
 // the element list over the core's names). Russian is the window as it always was.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window as it starts: title, menu, the start-up file and the command-line rule,
 // and the fatal error box (in a child process, since it ends the program).
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The monkey's hand on whatever opens modally while it plays: every dialog and message box is
 // answered with random input (field texts from sound numbers to garbage, boxes toggled, any of

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What must hold of the window whatever a user did to it: every number of the scheme, the
 // bundle and the view is finite, the element list shows the scheme's own components, the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real main window played by a monkey: a seeded random stream of presses, drags, right
 // clicks, wheel turns, keys and menu commands, every dialog and message box answered at random
 // (files only inside a scratch folder). After every step the window must still be there and

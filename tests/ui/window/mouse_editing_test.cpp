@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The mouse state machine, driven with real mouse events on the canvas: no drag, ray drag and
 // element drag, with every event of each state.
 

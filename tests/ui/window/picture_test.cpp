@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "Система" → "Сохранить рисунок…" and "Печать…": the picture is the canvas as it stands, at
 // its view; at 1:1 a PNG is lumo-trace's --png of the same scene and bundle, pixel for pixel.
 // A picture or a PDF that cannot be written leaves whatever stood at its name as it was.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The commands of "Лучи": launching the bundle (with the canvas shown as it goes, Escape, and
 // no other input meanwhile), the ray dialog, and the ray files.
 

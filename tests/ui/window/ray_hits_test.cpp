@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "Вид" → "Инспектор луча" driven with real mouse events: a click on a drawn kept ray (at any
 // zoom) lists every hit of that ray as the launch kept it, with angles that obey Snell's law
 // and the law of reflection, and marks the ray over the canvas; a click or a drag elsewhere

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "Вид" → "Линейка" driven with real mouse events: a left drag measures the length and the
 // direction (as GetAngle counts) in scene coordinates at any zoom, a second drag from the
 // same start gives the angle between the two, and while the ruler is on a drag neither moves

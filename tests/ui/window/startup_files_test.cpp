@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The files named on the window's command line: a scene, a ray file, or a scene and then a
 // ray file, with names as a file manager hands them over (blanks, Cyrillic letters).
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The status bar: the pointer's scene coordinates, what the mouse will do there, the progress
 // of a trace; and a close asked for during a trace, made with its save question afterwards.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The view driven as a user drives it: the wheel about the cursor, panning with the middle
 // button and with Space and the left one, the menu "Вид", and picking, dragging and launching
 // at any zoom. The view never touches the scene, and back at 1:1 every pixel is as before.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Shared by the window tests: a fresh main window over fresh program state, a chain of modal
 // steps (dialogs, message boxes, file dialogs) answered in order, and pixel checks of the canvas.
