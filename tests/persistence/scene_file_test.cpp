@@ -2,7 +2,9 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <QStringEncoder>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -149,6 +151,36 @@ TEST_F(SceneFileTest, WorkedExampleByteForByte) {
     ASSERT_TRUE(Save(root, Path("lens.lum")));
     EXPECT_EQ(ReadBytes(Path("lens.lum")), kWorkedExample);
     EXPECT_TRUE(FlagSave);
+}
+
+// The scene-file description's worked examples are files as the program writes them: each
+// reads without a stop and is written back byte for byte.
+TEST_F(SceneFileTest, DocumentedExamplesReadAndWriteBackByteForByte) {
+    std::ifstream doc(LUMO_DOCS "/scene-format.md");
+    ASSERT_TRUE(doc.good());
+    std::vector<std::string> examples;
+    std::string line;
+    for (bool inBlock = false; std::getline(doc, line);) {
+        if (line.rfind("```", 0) == 0) {
+            inBlock = !inBlock;
+            if (inBlock) examples.emplace_back();
+            continue;
+        }
+        if (inBlock) examples.back() += line + "\r\n";
+    }
+    std::erase_if(examples, [](const std::string& e) { return e.rfind(kSig + "\r\n", 0) != 0; });
+    EXPECT_GE(examples.size(), 3u);
+    QStringEncoder toFile("windows-1251");
+    for (const std::string& utf8 : examples) {
+        const QByteArray encoded = toFile(QString::fromStdString(utf8));
+        const std::string bytes(encoded.constData(), static_cast<std::size_t>(encoded.size()));
+        SCOPED_TRACE(utf8);
+        auto loaded = LoadBytes(bytes);
+        EXPECT_FALSE(loaded->LoadStoppedEarly);
+        ASSERT_EQ(loaded->GetCount(), 1);
+        ASSERT_TRUE(Save(*loaded, Path("again.lum")));
+        EXPECT_EQ(ReadBytes(Path("again.lum")), bytes);
+    }
 }
 
 TEST_F(SceneFileTest, EmptySchemeIsTheSignatureAlone) {
