@@ -46,7 +46,8 @@ public:
                      ThikType Thik, CutLines& out) const = 0;
     // The rule Cut follows for the pen's lines, when it keeps those on the image as they are;
     // false when it does not.
-    virtual bool ThinRule(ColorType Color, StyleType Style, ThikType Thik, ThinCutRule& rule) const {
+    virtual bool ThinRule(ColorType Color, StyleType Style, ThikType Thik,
+                          ThinCutRule& rule) const {
         (void)Color, (void)Style, (void)Thik, (void)rule;
         return false;
     }

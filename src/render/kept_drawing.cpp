@@ -36,7 +36,8 @@ void DrawKeptBundle(const KeptBundle& kept, const TLumoApp& App, const ViewTrans
     const int helpers = TraceThreads(0) - 1;
     if (!cutter || count < kDrawTogetherFrom || helpers < 1) {
         std::vector<PixelLine> lines;
-        for (std::size_t i = 0; i < count; ++i) DrawPathAlone(App, view, surface, kept.Path(i), lines);
+        for (std::size_t i = 0; i < count; ++i)
+            DrawPathAlone(App, view, surface, kept.Path(i), lines);
         return;
     }
     std::vector<CutLines> pieces((std::min(count, kDrawBatch) + kPiece - 1) / kPiece);

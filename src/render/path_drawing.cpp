@@ -16,7 +16,8 @@ namespace {
 // `firstHit` on. With `kPixelsOnly` a line with the very ends of the one just before is left
 // out: it would set the same pixels again.
 template <bool kPixelsOnly = false, class Line>
-void ForEachPathLine(const TLumoApp& App, const RayPath& path, Line line, std::size_t firstHit = 0) {
+void ForEachPathLine(const TLumoApp& App, const RayPath& path, Line line,
+                     std::size_t firstHit = 0) {
     HReal fromX = path.start.X, fromY = path.start.Y;
     if (firstHit > 0) {
         fromX = path.hits[firstHit - 1].leaveX;
@@ -100,24 +101,28 @@ std::size_t CutPathInto(const TLumoApp& App, const ViewTransform& view, const Li
     ThinLine* to = out;
     // Inlined, so that the ends stay in registers and go straight into their line: a launch
     // makes millions of lines.
-    ForEachPathLine<true>(App, path, [&](HReal X1, HReal Y1, HReal X2, HReal Y2) __attribute__((always_inline)) {
-        HReal x1, y1, x2, y2;
-        App.RoundedPixels(view, X1, Y1, X2, Y2, x1, y1, x2, y2);
-        if (x1 >= -0.5L && x1 <= rule.right && x2 >= -0.5L && x2 <= rule.right &&
-            y1 >= -0.5L && y1 <= rule.bottom && y2 >= -0.5L && y2 <= rule.bottom) {
-            to->x1 = static_cast<double>(x1);
-            to->y1 = static_cast<double>(y1);
-            to->x2 = static_cast<double>(x2);
-            to->y2 = static_cast<double>(y2);
-            to->color = rule.color;
-            ++to;
-            return;
-        }
-        // As MakePathLines leaves it out.
-        if (!std::isfinite(x1) || !std::isfinite(y1) || !std::isfinite(x2) || !std::isfinite(y2))
-            return;
-        if (CutOneLine(cutter, color, PixelLine{x1, y1, x2, y2}, *to)) ++to;
-    }, firstHit);
+    ForEachPathLine<true>(
+        App, path,
+        [&](HReal X1, HReal Y1, HReal X2, HReal Y2) __attribute__((always_inline)) {
+            HReal x1, y1, x2, y2;
+            App.RoundedPixels(view, X1, Y1, X2, Y2, x1, y1, x2, y2);
+            if (x1 >= -0.5L && x1 <= rule.right && x2 >= -0.5L && x2 <= rule.right && y1 >= -0.5L &&
+                y1 <= rule.bottom && y2 >= -0.5L && y2 <= rule.bottom) {
+                to->x1 = static_cast<double>(x1);
+                to->y1 = static_cast<double>(y1);
+                to->x2 = static_cast<double>(x2);
+                to->y2 = static_cast<double>(y2);
+                to->color = rule.color;
+                ++to;
+                return;
+            }
+            // As MakePathLines leaves it out.
+            if (!std::isfinite(x1) || !std::isfinite(y1) || !std::isfinite(x2) ||
+                !std::isfinite(y2))
+                return;
+            if (CutOneLine(cutter, color, PixelLine{x1, y1, x2, y2}, *to)) ++to;
+        },
+        firstHit);
     return static_cast<std::size_t>(to - out);
 }
 

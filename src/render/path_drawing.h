@@ -42,15 +42,15 @@ std::size_t CutPathInto(const TLumoApp& App, const ViewTransform& view, const Li
                         const ThinCutRule& rule, const RayPath& path, ThinLine* out,
                         std::size_t firstHit = 0);
 
-// Traces the bundle on `threads` threads (0: every core) and draws every path on `surface`,
-// which shows the scene at `view`, as DrawPath does, the lines made on the tracing threads: for a surface with a cutter
-// those of each run of rays together, drawn once the run is handed over; otherwise each
-// path's, drawn as it is handed over. `then` follows each path handed over, on the calling
-// thread, and false from it stops the bundle (the result is then false), the paths handed
-// over drawn. The surface draws the paths handed over but not yet drawn before it is looked at
-// or its device changes (TLumoWin::HoldLines). `totals`, if given, gets what TraceBundle
-// counts. `prepare`, if given, runs on the tracing thread after each ray (see
-// BundleTraceOptions::prepare).
+// Traces the light on `threads` threads (0: every core) and draws every path on `surface`,
+// which shows the scene at `view`, as DrawPath does, the lines made on the tracing threads:
+// for a surface with a cutter (RaySurface) those of each run of rays together, drawn once the
+// run is handed over; otherwise each path's, drawn as it is handed over. `then` follows each
+// path handed over, on the calling thread, and false from it stops the bundle (the result is
+// then false), the paths handed over drawn. The surface draws the paths handed over but not
+// yet drawn before it is looked at or its device changes (RaySurface::HoldLines). `totals`,
+// if given, gets what TraceBundle counts. `prepare`, if given, runs on the tracing thread
+// after each ray (see PathConsumer::Prepare).
 bool TraceAndDrawBundle(TLumoApp& App, const ViewTransform& view, TLumoWin& surface,
                         const SceneLight& light, int threads,
                         const std::function<bool(RayPath&)>& then,

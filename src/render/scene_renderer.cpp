@@ -62,7 +62,8 @@ bool SceneRenderer::Launch(const SceneLight& light, BundleObserver* observer, in
     const bool follows = observer && observer->FollowsRays();
     return TraceAndDraw(
         light, threads, [&](RayPath& path) { return Follow(scene_, observer, follows, path); },
-        nullptr, [observer](RayPath& path) {
+        nullptr,
+        [observer](RayPath& path) {
             if (observer) observer->Traced(path);
         });
 }
