@@ -18,56 +18,56 @@ void TWin::CreatNewElem() {
 }
 
 int TWin::MakeElement(std::unique_ptr<TGroup> element, const std::function<int(int)>& edit) {
-    BeginAction(tr("создание элемента"));
-    Make<InsertStep>(0, std::move(element));
+    history_->Begin(tr("создание элемента"));
+    history_->Make<InsertStep>(0, std::move(element));
     const int result = edit(0);
-    if (result == 2) TakeBackAction();
-    EndAction();
+    if (result == 2) history_->TakeBack();
+    history_->End();
     return result == 2 ? 2 : 1;
 }
 
 void TWin::ReplaceElement(int I, std::unique_ptr<TGroup> element) {
-    Make<ReplaceStep>(I, std::move(element));
+    history_->Make<ReplaceStep>(I, std::move(element));
 }
 
 void TWin::EditElement(int N) {
     const QString text = tr("изменение параметров элемента");
-    BeginAction(text);
+    history_->Begin(text);
     // Also when the panel's placement came first in the same step.
     if (KindEditor* editor = EditorOf(*App->Component(N)); editor && editor->Edit(*this, N) == 1)
-        SetActionText(text);
+        history_->SetText(text);
     ReDrawMenu();
-    EndAction();
+    history_->End();
 }
 
 void TWin::ElementSetup(int Num) {
-    BeginAction(tr("изменение положения элемента"));
+    history_->Begin(tr("изменение положения элемента"));
     PCoord R = App->Component(Num)->Coord;
     switch (GetElemSetup(this, R)) {
         case 1:
-            Make<PlaceStep>(Num, App->Component(Num)->Coord, R);
+            history_->Make<PlaceStep>(Num, App->Component(Num)->Coord, R);
             ReDrawMenu();
             break;
         case id_Edit:
-            Make<PlaceStep>(Num, App->Component(Num)->Coord, R);
+            history_->Make<PlaceStep>(Num, App->Component(Num)->Coord, R);
             EditElement(Num);
             break;
         case id_Del:
-            SetActionText(tr("удаление элемента"));
+            history_->SetText(tr("удаление элемента"));
             DelElement(Num);
             break;
         default:
             break;
     }
     ReDrawMenu();
-    EndAction();
+    history_->End();
 }
 
 void TWin::DelElement(int Num) {
-    BeginAction(tr("удаление элемента"));
+    history_->Begin(tr("удаление элемента"));
     if (AskYesNo(this, tr("Внимание !"), tr("Вы хотите уничтожить элемент !  Вы уверены ?"),
                  QMessageBox::Critical))
-        Make<RemoveStep>(Num);
+        history_->Make<RemoveStep>(Num);
     ReDrawMenu();
-    EndAction();
+    history_->End();
 }

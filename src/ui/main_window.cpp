@@ -7,7 +7,6 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QTimer>
-#include <QUndoStack>
 #include <algorithm>
 
 #include "persistence/text_file.h"
@@ -35,13 +34,14 @@ TWin::TWin(QWidget* parent)
     : QMainWindow(parent),
       canvas_(new LumoCanvas(this, this)),
       doc_(std::make_unique<SceneDocument>(canvas_, RP)),
-      steps_(std::make_unique<StepContext>(
-          StepContext{*doc_, [this](const SceneChange& c) { Told(c); }})),
       App(&doc_->Optics()),
       launcher_(new LaunchController(
           *doc_, *canvas_, *this,
-          [this] { return (drag_ && drag_->Holding()) || action_ != nullptr; })),
-      history_(new QUndoStack(this)) {
+          [this] { return (drag_ && drag_->Holding()) || (history_ && history_->Open()); })),
+      history_(new ActionHistory(
+          *doc_, *launcher_,
+          // The drag's element index points into the list the step may change.
+          [this] { drag_->Abandon(); }, [this] { emit SceneChanged(); }, this)) {
     setWindowTitle(tr(" Компьютерное моделирование оптических процессов"));
     setCentralWidget(canvas_);
     CreateMenu();
@@ -56,7 +56,7 @@ TWin::TWin(QWidget* parent)
 TWin::~TWin() {
     highlight_->Mark(-1);
     elementList_->Forget();
-    history_->clear();
+    history_->Clear();
     App = nullptr;
     doc_.reset();
 }
@@ -68,7 +68,7 @@ void TWin::CreateMenu() {
         const int command = CommandOf(action);
         connect(action, &QAction::triggered, this, [this, command] { Dispatch(command); });
     }
-    CreateEditMenu();
+    history_->AddMenu(*menuBar());
     view_ = new ViewControl(
         *canvas_, *doc_, *launcher_,
         [this] { return !(drag_ && drag_->Holding()) && !launcher_->Tracing(); },
@@ -123,12 +123,14 @@ void TWin::ShowOverlays() {
 
 void TWin::CreateCanvasTools() {
     drag_ = std::make_unique<ElementDragTool>(ElementDragTool::Host{
-        *doc_, *canvas_, *launcher_, [this](const QString& text) { BeginAction(text); },
+        *doc_, *canvas_, *launcher_, [this](const QString& text) { history_->Begin(text); },
         [this](const DragPlacement& placement) {
-            Make<PlaceStep>(placement);
-            EndAction();
+            history_->Make<PlaceStep>(placement);
+            history_->End();
         },
-        [this](const PRayParm& bundle) { ChangeBundle(bundle, tr("изменение параметров пучка")); },
+        [this](const PRayParm& bundle) {
+            history_->ChangeBundle(bundle, tr("изменение параметров пучка"));
+        },
         [this] { emit SceneChanged(); }, [this](int dragged) { LiveDragFrame(dragged); },
         [this] { ReDrawMenu(); }, [this](int index) { ElementSetup(index); },
         [this] { CreatNewElem(); }});
@@ -189,7 +191,7 @@ void TWin::LoadStartupScene() {
 }
 
 void TWin::SceneReplaced() {
-    history_->clear();
+    history_->Clear();
     App = &doc_->Optics();
     launcher_->Clear();
     emit SceneChanged();

@@ -3,11 +3,11 @@
 // The main window: the menu "ГЛАВНОЕ МЕНЮ", the canvas, the scene document, and every command
 // and mouse handler of the program. The commands live in one file per job: main_window.cpp
 // (construction, menu, repaint, closing), file_commands.cpp, ray_commands.cpp,
-// element_commands.cpp, mouse_editing.cpp, history_commands.cpp (the menu "Правка" and the
-// steps of user actions), panel_commands.cpp (the status bar and the element list),
-// picture_commands.cpp (pictures and printing), ruler_commands.cpp (the ruler),
+// element_commands.cpp, mouse_editing.cpp, panel_commands.cpp (the status bar and the element
+// list), picture_commands.cpp (pictures and printing), ruler_commands.cpp (the ruler),
 // ray_hits_commands.cpp (the ray inspector) and focus_commands.cpp (the focus readout). Every
-// change of the scheme or the bundle goes through the document as a step of the history.
+// change of the scheme or the bundle goes through the document as a step of the history
+// (ui/action_history.h, behind the menu "Правка").
 
 #include <QMainWindow>
 #include <QPoint>
@@ -22,12 +22,12 @@
 
 #include "foundation/records.h"
 #include "render/picture_writer.h"
+#include "ui/action_history.h"
 #include "ui/canvas.h"
 #include "ui/element_drag_tool.h"
 #include "ui/element_highlight.h"
 #include "ui/launch_controller.h"
 #include "ui/ruler_instrument.h"
-#include "ui/scene_steps.h"
 #include "ui/view_control.h"
 
 class ElementListDock;
@@ -37,8 +37,6 @@ class QAction;
 class QMenu;
 class QPainter;
 class QPrinter;
-class QUndoCommand;
-class QUndoStack;
 class TGroup;
 class StatusLine;
 class TLumoApp;
@@ -52,7 +50,8 @@ public:
 
     TLumoApp& Scene() const { return *App; }
     SceneDocument& Document() const { return *doc_; }
-    QUndoStack& History() const { return *history_; }
+    // The menu "Правка" and the steps of user actions behind it.
+    ActionHistory& History() const { return *history_; }
     LumoCanvas& Canvas() const { return *canvas_; }
     // The menu action of a command number (the first of two for cm_Ray: the drop-down item).
     QAction* Command(int number) const;
@@ -67,12 +66,6 @@ public:
     // False when the command that asks must not go on (Yes, then no save).
     bool ControlFile();
     bool CanClose();
-
-    // The menu "Правка": the last step of the history taken back, or made again.
-    void Undo();
-    void Redo();
-    QAction* UndoAction() const { return undoAction_; }
-    QAction* RedoAction() const { return redoAction_; }
 
     // The view of the canvas and its commands in "Вид".
     ViewControl& View() const { return *view_; }
@@ -150,7 +143,6 @@ private:
     void LoadStartupScene();
     // The document holds a whole new scheme, taken as saved: a new history follows.
     void SceneReplaced();
-    void CreateEditMenu();
     void CreatePanels();
     void CreatePictureCommands();
     // The instruments, attached in the order their marks are painted: the inspected ray, the
@@ -166,29 +158,6 @@ private:
     void LiveDragFrame(int dragged);
     // The canvas tools, offered a left press in turn: the ruler, the inspector, the drag.
     void CreateCanvasTools();
-    void ShowHistory();
-    void Replay(bool undo);
-
-    // The changes of one user action gather under one step of the history, `text` naming it;
-    // an action begun inside another joins it. The step is kept only when the scheme or the
-    // bundle came out of the action other than they went in.
-    void BeginAction(const QString& text);
-    void SetActionText(const QString& text);
-    void EndAction();
-    // The changes of the open action so far are taken back (a new element cancelled).
-    void TakeBackAction();
-    // Makes one change of the open action (or of an action of its own).
-    template <class Step, class... Args>
-    void Make(Args&&... args) {
-        const bool own = action_ == nullptr;
-        if (own) BeginAction(QString());
-        new Step(*steps_, action_, std::forward<Args>(args)...);
-        if (own) EndAction();
-    }
-    // The bundle parameters become `parameters`, one step named `text`.
-    void ChangeBundle(const PRayParm& parameters, const QString& text);
-    // What a change means for the window: the save question follows the document.
-    void Told(const SceneChange& change);
 
     // CanvasClient
     void Paint() override;
@@ -204,20 +173,12 @@ private:
     QList<QAction*> commands_;
 
     std::unique_ptr<SceneDocument> doc_;
-    std::unique_ptr<StepContext> steps_;
     TLumoApp* App = nullptr;  // the document's root
     LaunchController* launcher_;
 
     ViewControl* view_ = nullptr;
 
-    QUndoStack* history_ = nullptr;
-    QAction* undoAction_ = nullptr;
-    QAction* redoAction_ = nullptr;
-    QUndoCommand* action_ = nullptr;
-    int actionDepth_ = 0;
-    SceneRevision revisionBefore_ = kNewRevision;
-    PRayParm bundleBefore_;
-    bool replayRepaint_ = false;
+    ActionHistory* history_ = nullptr;
 
     std::unique_ptr<ElementDragTool> drag_;
     std::vector<CanvasTool*> tools_;

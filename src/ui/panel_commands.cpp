@@ -61,7 +61,8 @@ QMenu* TWin::ViewMenu() {
 }
 
 void TWin::OpenElementPanel(int row) {
-    if (launcher_->Tracing() || drag_->Holding() || action_ || row < 0 || row >= App->GetCount())
+    if (launcher_->Tracing() || drag_->Holding() || history_->Open() || row < 0 ||
+        row >= App->GetCount())
         return;
     ElementSetup(row);
 }

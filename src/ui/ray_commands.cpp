@@ -23,7 +23,7 @@ void TWin::StartRay() { launcher_->Launch(); }
 int TWin::RayDialog() {
     PRayParm work = doc_->Bundle();
     if (RayDial(this, work) != 1) return 2;
-    ChangeBundle(work, tr("изменение параметров пучка"));
+    history_->ChangeBundle(work, tr("изменение параметров пучка"));
     return 1;
 }
 
@@ -36,7 +36,7 @@ void TWin::ReadRay() {
         App->ErrorMessage(RayFileError(path).toStdString());
         return;
     }
-    ChangeBundle(work, tr("чтение файла лучей"));
+    history_->ChangeBundle(work, tr("чтение файла лучей"));
 }
 
 void TWin::WriteRay() {

@@ -152,9 +152,9 @@ void ElementListTest::Act(const QString& action) {
         ClickElement(*win_, 0);
         QVERIFY(user.finished());
     } else if (action == "undo") {
-        win_->UndoAction()->trigger();
+        win_->History().UndoAction()->trigger();
     } else if (action == "redo") {
-        win_->RedoAction()->trigger();
+        win_->History().RedoAction()->trigger();
     } else if (action == "new scheme") {
         ModalSequence user({Answer(QMessageBox::No)});
         Trigger(*win_, cm_HFileNew);
@@ -364,9 +364,9 @@ void ElementListTest::doubleClickOpensThePanel() {
     QCOMPARE(shownX.trimmed(), QStringLiteral("10000.00"));
     QCOMPARE(Rows(win_->ElementList()), rows);
     QCOMPARE(FlagSave, !undoable);
-    QCOMPARE(win_->UndoAction()->isEnabled(), undoable);
+    QCOMPARE(win_->History().UndoAction()->isEnabled(), undoable);
     if (!undoable) return;
-    win_->UndoAction()->trigger();
+    win_->History().UndoAction()->trigger();
     QCOMPARE(Rows(win_->ElementList()), before);
     QVERIFY(FlagSave);
 }

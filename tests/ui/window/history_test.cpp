@@ -140,13 +140,13 @@ void HistoryTest::Act(const QString& action) {
 }
 
 void HistoryTest::emptyHistory() {
-    QVERIFY(!win_->UndoAction()->isEnabled());
-    QVERIFY(!win_->RedoAction()->isEnabled());
-    QCOMPARE(win_->UndoAction()->text(), QStringLiteral("Отменить"));
-    QCOMPARE(win_->RedoAction()->text(), QStringLiteral("Повторить"));
+    QVERIFY(!win_->History().UndoAction()->isEnabled());
+    QVERIFY(!win_->History().RedoAction()->isEnabled());
+    QCOMPARE(win_->History().UndoAction()->text(), QStringLiteral("Отменить"));
+    QCOMPARE(win_->History().RedoAction()->text(), QStringLiteral("Повторить"));
     const State before = StateOf(*win_);
-    win_->Undo();
-    win_->Redo();
+    win_->History().Undo();
+    win_->History().Redo();
     QCOMPARE(StateOf(*win_).scene, before.scene);
 }
 
@@ -189,25 +189,25 @@ void HistoryTest::everyChangeIsOneStep() {
     Act(action);
     if (QTest::currentTestFailed()) return;
     const State after = StateOf(*win_);
-    QCOMPARE(win_->History().count(), 1);
-    QCOMPARE(win_->UndoAction()->text(), "Отменить: " + step);
-    QVERIFY(win_->UndoAction()->isEnabled());
+    QCOMPARE(win_->History().Stack().count(), 1);
+    QCOMPARE(win_->History().UndoAction()->text(), "Отменить: " + step);
+    QVERIFY(win_->History().UndoAction()->isEnabled());
     QCOMPARE(after.scene != before.scene, ofTheScheme);
     QCOMPARE(!SameRecord(after.bundle, before.bundle), !ofTheScheme);
     QCOMPARE(FlagSave, !ofTheScheme);
 
-    win_->Undo();
+    win_->History().Undo();
     const State undone = StateOf(*win_);
     QCOMPARE(undone.scene, before.scene);
     QVERIFY(SameRecord(undone.bundle, before.bundle));
     QVERIFY(FlagSave);  // back to the saved scheme
-    QCOMPARE(win_->RedoAction()->text(), "Повторить: " + step);
-    QVERIFY(!win_->UndoAction()->isEnabled());
+    QCOMPARE(win_->History().RedoAction()->text(), "Повторить: " + step);
+    QVERIFY(!win_->History().UndoAction()->isEnabled());
     // The screen is the scheme as it was: elements only, repainted (the bundle's steps draw
     // nothing, as their commands do not).
     QCOMPARE(undone.canvas, before.canvas);
 
-    win_->Redo();
+    win_->History().Redo();
     const State redone = StateOf(*win_);
     QCOMPARE(redone.scene, after.scene);
     QVERIFY(SameRecord(redone.bundle, after.bundle));
@@ -217,7 +217,7 @@ void HistoryTest::everyChangeIsOneStep() {
         win_->ReDrawMenu();
         QCOMPARE(redone.canvas, win_->Canvas().Image());
     }
-    QCOMPARE(win_->UndoAction()->text(), "Отменить: " + step);
+    QCOMPARE(win_->History().UndoAction()->text(), "Отменить: " + step);
 }
 
 // Nothing changed: no step, and nothing to be asked about.
@@ -251,8 +251,8 @@ void HistoryTest::nothingChangedLeavesNoStep() {
             Trigger(*win_, cm_NewEl);
         QVERIFY(user.finished());
     }
-    QCOMPARE(win_->History().count(), 0);
-    QVERIFY(!win_->UndoAction()->isEnabled());
+    QCOMPARE(win_->History().Stack().count(), 0);
+    QVERIFY(!win_->History().UndoAction()->isEnabled());
     QCOMPARE(StateOf(*win_).scene, before.scene);
     QVERIFY(FlagSave);
 }
@@ -276,20 +276,20 @@ void HistoryTest::undoAllTheWayAndRedoAll() {
         if (QTest::currentTestFailed()) return;
         states.push_back(StateOf(*win_));
     }
-    QCOMPARE(win_->History().count(), int(states.size()) - 1);
+    QCOMPARE(win_->History().Stack().count(), int(states.size()) - 1);
     for (int i = int(states.size()) - 2; i >= 0; --i) {
-        win_->Undo();
+        win_->History().Undo();
         QCOMPARE(StateOf(*win_).scene, states[std::size_t(i)].scene);
         QVERIFY(SameRecord(RP, states[std::size_t(i)].bundle));
     }
     QCOMPARE(win_->Scene().GetCount(), 0);
     QVERIFY(FlagSave);
     for (std::size_t i = 1; i < states.size(); ++i) {
-        win_->Redo();
+        win_->History().Redo();
         QCOMPARE(StateOf(*win_).scene, states[i].scene);
         QVERIFY(SameRecord(RP, states[i].bundle));
     }
-    QVERIFY(!win_->RedoAction()->isEnabled());
+    QVERIFY(!win_->History().RedoAction()->isEnabled());
     QVERIFY(!FlagSave);
 }
 
@@ -306,7 +306,7 @@ void HistoryTest::newSchemeAndOpenStartANewHistory() {
     file.write(SceneBytes(win_->Scene()));
     file.close();
     Act("delete");
-    QCOMPARE(win_->History().count(), 1);
+    QCOMPARE(win_->History().Stack().count(), 1);
     {
         std::vector<ModalStep> steps{Answer(QMessageBox::No)};
         if (command == cm_HFileOpen) steps.push_back(ChooseFile(Path("s.lum")));
@@ -314,9 +314,9 @@ void HistoryTest::newSchemeAndOpenStartANewHistory() {
         Trigger(*win_, command);
         QVERIFY(user.finished());
     }
-    QCOMPARE(win_->History().count(), 0);
-    QVERIFY(!win_->UndoAction()->isEnabled());
-    QVERIFY(!win_->RedoAction()->isEnabled());
+    QCOMPARE(win_->History().Stack().count(), 0);
+    QVERIFY(!win_->History().UndoAction()->isEnabled());
+    QVERIFY(!win_->History().RedoAction()->isEnabled());
     QVERIFY(FlagSave);
 }
 
@@ -324,8 +324,8 @@ void HistoryTest::closingAfterUndoingToTheSavedStateAsksNothing() {
     Act("drag with turns");
     Act("parameter dialog");
     QVERIFY(!FlagSave);
-    win_->Undo();
-    win_->Undo();
+    win_->History().Undo();
+    win_->History().Undo();
     ModalAction unexpected([](QWidget* w) {
         QTest::qFail("no question expected", __FILE__, __LINE__);
         qobject_cast<QDialog*>(w)->reject();
@@ -346,13 +346,13 @@ void HistoryTest::theSavedStateIsTheLastSave() {
         QVERIFY(user.finished());
     }
     QVERIFY(FlagSave);
-    win_->Undo();
+    win_->History().Undo();
     QVERIFY2(!FlagSave, "the scheme before the drag is not what the file holds");
-    win_->Redo();
+    win_->History().Redo();
     QVERIFY(FlagSave);
     Act("delete");
     QVERIFY(!FlagSave);
-    win_->Undo();
+    win_->History().Undo();
     QVERIFY(FlagSave);
 }
 
@@ -364,9 +364,10 @@ void HistoryTest::dragWhoseReleaseNeverCameIsAStep() {
     win_->Drag().WMMouseMove(plate.x() + 40, plate.y() + 30);
     win_->Drag().WMLButtonDown(900, 600);
     win_->Drag().WMLButtonUp(900, 600);
-    QCOMPARE(win_->History().count(), 1);
-    QCOMPARE(win_->UndoAction()->text(), QStringLiteral("Отменить: перемещение элемента"));
-    win_->Undo();
+    QCOMPARE(win_->History().Stack().count(), 1);
+    QCOMPARE(win_->History().UndoAction()->text(),
+             QStringLiteral("Отменить: перемещение элемента"));
+    win_->History().Undo();
     QCOMPARE(StateOf(*win_).scene, before.scene);
     QVERIFY(FlagSave);
 }

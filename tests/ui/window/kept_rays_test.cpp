@@ -151,7 +151,7 @@ void KeptRaysTest::raysStayWhenOnlyTheViewChanges() {
     if (backAtOne) QCOMPARE(win_->Canvas().Image(), launched_);
     QTRY_VERIFY(ScreenShowsCanvas(*win_));
     QVERIFY(FlagSave);
-    QCOMPARE(win_->History().count(), 0);
+    QCOMPARE(win_->History().Stack().count(), 0);
 }
 
 void KeptRaysTest::redrawClearsThem() {
@@ -208,14 +208,14 @@ void KeptRaysTest::aChangeMakesThemStaleAndItsUndoBringsThemBack() {
         win_->DelElement(1);
         QVERIFY(answers.finished());
     }
-    QCOMPARE(win_->History().count(), 1);
+    QCOMPARE(win_->History().Stack().count(), 1);
     win_->View().ZoomStep(2);
     QCOMPARE(CountRayPixels(win_->Canvas().Image()), 0);
     win_->View().ZoomOne();
     QCOMPARE(CountRayPixels(win_->Canvas().Image()), 0);
-    win_->Undo();
+    win_->History().Undo();
     QCOMPARE(win_->Canvas().Image(), launched_);
-    win_->Redo();
+    win_->History().Redo();
     QCOMPARE(CountRayPixels(win_->Canvas().Image()), 0);
 }
 
@@ -247,7 +247,7 @@ void KeptRaysTest::liveTracingFollowsTheDragAndTheEdits() {
     };
     QTRY_VERIFY(!win_->Launcher().Tracing());
     QVERIFY(launchHere());
-    win_->Undo();
+    win_->History().Undo();
     QVERIFY(launchHere());
     ModalSequence answers({Answer(QMessageBox::Yes)});
     win_->DelElement(1);

@@ -120,9 +120,9 @@ void MainWindowTest::noShortcuts() {
             QVERIFY(!a->shortcuts().isEmpty());
         } else if (a->text() == QStringLiteral("Руководство")) {
             QCOMPARE(a->shortcuts(), QKeySequence::keyBindings(QKeySequence::HelpContents));
-        } else if (a == win->UndoAction()) {
+        } else if (a == win->History().UndoAction()) {
             QCOMPARE(a->shortcuts(), QList<QKeySequence>{QKeySequence("Ctrl+Z")});
-        } else if (a == win->RedoAction()) {
+        } else if (a == win->History().RedoAction()) {
             QCOMPARE(a->shortcuts(),
                      (QList<QKeySequence>{QKeySequence("Ctrl+Y"), QKeySequence("Ctrl+Shift+Z")}));
         } else {

@@ -165,14 +165,14 @@ inline QString CheckSaveQuestion(TWin& win, std::map<SceneRevision, QByteArray>&
 inline QString CheckHistoryRoundTrip(TWin& win) {
     const QByteArray scheme = SceneBytes(win.Scene());
     const PRayParm bundle = win.Document().Bundle();
-    QUndoStack& history = win.History();
+    QUndoStack& history = win.History().Stack();
     const int at = history.index();
     int undone = 0;
     while (history.canUndo() && undone <= history.count()) {
-        win.UndoAction()->trigger();
+        win.History().UndoAction()->trigger();
         ++undone;
     }
-    for (int i = 0; i < undone && history.canRedo(); ++i) win.RedoAction()->trigger();
+    for (int i = 0; i < undone && history.canRedo(); ++i) win.History().RedoAction()->trigger();
     if (history.index() != at)
         return QStringLiteral("undo and redo of %1 steps end at step %2, not %3")
             .arg(undone)

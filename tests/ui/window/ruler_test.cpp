@@ -207,7 +207,7 @@ void RulerTest::dragMeasuresInsteadOfItsUsualMeaning() {
     QCOMPARE(double(win_->Scene().Component(0)->Coord.Y), 500.0);
     QCOMPARE(double(RP.AlRay), double(bundle.AlRay));
     QCOMPARE(double(RP.XBegRay), double(bundle.XBegRay));
-    QCOMPARE(win_->History().count(), 0);
+    QCOMPARE(win_->History().Stack().count(), 0);
     QVERIFY(FlagSave);
     QCOMPARE(CountRayPixels(win_->Canvas().Image()), 0);
     QVERIFY(std::fabs(double(win_->Ruler().Measure().Current()->Length()) - 150.0) < 1e-9);

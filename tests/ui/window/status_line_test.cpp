@@ -157,9 +157,9 @@ void StatusLineTest::hintFollowsTheScheme() {
     QVERIFY(user.finished());
     QTest::mouseMove(&win_->Canvas(), QPoint(150, 110));
     QCOMPARE(win_->Status().Hint(), kOverElement.arg(QStringLiteral("Четырёхугольник № 1")));
-    win_->UndoAction()->trigger();
+    win_->History().UndoAction()->trigger();
     QCOMPARE(win_->Status().Hint(), kOverNothing);
-    win_->RedoAction()->trigger();
+    win_->History().RedoAction()->trigger();
     QCOMPARE(win_->Status().Hint(), kOverElement.arg(QStringLiteral("Четырёхугольник № 1")));
 }
 

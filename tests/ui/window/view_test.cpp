@@ -128,7 +128,7 @@ void ViewTest::panGestures() {
     QCOMPARE(double(win_->Canvas().View().PanY()), -40.0);
     QCOMPARE(SceneBytes(win_->Scene()), scene);
     QVERIFY(FlagSave);
-    QCOMPARE(win_->History().count(), 0);
+    QCOMPARE(win_->History().Stack().count(), 0);
     QVERIFY(!win_->Drag().DragInProgress());
     // The plate is drawn where the pan took it: its left side at x 100 + 100.
     const QImage& image = win_->Canvas().Image();
