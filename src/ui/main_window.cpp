@@ -79,7 +79,10 @@ void TWin::CreateMenu() {
         this);
     view_->AddMenuItems(*ViewMenu());
     CreateInstruments();
-    CreatePictureCommands();
+    pictures_ = new PictureCommands(
+        *this, *canvas_, *doc_, *launcher_, [this] { drag_->Abandon(); },
+        [this](PainterSurface& surface) { PaintContent(surface); });
+    pictures_->AddMenuItems(*menuBar());
     AddHelpMenu(this);
 }
 

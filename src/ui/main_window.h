@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The main window: the menu "ГЛАВНОЕ МЕНЮ", the canvas, the scene document, and every command
-// and mouse handler of the program. The commands live in one file per job: main_window.cpp
-// (construction, menu, repaint, closing), file_commands.cpp, ray_commands.cpp,
-// element_commands.cpp, mouse_editing.cpp, panel_commands.cpp (the status bar and the element
-// list), picture_commands.cpp (pictures and printing), ruler_commands.cpp (the ruler),
-// ray_hits_commands.cpp (the ray inspector) and focus_commands.cpp (the focus readout). Every
+// The main window: the menu "ГЛАВНОЕ МЕНЮ", the canvas and the scene document, assembled from
+// parts. Its own commands live in one file per job: main_window.cpp (construction, menu,
+// repaint, closing), file_commands.cpp, ray_commands.cpp, element_commands.cpp and
+// panel_commands.cpp (the status bar and the element list). The parts have files of their
+// own: the pictures and printing (ui/picture_commands.h), the view (ui/view_control.h), the
+// mouse on the canvas (ui/element_drag_tool.h, ui/ruler_tool.h), the instruments (the ruler,
+// the ray inspector, the focus readout) and the launches (ui/launch_controller.h). Every
 // change of the scheme or the bundle goes through the document as a step of the history
 // (ui/action_history.h, behind the menu "Правка").
 
@@ -27,6 +28,7 @@
 #include "ui/element_drag_tool.h"
 #include "ui/element_highlight.h"
 #include "ui/launch_controller.h"
+#include "ui/picture_commands.h"
 #include "ui/ruler_instrument.h"
 #include "ui/view_control.h"
 
@@ -36,7 +38,6 @@ class RayInspectorDock;
 class QAction;
 class QMenu;
 class QPainter;
-class QPrinter;
 class TGroup;
 class StatusLine;
 class TLumoApp;
@@ -70,15 +71,8 @@ public:
     // The view of the canvas and its commands in "Вид".
     ViewControl& View() const { return *view_; }
 
-    // "Система": "Сохранить рисунок…" and "Печать…", the canvas as it stands (the elements,
-    // the rays kept and the grid, at the current view).
-    void SavePicture();
-    void PrintPicture();
-    // The picture written to `path` through the safe save; false with `error` set.
-    bool WriteCanvasPicture(const QString& path, PictureFormat format, std::string& error);
-    // The picture printed on one page of `printer`, fitted with a scale bar; a PDF file goes
-    // through the safe save. False with `error` set.
-    bool PrintCanvas(QPrinter& printer, std::string& error);
+    // "Система": "Сохранить рисунок…" and "Печать…".
+    PictureCommands& Pictures() const { return *pictures_; }
     // What the canvas shows, drawn on `surface` (the canvas after clearing, or a picture at
     // the canvas's view): the grid when shown, the scene through the root, and the last
     // bundle's kept paths while the canvas shows them.
@@ -144,7 +138,6 @@ private:
     // The document holds a whole new scheme, taken as saved: a new history follows.
     void SceneReplaced();
     void CreatePanels();
-    void CreatePictureCommands();
     // The instruments, attached in the order their marks are painted: the inspected ray, the
     // foci, the element mark, the ruler.
     void CreateInstruments();
@@ -179,6 +172,7 @@ private:
     ViewControl* view_ = nullptr;
 
     ActionHistory* history_ = nullptr;
+    PictureCommands* pictures_ = nullptr;
 
     std::unique_ptr<ElementDragTool> drag_;
     std::vector<CanvasTool*> tools_;

@@ -5,8 +5,11 @@
 // pixels lumo-trace draws for the same scene and bundle at 1:1, and an SVG or a printed page
 // holds lines rather than pixels.
 
+#include "ui/picture_commands.h"
+
 #include <QAction>
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QMenu>
 #include <QMenuBar>
@@ -15,12 +18,15 @@
 #include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <utility>
 
 #include "persistence/output_file.h"
+#include "scene/scene_document.h"
 #include "scene/scene_root.h"
+#include "ui/canvas.h"
 #include "ui/core_texts.h"
 #include "ui/file_dialogs.h"
-#include "ui/main_window.h"
+#include "ui/launch_controller.h"
 #include "ui/print_page.h"
 
 namespace {
@@ -29,7 +35,7 @@ bool PrintOn(QPaintDevice& device, const QByteArray& svg, QSize picture, HReal z
              std::string& error) {
     QPainter painter;
     if (!painter.begin(&device)) {
-        error = TWin::tr("не удаётся начать печать").toStdString();
+        error = QCoreApplication::translate("TWin", "не удаётся начать печать").toStdString();
         return false;
     }
     const QSizeF page(device.width(), device.height());
@@ -37,7 +43,7 @@ bool PrintOn(QPaintDevice& device, const QByteArray& svg, QSize picture, HReal z
     // For a PDF the document is written out here.
     const bool ended = painter.end();
     if (!painted || !ended) {
-        error = TWin::tr("не удаётся напечатать рисунок").toStdString();
+        error = QCoreApplication::translate("TWin", "не удаётся напечатать рисунок").toStdString();
         return false;
     }
     return true;
@@ -45,63 +51,79 @@ bool PrintOn(QPaintDevice& device, const QByteArray& svg, QSize picture, HReal z
 
 }  // namespace
 
-void TWin::CreatePictureCommands() {
+PictureCommands::PictureCommands(QWidget& window, LumoCanvas& canvas, SceneDocument& doc,
+                                 LaunchController& launcher, std::function<void()> abandonDrag,
+                                 std::function<void(PainterSurface&)> paint)
+    : QObject(&window),
+      window_(window),
+      canvas_(canvas),
+      doc_(doc),
+      launcher_(launcher),
+      abandonDrag_(std::move(abandonDrag)),
+      paint_(std::move(paint)) {}
+
+void PictureCommands::AddMenuItems(QMenuBar& bar) {
     // After the items of "Система".
-    const QList<QAction*> bar = menuBar()->actions();
-    if (bar.isEmpty() || !bar.first()->menu()) return;
-    QMenu* system = bar.first()->menu();
+    const QList<QAction*> menus = bar.actions();
+    if (menus.isEmpty() || !menus.first()->menu()) return;
+    QMenu* system = menus.first()->menu();
     system->addSeparator();
-    QAction* save = system->addAction(tr("Сохранить рисунок…"));
-    connect(save, &QAction::triggered, this, &TWin::SavePicture);
-    QAction* print = system->addAction(tr("Печать…"));
-    connect(print, &QAction::triggered, this, &TWin::PrintPicture);
+    QAction* save = system->addAction(QCoreApplication::translate("TWin", "Сохранить рисунок…"));
+    connect(save, &QAction::triggered, this, &PictureCommands::SavePicture);
+    QAction* print = system->addAction(QCoreApplication::translate("TWin", "Печать…"));
+    connect(print, &QAction::triggered, this, &PictureCommands::PrintPicture);
 }
 
-void TWin::SavePicture() {
-    drag_->Abandon();
-    if (launcher_->Tracing()) return;
-    const PictureChoice choice = AskPicturePath(this);
+void PictureCommands::SavePicture() {
+    abandonDrag_();
+    if (launcher_.Tracing()) return;
+    const PictureChoice choice = AskPicturePath(&window_);
     if (choice.path.isEmpty()) return;
     std::string error;
     if (!WriteCanvasPicture(choice.path, choice.format, error))
-        App->ErrorMessage(tr("Рисунок не записан: %1").arg(CoreText(error)).toStdString());
+        doc_.Optics().ErrorMessage(QCoreApplication::translate("TWin", "Рисунок не записан: %1")
+                                       .arg(CoreText(error))
+                                       .toStdString());
 }
 
-bool TWin::WriteCanvasPicture(const QString& path, PictureFormat format, std::string& error) {
+bool PictureCommands::WriteCanvasPicture(const QString& path, PictureFormat format,
+                                         std::string& error) {
     // A full path: "-" alone would mean standard output to the writer.
     OutputFile out(QFileInfo(path).absoluteFilePath().toStdString());
     if (!out.Begin(error)) return false;
     const bool painted = WritePicture(
-        format, canvas_->Image().size(), canvas_->View(),
-        [this](PictureSurface& surface) { PaintContent(surface); }, out, error);
+        format, canvas_.Image().size(), canvas_.View(),
+        [this](PictureSurface& surface) { paint_(surface); }, out, error);
     // A failed write is told by the commit.
     if (!painted && !out.Failed()) return false;
     return out.Commit(error);
 }
 
-void TWin::PrintPicture() {
-    drag_->Abandon();
-    if (launcher_->Tracing()) return;
+void PictureCommands::PrintPicture() {
+    abandonDrag_();
+    if (launcher_.Tracing()) return;
     QPrinter printer(QPrinter::HighResolution);
-    printer.setPageOrientation(canvas_->width() >= canvas_->height() ? QPageLayout::Landscape
-                                                                     : QPageLayout::Portrait);
+    printer.setPageOrientation(canvas_.width() >= canvas_.height() ? QPageLayout::Landscape
+                                                                   : QPageLayout::Portrait);
     printer.setDocName(QStringLiteral("Lumo"));
-    QPrintDialog dialog(&printer, this);
-    dialog.setWindowTitle(tr("Печать"));
+    QPrintDialog dialog(&printer, &window_);
+    dialog.setWindowTitle(QCoreApplication::translate("TWin", "Печать"));
     if (dialog.exec() != QDialog::Accepted) return;
     std::string error;
     if (!PrintCanvas(printer, error))
-        App->ErrorMessage(tr("Рисунок не напечатан: %1").arg(CoreText(error)).toStdString());
+        doc_.Optics().ErrorMessage(QCoreApplication::translate("TWin", "Рисунок не напечатан: %1")
+                                       .arg(CoreText(error))
+                                       .toStdString());
 }
 
-bool TWin::PrintCanvas(QPrinter& printer, std::string& error) {
-    const QSize picture = canvas_->Image().size();
-    const HReal zoom = canvas_->View().Zoom();
+bool PictureCommands::PrintCanvas(QPrinter& printer, std::string& error) {
+    const QSize picture = canvas_.Image().size();
+    const HReal zoom = canvas_.View().Zoom();
     QBuffer svg;
     svg.open(QIODevice::WriteOnly);
     if (!WritePicture(
-            PictureFormat::Svg, picture, canvas_->View(),
-            [this](PictureSurface& surface) { PaintContent(surface); }, svg, error))
+            PictureFormat::Svg, picture, canvas_.View(),
+            [this](PictureSurface& surface) { paint_(surface); }, svg, error))
         return false;
     const QString target = printer.outputFileName();
     if (printer.outputFormat() != QPrinter::PdfFormat || target.isEmpty())

@@ -136,7 +136,7 @@ void PictureTest::pngIsTheToolsPicture() {
     win_->StartRay();
     const QString ours = dir_->filePath(scene + "-window.png");
     std::string error;
-    QVERIFY2(win_->WriteCanvasPicture(ours, PictureFormat::Png, error), error.c_str());
+    QVERIFY2(win_->Pictures().WriteCanvasPicture(ours, PictureFormat::Png, error), error.c_str());
 
     const QSize canvas = win_->Canvas().Image().size();
     const QString theirs = dir_->filePath(scene + "-tool.png");
@@ -166,7 +166,7 @@ void PictureTest::redrawTakesTheRaysOffThePicture() {
     QVERIFY(!win_->Launcher().RaysShown());
     const QString png = dir_->filePath("redrawn.png");
     std::string error;
-    QVERIFY2(win_->WriteCanvasPicture(png, PictureFormat::Png, error), error.c_str());
+    QVERIFY2(win_->Pictures().WriteCanvasPicture(png, PictureFormat::Png, error), error.c_str());
     const QImage picture = QImage(png).convertToFormat(QImage::Format_RGB32);
     QCOMPARE(CountRayPixels(picture), 0);
     QVERIFY(CountPixels(picture, qRgb(0, 0, 0)) > 100);
@@ -189,7 +189,7 @@ void PictureTest::keptRaysAtAnyView() {
     QVERIFY(win_->Launcher().RaysShown());
     const QString png = dir_->filePath("zoomed.png");
     std::string error;
-    QVERIFY2(win_->WriteCanvasPicture(png, PictureFormat::Png, error), error.c_str());
+    QVERIFY2(win_->Pictures().WriteCanvasPicture(png, PictureFormat::Png, error), error.c_str());
     const QImage picture = QImage(png).convertToFormat(QImage::Format_RGB32);
     QVERIFY(CountRayPixels(picture) > 0);
     QVERIFY(picture == win_->Canvas().Image().convertToFormat(QImage::Format_RGB32));
@@ -227,14 +227,14 @@ void PictureTest::pictureIsTheCanvasAtItsView() {
     win_->ReDrawMenu();
     const QString png = dir_->filePath("view.png");
     std::string error;
-    QVERIFY2(win_->WriteCanvasPicture(png, PictureFormat::Png, error), error.c_str());
+    QVERIFY2(win_->Pictures().WriteCanvasPicture(png, PictureFormat::Png, error), error.c_str());
     const QImage picture = QImage(png).convertToFormat(QImage::Format_RGB32);
     QVERIFY(CountPixels(picture, qRgb(0, 0, 0)) > 100);
     QVERIFY(picture == win_->Canvas().Image().convertToFormat(QImage::Format_RGB32));
 
     // The SVG of the same view: a document of the canvas's size, of lines, not an image.
     const QString svg = dir_->filePath("view.svg");
-    QVERIFY2(win_->WriteCanvasPicture(svg, PictureFormat::Svg, error), error.c_str());
+    QVERIFY2(win_->Pictures().WriteCanvasPicture(svg, PictureFormat::Svg, error), error.c_str());
     QSvgRenderer renderer(svg);
     QVERIFY(renderer.isValid());
     QCOMPARE(renderer.viewBox(), QRect(QPoint(), picture.size()));
@@ -328,7 +328,7 @@ void PictureTest::refusedTargetStaysAsItWas() {
         target = dir_->filePath("no/such/folder/x.png");
     }
     std::string error;
-    QVERIFY(!win_->WriteCanvasPicture(target, PictureFormat::Png, error));
+    QVERIFY(!win_->Pictures().WriteCanvasPicture(target, PictureFormat::Png, error));
     QVERIFY(!error.empty());
     if (kind == "folder") QCOMPARE(Contents(target + "/inside"), QByteArray("kept"));
     if (kind == "missing") QVERIFY(!QFileInfo::exists(dir_->filePath("no")));
@@ -357,7 +357,7 @@ void PictureTest::printsToAPdfFile() {
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(pdf);
     std::string error;
-    QVERIFY2(win_->PrintCanvas(printer, error), error.c_str());
+    QVERIFY2(win_->Pictures().PrintCanvas(printer, error), error.c_str());
     const QByteArray bytes = Contents(pdf);
     QVERIFY(bytes.startsWith("%PDF-"));
     QVERIFY(bytes.trimmed().endsWith("%%EOF"));
@@ -375,7 +375,7 @@ void PictureTest::pdfToAFolderIsRefused() {
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(folder);
     std::string error;
-    QVERIFY(!win_->PrintCanvas(printer, error));
+    QVERIFY(!win_->Pictures().PrintCanvas(printer, error));
     QVERIFY(!error.empty());
     QVERIFY(QFileInfo(folder).isDir());
 }
