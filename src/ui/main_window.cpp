@@ -44,6 +44,7 @@ TWin::TWin(QWidget* parent)
           [this] { drag_->Abandon(); }, [this] { emit SceneChanged(); }, this)) {
     setWindowTitle(tr(" Компьютерное моделирование оптических процессов"));
     setCentralWidget(canvas_);
+    rays_ = new RayCommands(*this, *doc_, *history_);
     CreateMenu();
     CreateCanvasTools();
     CreatePanels();
@@ -168,13 +169,13 @@ void TWin::Dispatch(int command) {
             StartRay();
             break;
         case cm_RayDial:
-            RayDialog();
+            rays_->RayDialog();
             break;
         case cm_ReadRay:
-            ReadRay();
+            rays_->ReadRay();
             break;
         case cm_WriteRay:
-            WriteRay();
+            rays_->WriteRay();
             break;
         case cm_NewEl:
             CreatNewElem();

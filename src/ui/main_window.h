@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The main window: the menu "ГЛАВНОЕ МЕНЮ", the canvas and the scene document, assembled from
-// parts. Its own commands live in one file per job: main_window.cpp (construction, menu,
-// repaint, closing), file_commands.cpp, ray_commands.cpp, element_commands.cpp and
-// panel_commands.cpp (the status bar and the element list). The parts have files of their
-// own: the pictures and printing (ui/picture_commands.h), the view (ui/view_control.h), the
-// mouse on the canvas (ui/element_drag_tool.h, ui/ruler_tool.h), the instruments (the ruler,
-// the ray inspector, the focus readout) and the launches (ui/launch_controller.h). Every
-// change of the scheme or the bundle goes through the document as a step of the history
-// (ui/action_history.h, behind the menu "Правка").
+// parts. Its own commands live in one file per job: main_window.cpp (construction, menu, repaint,
+// closing), file_commands.cpp, element_commands.cpp and panel_commands.cpp (the status bar and the
+// element list). The parts have files of their own: the pictures and printing
+// (ui/picture_commands.h), the bundle's dialog and files (ui/ray_commands.h), the view
+// (ui/view_control.h), the mouse on the canvas (ui/element_drag_tool.h, ui/ruler_tool.h), the
+// instruments (the ruler, the ray inspector, the focus readout) and the launches
+// (ui/launch_controller.h). Every change of the scheme or the bundle goes through the document as a
+// step of the history (ui/action_history.h, behind the menu "Правка").
 
 #include <QMainWindow>
 #include <QPoint>
@@ -29,6 +29,7 @@
 #include "ui/element_highlight.h"
 #include "ui/launch_controller.h"
 #include "ui/picture_commands.h"
+#include "ui/ray_commands.h"
 #include "ui/ruler_instrument.h"
 #include "ui/view_control.h"
 
@@ -89,10 +90,9 @@ public:
     FocusDock& FocusReadout() const { return *focusDock_; }
 
     // Rays.
-    void StartRay();
-    int RayDialog();
-    void ReadRay();
-    void WriteRay();
+    void StartRay() { launcher_->Launch(); }
+    // The bundle's dialog and files.
+    RayCommands& Rays() const { return *rays_; }
     // The launches, the last bundle's rays and live tracing.
     LaunchController& Launcher() const { return *launcher_; }
 
@@ -173,6 +173,7 @@ private:
 
     ActionHistory* history_ = nullptr;
     PictureCommands* pictures_ = nullptr;
+    RayCommands* rays_ = nullptr;
 
     std::unique_ptr<ElementDragTool> drag_;
     std::vector<CanvasTool*> tools_;

@@ -182,13 +182,13 @@ void KeptRaysTest::aChangeMakesThemStaleAndItsUndoBringsThemBack() {
     }
     if (change == "bundle") {
         ModalSequence answers({FillAndPress({{QStringLiteral("id103"), QStringLiteral("10")}}, 1)});
-        win_->RayDialog();
+        win_->Rays().RayDialog();
         QVERIFY(answers.finished());
     }
     if (change == "angle step") {
         ModalSequence answers(
             {FillAndPress({{QStringLiteral("id105"), QStringLiteral("0.25")}}, 1)});
-        win_->RayDialog();
+        win_->Rays().RayDialog();
         QVERIFY(answers.finished());
     }
     if (change == "violet") {
@@ -200,7 +200,7 @@ void KeptRaysTest::aChangeMakesThemStaleAndItsUndoBringsThemBack() {
                 QTest::qFail("no violet switched off", __FILE__, __LINE__);
             Press(1)(w);
         }});
-        win_->RayDialog();
+        win_->Rays().RayDialog();
         QVERIFY(answers.finished());
     }
     if (change == "delete") {
