@@ -1,73 +1,99 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Creating, editing, placing and deleting the components of the scheme.
+#include "ui/element_commands.h"
 
-#include <memory>
+#include <QCoreApplication>
+#include <QWidget>
+#include <utility>
 
+#include "scene/scene_document.h"
 #include "scene/scene_root.h"
+#include "ui/action_history.h"
 #include "ui/dialogs/lumo_dialogs.h"
 #include "ui/kind_editors.h"
-#include "ui/main_window.h"
+#include "ui/launch_controller.h"
 #include "ui/message_boxes.h"
 
-void TWin::CreatNewElem() {
-    const int choice = GetHMenu(this);
+ElementCommands::ElementCommands(QWidget& window, SceneDocument& doc, ActionHistory& history,
+                                 LaunchController& launcher, std::function<bool()> dragHolding)
+    : QObject(&window),
+      window_(window),
+      doc_(doc),
+      history_(history),
+      launcher_(launcher),
+      dragHolding_(std::move(dragHolding)) {}
+
+TLumoApp& ElementCommands::Scene() const { return doc_.Optics(); }
+
+void ElementCommands::CreatNewElem() {
+    const int choice = GetHMenu(&window_);
     if (choice == 2) return;
     // The choice's "Отмена" (126) creates nothing.
     if (KindEditor* editor = EditorOfChoice(choice)) editor->Make(*this);
-    ReDrawMenu();
+    launcher_.RepaintPlain();
 }
 
-int TWin::MakeElement(std::unique_ptr<TGroup> element, const std::function<int(int)>& edit) {
-    history_->Begin(tr("создание элемента"));
-    history_->Make<InsertStep>(0, std::move(element));
+int ElementCommands::MakeElement(std::unique_ptr<TGroup> element,
+                                 const std::function<int(int)>& edit) {
+    history_.Begin(QCoreApplication::translate("TWin", "создание элемента"));
+    history_.Make<InsertStep>(0, std::move(element));
     const int result = edit(0);
-    if (result == 2) history_->TakeBack();
-    history_->End();
+    if (result == 2) history_.TakeBack();
+    history_.End();
     return result == 2 ? 2 : 1;
 }
 
-void TWin::ReplaceElement(int I, std::unique_ptr<TGroup> element) {
-    history_->Make<ReplaceStep>(I, std::move(element));
+void ElementCommands::ReplaceElement(int I, std::unique_ptr<TGroup> element) {
+    history_.Make<ReplaceStep>(I, std::move(element));
 }
 
-void TWin::EditElement(int N) {
-    const QString text = tr("изменение параметров элемента");
-    history_->Begin(text);
+void ElementCommands::EditElement(int N) {
+    const QString text = QCoreApplication::translate("TWin", "изменение параметров элемента");
+    history_.Begin(text);
     // Also when the panel's placement came first in the same step.
-    if (KindEditor* editor = EditorOf(*App->Component(N)); editor && editor->Edit(*this, N) == 1)
-        history_->SetText(text);
-    ReDrawMenu();
-    history_->End();
+    if (KindEditor* editor = EditorOf(*Scene().Component(N)); editor && editor->Edit(*this, N) == 1)
+        history_.SetText(text);
+    launcher_.RepaintPlain();
+    history_.End();
 }
 
-void TWin::ElementSetup(int Num) {
-    history_->Begin(tr("изменение положения элемента"));
-    PCoord R = App->Component(Num)->Coord;
-    switch (GetElemSetup(this, R)) {
+void ElementCommands::ElementSetup(int Num) {
+    history_.Begin(QCoreApplication::translate("TWin", "изменение положения элемента"));
+    TLumoApp& scene = Scene();
+    PCoord R = scene.Component(Num)->Coord;
+    switch (GetElemSetup(&window_, R)) {
         case 1:
-            history_->Make<PlaceStep>(Num, App->Component(Num)->Coord, R);
-            ReDrawMenu();
+            history_.Make<PlaceStep>(Num, scene.Component(Num)->Coord, R);
+            launcher_.RepaintPlain();
             break;
         case id_Edit:
-            history_->Make<PlaceStep>(Num, App->Component(Num)->Coord, R);
+            history_.Make<PlaceStep>(Num, scene.Component(Num)->Coord, R);
             EditElement(Num);
             break;
         case id_Del:
-            history_->SetText(tr("удаление элемента"));
+            history_.SetText(QCoreApplication::translate("TWin", "удаление элемента"));
             DelElement(Num);
             break;
         default:
             break;
     }
-    ReDrawMenu();
-    history_->End();
+    launcher_.RepaintPlain();
+    history_.End();
 }
 
-void TWin::DelElement(int Num) {
-    history_->Begin(tr("удаление элемента"));
-    if (AskYesNo(this, tr("Внимание !"), tr("Вы хотите уничтожить элемент !  Вы уверены ?"),
-                 QMessageBox::Critical))
-        history_->Make<RemoveStep>(Num);
-    ReDrawMenu();
-    history_->End();
+void ElementCommands::DelElement(int Num) {
+    history_.Begin(QCoreApplication::translate("TWin", "удаление элемента"));
+    if (AskYesNo(
+            &window_, QCoreApplication::translate("TWin", "Внимание !"),
+            QCoreApplication::translate("TWin", "Вы хотите уничтожить элемент !  Вы уверены ?"),
+            QMessageBox::Critical))
+        history_.Make<RemoveStep>(Num);
+    launcher_.RepaintPlain();
+    history_.End();
+}
+
+void ElementCommands::OpenElementPanel(int row) {
+    if (launcher_.Tracing() || dragHolding_() || history_.Open() || row < 0 ||
+        row >= Scene().GetCount())
+        return;
+    ElementSetup(row);
 }

@@ -94,7 +94,7 @@ void ElementListDock::Chosen() {
 
 void ElementListDock::OpenPanel(int row) {
     // After the view is done with the click: the panel's changes reset the rows under it.
-    QTimer::singleShot(0, this, [this, row] { win_.OpenElementPanel(row); });
+    QTimer::singleShot(0, this, [this, row] { win_.Elements().OpenElementPanel(row); });
 }
 
 bool ElementListDock::eventFilter(QObject* watched, QEvent* event) {

@@ -11,7 +11,7 @@
 #include "ui/dialogs/lens_dialogs.h"
 #include "ui/dialogs/lumo_dialogs.h"
 #include "ui/dialogs/plate_dialog.h"
-#include "ui/main_window.h"
+#include "ui/element_commands.h"
 
 KindEditor::KindEditor(const ComponentKind& kind, int choice, const char* caption,
                        const PCoord& place, bool glass)
@@ -28,22 +28,22 @@ KindEditorOf<T>::KindEditorOf(int choice, const char* caption, const PCoord& pla
       beep_(beep) {}
 
 template <class T>
-int KindEditorOf<T>::Make(TWin& win) {
-    return win.MakeElement(std::make_unique<T>(&win.Scene(), last, place),
-                           [this, &win](int I) { return Edit(win, I); });
+int KindEditorOf<T>::Make(ElementCommands& commands) {
+    return commands.MakeElement(std::make_unique<T>(&commands.Scene(), last, place),
+                                [this, &commands](int I) { return Edit(commands, I); });
 }
 
 // An accepted edit builds the element anew in the old one's place in the list.
 template <class T>
-int KindEditorOf<T>::Edit(TWin& win, int I) {
-    const TGroup* component = win.Scene().Component(I);
+int KindEditorOf<T>::Edit(ElementCommands& commands, int I) {
+    const TGroup* component = commands.Scene().Component(I);
     if (KindOf(*component) != &kind) return 2;
     const T& old = static_cast<const T&>(*component);
     last = old.Parameters();
     const PCoord at = old.Coord;
-    if (dialog_(&win, last) != 1) return 2;
+    if (dialog_(&commands.Window(), last) != 1) return 2;
     if (beep_) Beep();
-    win.ReplaceElement(I, std::make_unique<T>(&win.Scene(), last, at));
+    commands.ReplaceElement(I, std::make_unique<T>(&commands.Scene(), last, at));
     return 1;
 }
 

@@ -4,7 +4,7 @@
 // parameter dialog and the last values it showed, where a new one stands, how one is made and
 // edited. One entry per kind, in kind_editors.cpp; the commands find a kind's entry by its
 // button or by the component's kind, and the component choice is built from the entries. An
-// entry needs of the window only TWin::MakeElement and TWin::ReplaceElement, which make the
+// entry needs of the element commands only MakeElement and ReplaceElement, which make the
 // change one step of the history.
 
 #include <memory>
@@ -14,7 +14,7 @@
 
 class Lumo;
 class QWidget;
-class TWin;
+class ElementCommands;
 struct ComponentKind;
 
 class KindEditor {
@@ -26,10 +26,10 @@ public:
     KindEditor& operator=(const KindEditor&) = delete;
 
     // A new one built from the last values at `place`, edited at once: 1 created, 2 cancelled.
-    virtual int Make(TWin& win) = 0;
+    virtual int Make(ElementCommands& commands) = 0;
     // Element I, of this kind, edited in its dialog: 1 changed, 2 cancelled. The last values
     // become the element's parameters first, also when the edit is then cancelled.
-    virtual int Edit(TWin& win, int I) = 0;
+    virtual int Edit(ElementCommands& commands, int I) = 0;
     // The last values become the kind's default.
     virtual void ResetLastValues() = 0;
 
@@ -51,8 +51,8 @@ public:
     KindEditorOf(int choice, const char* caption, const PCoord& place, bool glass, Dialog dialog,
                  bool beep);
 
-    int Make(TWin& win) override;
-    int Edit(TWin& win, int I) override;
+    int Make(ElementCommands& commands) override;
+    int Edit(ElementCommands& commands, int I) override;
     void ResetLastValues() override;
 
     Record last;  // the parameters of the last one created or opened for editing

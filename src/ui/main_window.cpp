@@ -45,6 +45,8 @@ TWin::TWin(QWidget* parent)
     setWindowTitle(tr(" Компьютерное моделирование оптических процессов"));
     setCentralWidget(canvas_);
     rays_ = new RayCommands(*this, *doc_, *history_);
+    elements_ = new ElementCommands(*this, *doc_, *history_, *launcher_,
+                                    [this] { return drag_->Holding(); });
     CreateMenu();
     CreateCanvasTools();
     CreatePanels();
@@ -136,8 +138,8 @@ void TWin::CreateCanvasTools() {
             history_->ChangeBundle(bundle, tr("изменение параметров пучка"));
         },
         [this] { emit SceneChanged(); }, [this](int dragged) { LiveDragFrame(dragged); },
-        [this] { ReDrawMenu(); }, [this](int index) { ElementSetup(index); },
-        [this] { CreatNewElem(); }});
+        [this] { ReDrawMenu(); }, [this](int index) { elements_->ElementSetup(index); },
+        [this] { elements_->CreatNewElem(); }});
     tools_ = {ruler_, rayInspector_, drag_.get()};
 }
 
@@ -178,7 +180,7 @@ void TWin::Dispatch(int command) {
             rays_->WriteRay();
             break;
         case cm_NewEl:
-            CreatNewElem();
+            elements_->CreatNewElem();
             break;
         default:
             break;

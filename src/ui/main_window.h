@@ -2,9 +2,9 @@
 #pragma once
 // The main window: the menu "ГЛАВНОЕ МЕНЮ", the canvas and the scene document, assembled from
 // parts. Its own commands live in one file per job: main_window.cpp (construction, menu, repaint,
-// closing), file_commands.cpp, element_commands.cpp and panel_commands.cpp (the status bar and the
-// element list). The parts have files of their own: the pictures and printing
-// (ui/picture_commands.h), the bundle's dialog and files (ui/ray_commands.h), the view
+// closing), file_commands.cpp and panel_commands.cpp (the status bar and the element list). The
+// parts have files of their own: the pictures and printing (ui/picture_commands.h), the bundle's
+// dialog and files (ui/ray_commands.h), the elements (ui/element_commands.h), the view
 // (ui/view_control.h), the mouse on the canvas (ui/element_drag_tool.h, ui/ruler_tool.h), the
 // instruments (the ruler, the ray inspector, the focus readout) and the launches
 // (ui/launch_controller.h). Every change of the scheme or the bundle goes through the document as a
@@ -25,6 +25,7 @@
 #include "render/picture_writer.h"
 #include "ui/action_history.h"
 #include "ui/canvas.h"
+#include "ui/element_commands.h"
 #include "ui/element_drag_tool.h"
 #include "ui/element_highlight.h"
 #include "ui/launch_controller.h"
@@ -96,16 +97,8 @@ public:
     // The launches, the last bundle's rays and live tracing.
     LaunchController& Launcher() const { return *launcher_; }
 
-    // Elements: every kind is made and edited through its entry in ui/kind_editors.cpp.
-    void CreatNewElem();
-    void EditElement(int N);
-    // Inserts `element` at index 0 and opens its dialog through `edit` (of its index); a
-    // cancel takes it out again. One step: "создание элемента".
-    int MakeElement(std::unique_ptr<TGroup> element, const std::function<int(int)>& edit);
-    // An accepted edit: `element`, built anew, takes the place of element I in the list.
-    void ReplaceElement(int I, std::unique_ptr<TGroup> element);
-    void ElementSetup(int Num);
-    void DelElement(int Num);
+    // Elements: created, edited, placed and deleted.
+    ElementCommands& Elements() const { return *elements_; }
 
     // The canvas's own meaning of the mouse (the specified WM* handlers): element and ray
     // drags, the panel, the creation.
@@ -118,9 +111,6 @@ public:
     QMenu* ViewMenu();
     // The mark of the element chosen in the element list.
     ElementHighlight& Highlight() const { return *highlight_; }
-    // The panel of element `row` as a click on the element opens it; nothing while a trace, a
-    // drag or another command is under way.
-    void OpenElementPanel(int row);
 
 signals:
     // The scheme changed, or a new one came: whatever shows it follows.
@@ -174,6 +164,7 @@ private:
     ActionHistory* history_ = nullptr;
     PictureCommands* pictures_ = nullptr;
     RayCommands* rays_ = nullptr;
+    ElementCommands* elements_ = nullptr;
 
     std::unique_ptr<ElementDragTool> drag_;
     std::vector<CanvasTool*> tools_;

@@ -60,13 +60,6 @@ QMenu* TWin::ViewMenu() {
     return menu;
 }
 
-void TWin::OpenElementPanel(int row) {
-    if (launcher_->Tracing() || drag_->Holding() || history_->Open() || row < 0 ||
-        row >= App->GetCount())
-        return;
-    ElementSetup(row);
-}
-
 void TWin::LeftDown(int x, int y) {
     // A tool still holding a gesture whose release never came takes the press itself;
     // otherwise the first tool that takes it has the gesture.

@@ -205,7 +205,7 @@ void KeptRaysTest::aChangeMakesThemStaleAndItsUndoBringsThemBack() {
     }
     if (change == "delete") {
         ModalSequence answers({Answer(QMessageBox::Yes)});
-        win_->DelElement(1);
+        win_->Elements().DelElement(1);
         QVERIFY(answers.finished());
     }
     QCOMPARE(win_->History().Stack().count(), 1);
@@ -250,7 +250,7 @@ void KeptRaysTest::liveTracingFollowsTheDragAndTheEdits() {
     win_->History().Undo();
     QVERIFY(launchHere());
     ModalSequence answers({Answer(QMessageBox::Yes)});
-    win_->DelElement(1);
+    win_->Elements().DelElement(1);
     QVERIFY(launchHere());
     QVERIFY(CountRayPixels(win_->Canvas().Image()) > 1000);
 }
@@ -279,7 +279,7 @@ void KeptRaysTest::liveTracingWaitsForADialogToClose() {
                                qobject_cast<QDialog*>(dialog)->reject();
                            }});
     // The deletion asks for the live trace; the bundle's dialog opens before it can run.
-    win_->DelElement(1);
+    win_->Elements().DelElement(1);
     Trigger(*win_, cm_RayDial);
     QVERIFY(answers.finished());
     QVERIFY(!tracedInside);
