@@ -1,13 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The commands of the menu "&Система" and the questions before unsaved work is lost.
 
+#include "ui/file_commands.h"
+
+#include <QCoreApplication>
 #include <QString>
+#include <QWidget>
+#include <utility>
 
 #include "persistence/text_file.h"
+#include "scene/scene_document.h"
 #include "scene/scene_load.h"
 #include "scene/scene_root.h"
 #include "ui/file_dialogs.h"
-#include "ui/main_window.h"
+#include "ui/launch_controller.h"
 #include "ui/message_boxes.h"
 
 namespace {
@@ -16,63 +22,77 @@ const QString kScenePattern = QStringLiteral("*.lum");
 
 }  // namespace
 
-bool TWin::ControlFile() {
-    if (!doc_->Unsaved()) return true;
-    if (!AskYesNo(this, tr("Внимание"), tr("Файл не записан .Записать ? "), QMessageBox::NoIcon))
+FileCommands::FileCommands(QWidget& window, SceneDocument& doc, LaunchController& launcher,
+                           std::function<void()> replaced)
+    : QObject(&window),
+      window_(window),
+      doc_(doc),
+      launcher_(launcher),
+      replaced_(std::move(replaced)) {}
+
+bool FileCommands::ControlFile() {
+    if (!doc_.Unsaved()) return true;
+    if (!AskYesNo(&window_, QCoreApplication::translate("TWin", "Внимание"),
+                  QCoreApplication::translate("TWin", "Файл не записан .Записать ? "),
+                  QMessageBox::NoIcon))
         return true;
     // Yes and then no file written: the scene must not be thrown away.
     return HFileSave();
 }
 
-bool TWin::CanClose() {
-    if (!doc_->Unsaved()) return true;
-    const QString text =
-        tr("Файл %1 не записан . Записать ?").arg(QString::fromStdString(doc_->Path()));
-    if (!AskYesNo(this, tr("Внимание !"), text, QMessageBox::Critical)) return true;
+bool FileCommands::CanClose() {
+    if (!doc_.Unsaved()) return true;
+    const QString text = QCoreApplication::translate("TWin", "Файл %1 не записан . Записать ?")
+                             .arg(QString::fromStdString(doc_.Path()));
+    if (!AskYesNo(&window_, QCoreApplication::translate("TWin", "Внимание !"), text,
+                  QMessageBox::Critical))
+        return true;
     return HFileSave();
 }
 
-void TWin::FileNew() {
+void FileCommands::FileNew() {
     if (!ControlFile()) return;
-    doc_->New();
-    SceneReplaced();
-    ReDrawMenu();
+    doc_.New();
+    replaced_();
+    launcher_.RepaintPlain();
 }
 
-void TWin::FileOpen() {
+void FileCommands::FileOpen() {
     if (!ControlFile()) return;
-    const QString path = AskOpenPath(this, kScenePattern);
+    const QString path = AskOpenPath(&window_, kScenePattern);
     if (path.isEmpty()) {
-        ReDrawMenu();
+        launcher_.RepaintPlain();
         return;
     }
     Beep();
     // Not opened, the scene stays as it was and the file keeps the chosen path.
-    const SceneOpen open = doc_->Open(path.toStdString());
-    if (open.replaced) SceneReplaced();
-    if (!open.message.empty()) App->ErrorMessage(open.message);
-    ReDrawMenu();
+    const SceneOpen open = doc_.Open(path.toStdString());
+    if (open.replaced) replaced_();
+    if (!open.message.empty()) doc_.Optics().ErrorMessage(open.message);
+    launcher_.RepaintPlain();
 }
 
-bool TWin::HFileSave() {
-    const QString initial = QString::fromStdString(doc_->Path());
-    const QString path = AskSavePath(this, kScenePattern, initial);
+bool FileCommands::HFileSave() {
+    const QString initial = QString::fromStdString(doc_.Path());
+    const QString path = AskSavePath(&window_, kScenePattern, initial);
     if (path.isEmpty()) {
-        ReDrawMenu();
+        launcher_.RepaintPlain();
         return false;
     }
     Beep();
-    switch (doc_->Save(path.toStdString())) {
+    switch (doc_.Save(path.toStdString())) {
         case SaveOutcome::Written:
-            ReDrawMenu();
+            launcher_.RepaintPlain();
             return true;
         case SaveOutcome::OpenFailed:
-            App->ErrorMessage(tr("Ошибка при открытии файла").toStdString());
+            doc_.Optics().ErrorMessage(
+                QCoreApplication::translate("TWin", "Ошибка при открытии файла").toStdString());
             return false;
         case SaveOutcome::WriteFailed:
             break;
     }
-    App->ErrorMessage(tr("Ошибка при Записи в файл").toStdString());
-    ReDrawMenu();
+    doc_.Optics().ErrorMessage(
+        QCoreApplication::translate("TWin", "Ошибка при Записи в файл").toStdString());
+    launcher_.RepaintPlain();
     return false;
 }

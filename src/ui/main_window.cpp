@@ -44,6 +44,7 @@ TWin::TWin(QWidget* parent)
           [this] { drag_->Abandon(); }, [this] { emit SceneChanged(); }, this)) {
     setWindowTitle(tr(" Компьютерное моделирование оптических процессов"));
     setCentralWidget(canvas_);
+    files_ = new FileCommands(*this, *doc_, *launcher_, [this] { SceneReplaced(); });
     rays_ = new RayCommands(*this, *doc_, *history_);
     elements_ = new ElementCommands(*this, *doc_, *history_, *launcher_,
                                     [this] { return drag_->Holding(); });
@@ -154,13 +155,13 @@ void TWin::Dispatch(int command) {
     drag_->Abandon();
     switch (command) {
         case cm_HFileNew:
-            FileNew();
+            files_->FileNew();
             break;
         case cm_HFileSave:
-            HFileSave();
+            files_->HFileSave();
             break;
         case cm_HFileOpen:
-            FileOpen();
+            files_->FileOpen();
             break;
         case cm_Red:
             // The command's meaning: the scene alone, the kept rays cleared.
@@ -232,7 +233,7 @@ void TWin::ReDrawMenu() { launcher_->RepaintPlain(); }
 void TWin::closeEvent(QCloseEvent* event) {
     // An element moved by a drag that is still open counts as a change to be asked about.
     if (!launcher_->Tracing()) drag_->Abandon();
-    if (launcher_->Tracing() || !CanClose()) {
+    if (launcher_->Tracing() || !files_->CanClose()) {
         event->ignore();
         return;
     }

@@ -2,13 +2,14 @@
 #pragma once
 // The main window: the menu "ГЛАВНОЕ МЕНЮ", the canvas and the scene document, assembled from
 // parts. Its own commands live in one file per job: main_window.cpp (construction, menu, repaint,
-// closing), file_commands.cpp and panel_commands.cpp (the status bar and the element list). The
-// parts have files of their own: the pictures and printing (ui/picture_commands.h), the bundle's
-// dialog and files (ui/ray_commands.h), the elements (ui/element_commands.h), the view
-// (ui/view_control.h), the mouse on the canvas (ui/element_drag_tool.h, ui/ruler_tool.h), the
-// instruments (the ruler, the ray inspector, the focus readout) and the launches
-// (ui/launch_controller.h). Every change of the scheme or the bundle goes through the document as a
-// step of the history (ui/action_history.h, behind the menu "Правка").
+// closing) and panel_commands.cpp (the status bar and the element list). The parts have files of
+// their own: the scene files (ui/file_commands.h), the pictures and printing
+// (ui/picture_commands.h), the bundle's dialog and files (ui/ray_commands.h), the elements
+// (ui/element_commands.h), the view (ui/view_control.h), the mouse on the canvas
+// (ui/element_drag_tool.h, ui/ruler_tool.h), the instruments (the ruler, the ray inspector, the
+// focus readout) and the launches (ui/launch_controller.h). Every change of the scheme or the
+// bundle goes through the document as a step of the history (ui/action_history.h, behind the menu
+// "Правка").
 
 #include <QMainWindow>
 #include <QPoint>
@@ -28,6 +29,7 @@
 #include "ui/element_commands.h"
 #include "ui/element_drag_tool.h"
 #include "ui/element_highlight.h"
+#include "ui/file_commands.h"
 #include "ui/launch_controller.h"
 #include "ui/picture_commands.h"
 #include "ui/ray_commands.h"
@@ -61,14 +63,8 @@ public:
     QList<QAction*> Commands() const { return commands_; }
 
     // System menu and closing.
-    void FileNew();
-    void FileOpen();
-    // True when the scene was written; false when the dialog was cancelled or a step failed.
-    bool HFileSave();
+    FileCommands& Files() const { return *files_; }
     void ReDrawMenu();
-    // False when the command that asks must not go on (Yes, then no save).
-    bool ControlFile();
-    bool CanClose();
 
     // The view of the canvas and its commands in "Вид".
     ViewControl& View() const { return *view_; }
@@ -165,6 +161,7 @@ private:
     PictureCommands* pictures_ = nullptr;
     RayCommands* rays_ = nullptr;
     ElementCommands* elements_ = nullptr;
+    FileCommands* files_ = nullptr;
 
     std::unique_ptr<ElementDragTool> drag_;
     std::vector<CanvasTool*> tools_;

@@ -260,7 +260,7 @@ void HistoryTest::nothingChangedLeavesNoStep() {
 // From the saved scheme through every kind of step, back to the empty scheme step by step,
 // and forward again to the end.
 void HistoryTest::undoAllTheWayAndRedoAll() {
-    win_->FileNew();
+    win_->Files().FileNew();
     QCOMPARE(win_->Scene().GetCount(), 0);
     std::vector<State> states{StateOf(*win_)};
     // As in every row: the plate at index 1, the lens at index 0.
@@ -342,7 +342,7 @@ void HistoryTest::theSavedStateIsTheLastSave() {
     QVERIFY(!FlagSave);
     {
         ModalSequence user({ChooseFile(Path("s.lum"))});
-        QVERIFY(win_->HFileSave());
+        QVERIFY(win_->Files().HFileSave());
         QVERIFY(user.finished());
     }
     QVERIFY(FlagSave);
