@@ -42,7 +42,6 @@ class RayInspectorDock;
 class QAction;
 class QMenu;
 class QPainter;
-class TGroup;
 class StatusLine;
 class TLumoApp;
 
