@@ -14,13 +14,13 @@
 #include "foundation/glass_table.h"
 #include "persistence/ray_file.h"
 #include "persistence/text_file.h"
+#include "render/scene_renderer.h"
 #include "scene/component_kinds.h"
 #include "scene/drawing_surface.h"
 #include "scene/lens.h"
 #include "scene/plate.h"
 #include "scene/scene_load.h"
 #include "scene/scene_root.h"
-#include "render/scene_renderer.h"
 #include "trace/ray_bundle.h"
 
 namespace fuzz_checks {
@@ -104,8 +104,7 @@ inline std::string CheckComponents(TLumoApp& root) {
             if (!std::isfinite(v)) return "a component with a value that is not finite";
         TLumoApp other(nullptr);
         std::unique_ptr<TGroup> copy = kind->copy(*g, &other);
-        if (RecordImage(*copy) != RecordImage(*g))
-            return "a component whose copy is another";
+        if (RecordImage(*copy) != RecordImage(*g)) return "a component whose copy is another";
     }
     return {};
 }

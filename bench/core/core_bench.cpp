@@ -2,21 +2,20 @@
 // Tracing speed of the core: rays, segments and ray–surface tests per second.
 
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
 
 #include <cmath>
 #include <functional>
 #include <vector>
 
-#include <sys/resource.h>
-
 #include "awake_threads.h"
 #include "bare_tracer.h"
-#include "common/paired.h"
 #include "bench_scenes.h"
+#include "common/paired.h"
 #include "foundation/geometry.h"
+#include "render/path_drawing.h"
 #include "scene/surface.h"
 #include "trace/bundle_trace.h"
-#include "render/path_drawing.h"
 #include "trace/ray_tracer.h"
 
 namespace {
@@ -30,7 +29,9 @@ int RaysOf(const PRayParm& rp) {
 double ProcessCpuSeconds() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
-    const auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + t.tv_usec * 1e-6; };
+    const auto seconds = [](const timeval& t) {
+        return static_cast<double>(t.tv_sec) + t.tv_usec * 1e-6;
+    };
     return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
 
@@ -49,8 +50,8 @@ enum class Taken {
 };
 
 // The bundle traced once on `threads` threads; its segments are counted on `surface`.
-void TraceOnce(TLumoApp& root, CountingSurface& surface, const PRayParm& rp, int threads, Taken taken,
-               BundleTraceTotals& totals) {
+void TraceOnce(TLumoApp& root, CountingSurface& surface, const PRayParm& rp, int threads,
+               Taken taken, BundleTraceTotals& totals) {
     surface.lines = 0;
     if (taken == Taken::Drawn) {
         TraceAndDrawBundle(
@@ -88,7 +89,8 @@ void Trace(benchmark::State& state, TLumoApp& root, CountingSurface& surface, co
     state.counters["tests/ray"] = static_cast<double>(tests) / static_cast<double>(rays);
     // The processor time of every thread for a ray: what the threads cost beside the work,
     // whether or not the machine had the cores free.
-    state.counters["cpu us/ray"] = (ProcessCpuSeconds() - cpuBefore) * 1e6 / static_cast<double>(rays);
+    state.counters["cpu us/ray"] =
+        (ProcessCpuSeconds() - cpuBefore) * 1e6 / static_cast<double>(rays);
 }
 
 void BM_ReferenceScene(benchmark::State& state) {
@@ -154,7 +156,12 @@ void BM_ThreadsPaired(benchmark::State& state) {
     state.counters["all cores rays/s"] = rays / paired.First();
     state.counters["per thread"] = paired.Ratio() / threads;
 }
-BENCHMARK(BM_ThreadsPaired)->Arg(10001)->Arg(1001)->MinTime(2)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ThreadsPaired)
+    ->Arg(10001)
+    ->Arg(1001)
+    ->MinTime(2)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 // The same bundles, back to back, on threads that never sleep (AwakeThreads), in runs as the
 // bundle trace sizes them, each path traced and its hits counted: nothing of waking a thread
@@ -189,8 +196,9 @@ void BM_AwakeThreads(benchmark::State& state) {
     benchmark::DoNotOptimize(hits);
     state.counters["threads"] = threads;
     state.counters["bundle"] = rays;
-    state.counters["rays/s"] = benchmark::Counter(static_cast<double>(rays) * static_cast<double>(state.iterations()),
-                                                  benchmark::Counter::kIsRate);
+    state.counters["rays/s"] =
+        benchmark::Counter(static_cast<double>(rays) * static_cast<double>(state.iterations()),
+                           benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_AwakeThreads)->Arg(10001)->Arg(1001)->Unit(benchmark::kMillisecond)->UseRealTime();
 

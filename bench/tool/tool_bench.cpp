@@ -54,7 +54,8 @@ void BM_ToolPaired(benchmark::State& state) {
     std::size_t bytes = 0;
     Paired paired;
     for (auto _ : state)
-        paired.Time(state, [&] { rays += Stats(*root, rp); }, [&] { bytes += Json(*root, rp); });
+        paired.Time(
+            state, [&] { rays += Stats(*root, rp); }, [&] { bytes += Json(*root, rp); });
     benchmark::DoNotOptimize(rays);
     benchmark::DoNotOptimize(bytes);
     state.counters["stats ms"] = paired.First() * 1e3;

@@ -32,4 +32,3 @@ inline PRayParm ReferenceBundle() {
     for (int c = 1; c <= 7; ++c) rp.ColMas[c] = 1;
     return rp;
 }
-

@@ -15,16 +15,16 @@
 #include <memory>
 #include <vector>
 
+#include "reference_scene.h"
+#include "render/path_drawing.h"
+#include "render/scene_renderer.h"
 #include "scene/lens.h"
 #include "scene/plate.h"
 #include "scene/scene_root.h"
 #include "trace/bundle_trace.h"
-#include "render/path_drawing.h"
-#include "render/scene_renderer.h"
 #include "trace/ray_bundle.h"
 #include "ui/commands.h"
 #include "ui/main_window.h"
-#include "reference_scene.h"
 
 namespace {
 
@@ -57,9 +57,11 @@ void FillTenComponents(TLumoApp& root) {
     for (int k = 9; k >= 1; --k) {
         const HReal x = 220 + 95.0L * k;
         if (k % 2)
-            root.Insert(std::make_unique<TPlate>(&root, plate, PCoord{x, 280 + 3.0L * k, 4.0L * k}));
+            root.Insert(
+                std::make_unique<TPlate>(&root, plate, PCoord{x, 280 + 3.0L * k, 4.0L * k}));
         else
-            root.Insert(std::make_unique<TLens>(&root, TLens::DefaultRecord(), PCoord{x, 400 + 2.0L * k, 0}));
+            root.Insert(std::make_unique<TLens>(&root, TLens::DefaultRecord(),
+                                                PCoord{x, 400 + 2.0L * k, 0}));
     }
     root.Insert(std::make_unique<TLens>(&root, TLens::DefaultRecord(), PCoord{200, 400, 0}));
 }
@@ -104,8 +106,8 @@ void BM_LiveDragFrame(benchmark::State& state) {
         whole += win->Launcher().RaysCurrent();
     }
     SendMouse(canvas, QEvent::MouseButtonRelease, at + QPoint(5, 5), Qt::LeftButton, Qt::NoButton);
-    state.counters["frames/s"] = benchmark::Counter(static_cast<double>(state.iterations()),
-                                                    benchmark::Counter::kIsRate);
+    state.counters["frames/s"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
     state.counters["rays"] = 10001;
     state.counters["whole"] = static_cast<double>(whole) / static_cast<double>(state.iterations());
     RP = StartRayParm();
@@ -178,7 +180,8 @@ void BM_CutPathLines(benchmark::State& state) {
     const std::unique_ptr<LineCutter> cutter = canvas.MakeLineCutter();
     const ViewTransform view = canvas.View();
     ThinCutRule rules[8];
-    for (int c = 1; c <= 7; ++c) cutter->ThinRule(static_cast<ColorType>(c), style_Ray, thik_Ray, rules[c]);
+    for (int c = 1; c <= 7; ++c)
+        cutter->ThinRule(static_cast<ColorType>(c), style_Ray, thik_Ray, rules[c]);
     std::vector<ThinLine> lines;
     std::size_t count = 0;
     for (auto _ : state) {
@@ -188,7 +191,8 @@ void BM_CutPathLines(benchmark::State& state) {
         }
     }
     benchmark::DoNotOptimize(count);
-    state.counters["lines"] = benchmark::Counter(static_cast<double>(count) / static_cast<double>(state.iterations()));
+    state.counters["lines"] =
+        benchmark::Counter(static_cast<double>(count) / static_cast<double>(state.iterations()));
     state.counters["ns/line"] = benchmark::Counter(
         static_cast<double>(count), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }

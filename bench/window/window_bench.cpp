@@ -5,6 +5,7 @@
 // Run offscreen (QT_QPA_PLATFORM=offscreen); the figures are for reading, not asserts.
 
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
 
 #include <QAction>
 #include <QMouseEvent>
@@ -12,8 +13,8 @@
 #include <cstdint>
 #include <memory>
 
-#include <sys/resource.h>
-
+#include "common/paired.h"
+#include "reference_scene.h"
 #include "scene/lens.h"
 #include "scene/plate.h"
 #include "scene/scene_root.h"
@@ -21,8 +22,6 @@
 #include "trace/ray_bundle.h"
 #include "ui/commands.h"
 #include "ui/main_window.h"
-#include "common/paired.h"
-#include "reference_scene.h"
 
 namespace {
 
@@ -86,8 +85,8 @@ void BM_WindowLaunch(benchmark::State& state) {
     // What keeping the last bundle's paths costs, and the peak of the whole process.
     const KeptBundle& kept = win->Launcher().LastBundle();
     state.counters["kept MB"] = static_cast<double>(kept.Bytes()) / 1e6;
-    state.counters["kept B/hit"] =
-        static_cast<double>(kept.Bytes()) / static_cast<double>(std::max<std::size_t>(kept.HitCount(), 1));
+    state.counters["kept B/hit"] = static_cast<double>(kept.Bytes()) /
+                                   static_cast<double>(std::max<std::size_t>(kept.HitCount(), 1));
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     state.counters["peak MB"] = static_cast<double>(usage.ru_maxrss) / 1e3;

@@ -247,8 +247,7 @@ void PainterSurface::PaintOver(const std::function<void(QPainter&)>& paint) {
 void PainterSurface::PaintSegment(HReal X1, HReal Y1, HReal X2, HReal Y2, qreal penWidth) {
     FinishLines();
     const HReal w = device_->width(), h = device_->height();
-    if (!ClipSegment(X1, Y1, X2, Y2, -kClipMargin, -kClipMargin, w + kClipMargin,
-                     h + kClipMargin))
+    if (!ClipSegment(X1, Y1, X2, Y2, -kClipMargin, -kClipMargin, w + kClipMargin, h + kClipMargin))
         return;
     const QPointF a(static_cast<double>(X1), static_cast<double>(Y1));
     const QPointF b(static_cast<double>(X2), static_cast<double>(Y2));
@@ -291,8 +290,8 @@ bool CutThinLine(QRgb color, HReal X1, HReal Y1, HReal X2, HReal Y2, int w, int 
 
 void PainterSurface::AddThinLine(QRgb color, HReal X1, HReal Y1, HReal X2, HReal Y2) {
     ThinLine l;
-    if (!CutThinLine(color, X1, Y1, X2, Y2, device_->width(), device_->height(), l,
-                     gathered_ == 0, linesLeft_, linesTop_, linesRight_, linesBottom_))
+    if (!CutThinLine(color, X1, Y1, X2, Y2, device_->width(), device_->height(), l, gathered_ == 0,
+                     linesLeft_, linesTop_, linesRight_, linesBottom_))
         return;
     if (!ownLast_) {
         chunks_.push_back(SpareChunk());
@@ -356,7 +355,8 @@ public:
         out.device = device_;
     }
 
-    bool ThinRule(ColorType Color, StyleType Style, ThikType Thik, ThinCutRule& rule) const override {
+    bool ThinRule(ColorType Color, StyleType Style, ThikType Thik,
+                  ThinCutRule& rule) const override {
         if (!(Style == 0 && Thik <= 1)) return false;
         rule.device = device_;
         rule.right = width_ - 0.5L;
@@ -395,8 +395,7 @@ void PainterSurface::StartLines() {
     gathered_ = 0;
     ownLast_ = false;
     paintingArea_ = QRectF(QPointF(linesLeft_, linesTop_), QPointF(linesRight_, linesBottom_));
-    const RasterImage target{image->bits(), image->bytesPerLine(), image->width(),
-                             image->height()};
+    const RasterImage target{image->bits(), image->bytesPerLine(), image->width(), image->height()};
     spans_.clear();
     for (const std::vector<ThinLine>& c : painting_)
         if (!c.empty()) spans_.push_back({c.data(), c.size()});
@@ -459,8 +458,8 @@ void PainterSurface::DrawPixelLine(const QPen& pen, HReal X1, HReal Y1, HReal X2
     H_ReleaseDC();
 }
 
-void PainterSurface::DrawArc(const LumoPen& pen, HReal X1, HReal Y1, HReal X2, HReal Y2,
-                             HReal X3, HReal Y3, HReal X4, HReal Y4) {
+void PainterSurface::DrawArc(const LumoPen& pen, HReal X1, HReal Y1, HReal X2, HReal Y2, HReal X3,
+                             HReal Y3, HReal X4, HReal Y4) {
     if (!painter_) return;
     FinishLines();
     const HReal cx = (X1 + X2) / 2, cy = (Y1 + Y2) / 2;

@@ -15,8 +15,8 @@
 #include <memory>
 #include <vector>
 
-#include "render/thin_line_raster.h"
 #include "render/ray_surface.h"
+#include "render/thin_line_raster.h"
 
 class QPaintDevice;
 

@@ -95,7 +95,8 @@ void MakeRunLines(const TLumoApp& App, const ViewTransform& view, const LineCutt
         // point: the lines to it are those of the path after, which paint over them.
         const std::size_t from = later && SameFirstLines(path, *later) ? 1 : 0;
         later = &path;
-        for (std::size_t k = CutPathInto(App, view, cutter, rules[path.color], path, own, from); k-- > 0;) {
+        for (std::size_t k = CutPathInto(App, view, cutter, rules[path.color], path, own, from);
+             k-- > 0;) {
             lines[--first] = own[k];
             if (!ends.Put(lines, static_cast<std::uint32_t>(first))) ++first;
         }

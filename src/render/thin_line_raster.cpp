@@ -164,8 +164,8 @@ private:
     std::vector<std::uint32_t> kept_;
 };
 
-void ThinLineRaster::PaintRows(const RasterImage& image, const ThinLine* lines,
-                               std::size_t count, int top, int bottom, LastOfEach& last) {
+void ThinLineRaster::PaintRows(const RasterImage& image, const ThinLine* lines, std::size_t count,
+                               int top, int bottom, LastOfEach& last) {
     if (count < kSortOutFrom) {
         for (std::size_t i = 0; i < count; ++i)
             if (CrossesRows(lines[i], top, bottom)) PaintThinLine(image, lines[i], top, bottom);
@@ -256,8 +256,13 @@ void ThinLineRaster::Plan() {
     }
     const int h = image_.height;
     const int first = std::clamp(static_cast<int>(std::floor(low - 0.01)), 0, h - 1);
-    const int rows = std::clamp(static_cast<int>(std::floor(high + 1.01)), first, h - 1) - first + 1;
+    const int rows =
+        std::clamp(static_cast<int>(std::floor(high + 1.01)), first, h - 1) - first + 1;
     bandTops_.resize(bands_ + 1);
     for (std::size_t k = 0; k <= bands_; ++k)
-        bandTops_[k] = k == 0 ? 0 : k == bands_ ? h : first + static_cast<int>(std::int64_t(rows) * static_cast<std::int64_t>(k) / static_cast<std::int64_t>(bands_));
+        bandTops_[k] = k == 0        ? 0
+                       : k == bands_ ? h
+                                     : first + static_cast<int>(std::int64_t(rows) *
+                                                                static_cast<std::int64_t>(k) /
+                                                                static_cast<std::int64_t>(bands_));
 }

@@ -24,7 +24,6 @@ struct RasterImage {
     int height = 0;
 };
 
-
 // Lines in a row in memory, one of the pieces of a run of lines.
 struct LineSpan {
     const ThinLine* lines;

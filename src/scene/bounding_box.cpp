@@ -59,7 +59,8 @@ Lanes Load(const double (&v)[2]) {
 
 Lanes Abs(Lanes v) {
     const Lanes sign = {-0.0, -0.0};
-    return reinterpret_cast<Lanes>(reinterpret_cast<LaneBits>(v) & ~reinterpret_cast<LaneBits>(sign));
+    return reinterpret_cast<Lanes>(reinterpret_cast<LaneBits>(v) &
+                                   ~reinterpret_cast<LaneBits>(sign));
 }
 
 // a < b ? a : b and a > b ? a : b in each lane, as one instruction where there is one: then

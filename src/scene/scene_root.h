@@ -29,8 +29,8 @@ public:
     bool LinePixels(const ViewTransform& view, HReal X1, HReal Y1, HReal X2, HReal Y2, HReal& x1,
                     HReal& y1, HReal& x2, HReal& y2) const;
     // The same pixels, finite or not.
-    void RoundedPixels(const ViewTransform& view, HReal X1, HReal Y1, HReal X2, HReal Y2,
-                       HReal& x1, HReal& y1, HReal& x2, HReal& y2) const;
+    void RoundedPixels(const ViewTransform& view, HReal X1, HReal Y1, HReal X2, HReal Y2, HReal& x1,
+                       HReal& y1, HReal& x2, HReal& y2) const;
     // The first component, index 0 upward, that holds the point.
     bool MouseInt(HReal cX, HReal cY, int& Num) override;
     // Component N: erased, moved by (dX, dY), drawn dashed.
@@ -108,8 +108,8 @@ inline void TLumoApp::RoundedPixels(const ViewTransform& view, HReal X1, HReal Y
     x1 = std::rint(x1), y1 = std::rint(y1), x2 = std::rint(x2), y2 = std::rint(y2);
 }
 
-inline bool TLumoApp::LinePixels(const ViewTransform& view, HReal X1, HReal Y1, HReal X2,
-                                 HReal Y2, HReal& x1, HReal& y1, HReal& x2, HReal& y2) const {
+inline bool TLumoApp::LinePixels(const ViewTransform& view, HReal X1, HReal Y1, HReal X2, HReal Y2,
+                                 HReal& x1, HReal& y1, HReal& x2, HReal& y2) const {
     RoundedPixels(view, X1, Y1, X2, Y2, x1, y1, x2, y2);
     // Nothing infinite reaches the screen.
     return std::isfinite(x1) && std::isfinite(y1) && std::isfinite(x2) && std::isfinite(y2);

@@ -12,9 +12,7 @@ constexpr HReal kFitMargin = 0.05L;
 // were this wide, so a fit never magnifies without end.
 constexpr HReal kLeastFitSize = 10;
 
-HReal ZoomOfLevel(HReal level) {
-    return std::exp2(level / ViewTransform::kStepsPerOctave);
-}
+HReal ZoomOfLevel(HReal level) { return std::exp2(level / ViewTransform::kStepsPerOctave); }
 
 }  // namespace
 
@@ -54,16 +52,15 @@ bool ViewTransform::ZoomAbout(HReal px, HReal py, int steps) {
 
 bool ViewTransform::PanBy(HReal dx, HReal dy) { return Set(zoom_, panX_ + dx, panY_ + dy); }
 
-bool ViewTransform::Fit(HReal minX, HReal minY, HReal maxX, HReal maxY, HReal width,
-                        HReal height) {
+bool ViewTransform::Fit(HReal minX, HReal minY, HReal maxX, HReal maxY, HReal width, HReal height) {
     if (!(width > 0) || !(height > 0) || !(minX <= maxX) || !(minY <= maxY)) return false;
     // Halves first: the sum of two huge coordinates may not be a number.
     const HReal cx = minX / 2 + maxX / 2, cy = minY / 2 + maxY / 2;
     const HReal w = std::max(maxX - minX, kLeastFitSize);
     const HReal h = std::max(maxY - minY, kLeastFitSize);
     const HReal room = 1 - 2 * kFitMargin;
-    const HReal zoom = std::clamp(std::min(width * room / w, height * room / h), kMinZoom,
-                                  kMaxZoom);
+    const HReal zoom =
+        std::clamp(std::min(width * room / w, height * room / h), kMinZoom, kMaxZoom);
     return Set(zoom, width / 2 - cx * zoom, height / 2 - cy * zoom);
 }
 

@@ -55,9 +55,9 @@ bool TraceInline(TLumoApp& App, const SceneLight& light, const BundleTraceOption
 // touched before instead of growing and freeing the heap on every thread.
 // Apart from one another: neighbouring slots are written by different threads.
 struct alignas(64) Slot {
-    std::int32_t count = 0;      // the run's paths, the first in `paths`
-    std::vector<RayPath> paths;  // never shrinks, so that the paths keep their memory
-    std::vector<char> traced;    // false where the ray has no path
+    std::int32_t count = 0;         // the run's paths, the first in `paths`
+    std::vector<RayPath> paths;     // never shrinks, so that the paths keep their memory
+    std::vector<char> traced;       // false where the ray has no path
     std::unique_ptr<RunKeep> keep;  // the consumer's own (PathConsumer::PrepareRun)
 };
 

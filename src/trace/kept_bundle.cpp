@@ -38,7 +38,8 @@ std::uint32_t KeptBundle::Store<T>::Take(Cursor& c, std::uint32_t n, T*& out) {
         if (blocks == 1 && reused_ < ones_) {
             piece = pieces_[reused_++].items.get();
         } else {
-            pieces_.push_back({std::make_unique_for_overwrite<T[]>(std::size_t(blocks) * kBlock), blocks});
+            pieces_.push_back(
+                {std::make_unique_for_overwrite<T[]>(std::size_t(blocks) * kBlock), blocks});
             piece = pieces_.back().items.get();
             held_ += blocks;
             if (blocks == 1) {
@@ -49,7 +50,8 @@ std::uint32_t KeptBundle::Store<T>::Take(Cursor& c, std::uint32_t n, T*& out) {
             }
         }
         c.number = static_cast<std::uint32_t>(blocks_.size()) << kShift;
-        for (std::uint32_t k = 0; k < blocks; ++k) blocks_.push_back(piece + std::size_t(k) * kBlock);
+        for (std::uint32_t k = 0; k < blocks; ++k)
+            blocks_.push_back(piece + std::size_t(k) * kBlock);
         c.at = piece;
         c.left = blocks * kBlock;
     }
@@ -164,8 +166,11 @@ void KeptBundle::Put(std::int64_t place, const RayPath& path, Store<Hit>::Cursor
     for (std::uint32_t k = 0; k < count; ++k) {
         const HitRecord& h = path.hits[k];
         const bool away = elsewhere(h);
-        hit[k] = {h.component, Real10::Of(h.x), Real10::Of(h.y),
-                  static_cast<std::int16_t>(h.surface), h.event,
+        hit[k] = {h.component,
+                  Real10::Of(h.x),
+                  Real10::Of(h.y),
+                  static_cast<std::int16_t>(h.surface),
+                  h.event,
                   static_cast<std::uint8_t>((h.entering ? kEntering : 0) |
                                             (away ? kLeavesElsewhere : 0))};
         if (away) *leave++ = {k, Real10::Of(h.leaveX), Real10::Of(h.leaveY)};
@@ -228,7 +233,8 @@ KeptBundle::Filler::~Filler() {
             ++skip;
             continue;
         }
-        if (static_cast<std::size_t>(p) != kept) kept_.rays_[kept] = kept_.rays_[static_cast<std::size_t>(p)];
+        if (static_cast<std::size_t>(p) != kept)
+            kept_.rays_[kept] = kept_.rays_[static_cast<std::size_t>(p)];
         ++kept;
     }
     kept_.count_ = kept;

@@ -64,9 +64,9 @@ public:
         std::uint64_t fill_;
         const SceneLight light_;  // only its numbering is asked
         std::int64_t places_ = 0;
-        std::int64_t next_ = 0;  // the place after the last path handed over
+        std::int64_t next_ = 0;              // the place after the last path handed over
         std::vector<std::int64_t> skipped_;  // places before it without a path handed over
-        std::size_t hits_ = 0;                // of the paths handed over
+        std::size_t hits_ = 0;               // of the paths handed over
     };
 
     std::size_t RayCount() const { return count_; }
@@ -143,7 +143,7 @@ private:
             std::uint32_t blocks;
         };
         std::mutex mutex_;
-        std::vector<T*> blocks_;    // by number >> kShift, for those taken in this fill
+        std::vector<T*> blocks_;     // by number >> kShift, for those taken in this fill
         std::vector<Piece> pieces_;  // every piece held, those of one block first
         std::size_t reused_ = 0;     // one-block pieces taken again in this fill
         std::size_t ones_ = 0;       // one-block pieces held

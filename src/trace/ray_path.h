@@ -22,16 +22,16 @@ enum class RayEnd : std::uint8_t {
 
 // One hit, in world coordinates.
 struct HitRecord {
-    HReal x = 0, y = 0;                // the point, as its component places it
-    HReal leaveX = 0, leaveY = 0;      // where the leaving ray starts (see LocalHit)
-    HReal inV = 0, inU = 0;            // direction of the arriving ray, as traced
-    HReal outV = 0, outU = 0;          // direction of the leaving ray, as traced
-    HReal normalV = 0, normalU = 0;    // unit normal, against the arriving ray
-    HReal n1 = 0, n2 = 0;              // index of the glass it comes from, of the other side
-    std::int32_t component = -1;       // index in the scene root
-    std::int32_t surface = -1;         // index in that component
+    HReal x = 0, y = 0;              // the point, as its component places it
+    HReal leaveX = 0, leaveY = 0;    // where the leaving ray starts (see LocalHit)
+    HReal inV = 0, inU = 0;          // direction of the arriving ray, as traced
+    HReal outV = 0, outU = 0;        // direction of the leaving ray, as traced
+    HReal normalV = 0, normalU = 0;  // unit normal, against the arriving ray
+    HReal n1 = 0, n2 = 0;            // index of the glass it comes from, of the other side
+    std::int32_t component = -1;     // index in the scene root
+    std::int32_t surface = -1;       // index in that component
     HitEvent event = HitEvent::Refracted;
-    bool entering = false;             // the first hit of a visit to its component
+    bool entering = false;  // the first hit of a visit to its component
 };
 
 struct RayPath {
@@ -45,6 +45,6 @@ struct RayPath {
     // Otherwise the record the scene handed back.
     PVec last;
     std::int32_t passes = 0;  // the pass counter when the ray ended
-    std::string text;  // free for the caller, e.g. the path's JSON written while tracing
+    std::string text;         // free for the caller, e.g. the path's JSON written while tracing
     std::vector<PixelLine> lines;  // free for the caller: the lines to draw, made while tracing
 };

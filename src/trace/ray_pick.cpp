@@ -8,17 +8,16 @@ namespace {
 
 // The nearest a drawn path comes to the pixel, in pixels; infinite when no segment of it
 // can be placed on the canvas.
-double PathDistance(const RayPath& path, const ViewTransform& view, HReal mashtabX,
-                    HReal mashtabY, double px, double py) {
+double PathDistance(const RayPath& path, const ViewTransform& view, HReal mashtabX, HReal mashtabY,
+                    double px, double py) {
     double best = std::numeric_limits<double>::infinity();
     const auto segment = [&](HReal x1, HReal y1, HReal x2, HReal y2) {
         HReal ax, ay, bx, by;
         // As the root draws it: its scales first, then the view.
         view.ToPixels(x1 * mashtabX, y1 * mashtabY, ax, ay);
         view.ToPixels(x2 * mashtabX, y2 * mashtabY, bx, by);
-        const double d =
-            SegmentDistance(px, py, static_cast<double>(ax), static_cast<double>(ay),
-                            static_cast<double>(bx), static_cast<double>(by));
+        const double d = SegmentDistance(px, py, static_cast<double>(ax), static_cast<double>(ay),
+                                         static_cast<double>(bx), static_cast<double>(by));
         if (std::isfinite(d) && d < best) best = d;
     };
     HReal fromX = path.start.X, fromY = path.start.Y;

@@ -93,6 +93,5 @@ private:
     ViewTransform view_;
     bool spaceHeld_ = false;
     Qt::MouseButton panButton_ = Qt::NoButton;  // the button of a pan in progress
-    int wheelRest_ = 0;  // eighths of a degree not yet making a notch
-
+    int wheelRest_ = 0;                         // eighths of a degree not yet making a notch
 };

@@ -23,9 +23,8 @@ void FloatOverRightEdge(QDockWidget& dock, QMainWindow& window, DockCorner corne
                          const QRect frame = window.geometry();
                          const int w = std::min(width, std::max(frame.width() * 2 / 3, 200));
                          const int h = std::min(height, std::max(frame.height() / 2 - kInset, 150));
-                         const int y = corner == DockCorner::TopRight
-                                           ? frame.top() + kInset
-                                           : frame.bottom() - h - kInset;
+                         const int y = corner == DockCorner::TopRight ? frame.top() + kInset
+                                                                      : frame.bottom() - h - kInset;
                          dock.setGeometry(frame.right() - w - kInset, y, w, h);
                      });
 }

@@ -10,11 +10,11 @@
 #include <cmath>
 
 #include "foundation/glass_table.h"
+#include "scene/scene_document.h"
+#include "scene/scene_light.h"
 #include "trace/focus_rays.h"
 #include "ui/element_titles.h"
 #include "ui/floating_dock.h"
-#include "scene/scene_document.h"
-#include "scene/scene_light.h"
 #include "ui/launch_controller.h"
 
 namespace {

@@ -23,8 +23,7 @@ bool Clip(QLineF& line, const QRectF& area) {
         return false;
     double t0 = 0, t1 = 1;
     const double p[4] = {-dx, dx, -dy, dy};
-    const double q[4] = {x0 - area.left(), area.right() - x0, y0 - area.top(),
-                         area.bottom() - y0};
+    const double q[4] = {x0 - area.left(), area.right() - x0, y0 - area.top(), area.bottom() - y0};
     for (int i = 0; i < 4; ++i) {
         if (p[i] == 0) {
             if (q[i] < 0) return false;
@@ -43,11 +42,12 @@ bool Clip(QLineF& line, const QRectF& area) {
 
 }  // namespace
 
-void PaintRayMark(QPainter& p, const RayPath& path, HReal mashtabX, HReal mashtabY,
-                  QRect canvas, const std::function<QPointF(QPointF)>& toPixel) {
+void PaintRayMark(QPainter& p, const RayPath& path, HReal mashtabX, HReal mashtabY, QRect canvas,
+                  const std::function<QPointF(QPointF)>& toPixel) {
     // As the root draws it: its scales first, then the view.
     const auto at = [&](HReal x, HReal y) {
-        return toPixel(QPointF(static_cast<double>(x * mashtabX), static_cast<double>(y * mashtabY)));
+        return toPixel(
+            QPointF(static_cast<double>(x * mashtabX), static_cast<double>(y * mashtabY)));
     };
     const QRectF area = QRectF(canvas).adjusted(-kMargin, -kMargin, kMargin, kMargin);
     std::vector<QLineF> lines;

@@ -12,5 +12,5 @@
 class QPainter;
 
 // `mashtabX` and `mashtabY` are the root's scales, which the final segment is drawn with.
-void PaintRayMark(QPainter& p, const RayPath& path, HReal mashtabX, HReal mashtabY,
-                  QRect canvas, const std::function<QPointF(QPointF)>& toPixel);
+void PaintRayMark(QPainter& p, const RayPath& path, HReal mashtabX, HReal mashtabY, QRect canvas,
+                  const std::function<QPointF(QPointF)>& toPixel);

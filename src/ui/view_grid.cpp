@@ -53,11 +53,13 @@ void PaintGrid(QPainter& painter, const ViewTransform& view, QSize size) {
     const auto pen = [&](bool axis) { painter.setPen(QPen(axis ? kAxisColor : kLineColor, 1)); };
     EachLine(step, view.Zoom(), view.PanX(), size.width(), [&](HReal x, bool axis) {
         pen(axis);
-        painter.drawLine(QPointF(static_cast<double>(x), 0), QPointF(static_cast<double>(x), size.height()));
+        painter.drawLine(QPointF(static_cast<double>(x), 0),
+                         QPointF(static_cast<double>(x), size.height()));
     });
     EachLine(step, view.Zoom(), view.PanY(), size.height(), [&](HReal y, bool axis) {
         pen(axis);
-        painter.drawLine(QPointF(0, static_cast<double>(y)), QPointF(size.width(), static_cast<double>(y)));
+        painter.drawLine(QPointF(0, static_cast<double>(y)),
+                         QPointF(size.width(), static_cast<double>(y)));
     });
     const QString text = GridStepText(step);
     const QFontMetrics metrics(painter.font());

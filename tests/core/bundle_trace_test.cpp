@@ -55,10 +55,10 @@ void ExpectSamePaths(const std::vector<RayPath>& a, const std::vector<RayPath>& 
         ASSERT_EQ(p.hits.size(), q.hits.size()) << i;
         for (std::size_t k = 0; k < p.hits.size(); ++k) {
             const HitRecord &h = p.hits[k], &g = q.hits[k];
-            const HReal hv[] = {h.x, h.y, h.leaveX, h.leaveY, h.inV, h.inU, h.outV,
-                                h.outU, h.normalV, h.normalU, h.n1, h.n2};
-            const HReal gv[] = {g.x, g.y, g.leaveX, g.leaveY, g.inV, g.inU, g.outV,
-                                g.outU, g.normalV, g.normalU, g.n1, g.n2};
+            const HReal hv[] = {h.x,    h.y,    h.leaveX,  h.leaveY,  h.inV, h.inU,
+                                h.outV, h.outU, h.normalV, h.normalU, h.n1,  h.n2};
+            const HReal gv[] = {g.x,    g.y,    g.leaveX,  g.leaveY,  g.inV, g.inU,
+                                g.outV, g.outU, g.normalV, g.normalU, g.n1,  g.n2};
             for (int f = 0; f < 12; ++f) ASSERT_TRUE(Same(hv[f], gv[f])) << i << " " << k;
             ASSERT_EQ(h.component, g.component);
             ASSERT_EQ(h.surface, g.surface);
@@ -283,7 +283,8 @@ TEST(HitRecordTest, LawsOfRefractionAndReflection) {
                 case HitEvent::Refracted:
                     ++refracted;
                     ASSERT_GT(h.n1, 0);
-                    ASSERT_NEAR(static_cast<double>(h.n1 * sinIn), static_cast<double>(h.n2 * sinOut),
+                    ASSERT_NEAR(static_cast<double>(h.n1 * sinIn),
+                                static_cast<double>(h.n2 * sinOut),
                                 1e-15 * static_cast<double>(h.n1 + h.n2));
                     ASSERT_GE(cosOut, 0) << "a refracted ray goes on through";
                     break;

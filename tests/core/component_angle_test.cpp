@@ -10,10 +10,10 @@
 
 #include "foundation/geometry.h"
 #include "recording_surface.h"
+#include "render/scene_renderer.h"
 #include "scene/lens.h"
 #include "scene/scene_root.h"
 #include "scene_builders.h"
-#include "render/scene_renderer.h"
 #include "trace/ray_bundle.h"
 
 namespace {

@@ -196,11 +196,13 @@ TEST(BoxColumns, AnswerAsSlabReach) {
         ASSERT_EQ(columns.Count(), count);
         for (int k = 0; k < 40; ++k) {
             const HReal far = starts[k % 3];
-            PVec r = Ray(pos(gen) + far * unit(gen), pos(gen) + far * unit(gen), unit(gen), unit(gen));
+            PVec r =
+                Ray(pos(gen) + far * unit(gen), pos(gen) + far * unit(gen), unit(gen), unit(gen));
             if (k % 2 == 0) {
                 // Aimed at about the middle of a box.
                 const BoundBox& aim = boxes[gen() % boxes.size()];
-                r.V = (aim.minX + aim.maxX) / 2 - r.X + unit(gen), r.U = (aim.minY + aim.maxY) / 2 - r.Y;
+                r.V = (aim.minX + aim.maxX) / 2 - r.X + unit(gen),
+                r.U = (aim.minY + aim.maxY) / 2 - r.Y;
             }
             // Some directions along an axis or too small for their reciprocals.
             if (k % 5 == 1) r.V = 0;

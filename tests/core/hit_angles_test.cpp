@@ -36,7 +36,7 @@ HitRecord Hit(double incidence, double outgoing, double n1, double n2, HitEvent 
 struct Case {
     double incidence, n1, n2;
     HitEvent event;
-    double outgoing;                // by hand
+    double outgoing;                 // by hand
     std::optional<double> critical;  // by hand
 };
 
@@ -66,16 +66,16 @@ TEST_P(HandCaseTest, AnglesAsWorkedOut) {
 // critical there.
 INSTANTIATE_TEST_SUITE_P(
     Hits, HandCaseTest,
-    ::testing::Values(
-        Case{30, 1, 1.5, HitEvent::Refracted, std::asin(0.5 / 1.5) / kRad, std::nullopt},
-        Case{std::asin(0.5 / 1.5) / kRad, 1.5, 1, HitEvent::Refracted, 30,
-             std::asin(1 / 1.5) / kRad},
-        Case{60, 1.5, 1, HitEvent::TotallyReflected, 60, std::asin(1 / 1.5) / kRad},
-        Case{45, 1.6, 1, HitEvent::Reflected, 45, std::nullopt},
-        Case{0, 1, 1.5, HitEvent::Refracted, 0, std::nullopt},
-        Case{35, 1.5, 1.5, HitEvent::Refracted, 35, std::nullopt},
-        Case{35, 1, 1, HitEvent::Refracted, 35, std::nullopt},
-        Case{20, 1, 1.5, HitEvent::Absorbed, 0, std::nullopt}));
+    ::testing::Values(Case{30, 1, 1.5, HitEvent::Refracted, std::asin(0.5 / 1.5) / kRad,
+                           std::nullopt},
+                      Case{std::asin(0.5 / 1.5) / kRad, 1.5, 1, HitEvent::Refracted, 30,
+                           std::asin(1 / 1.5) / kRad},
+                      Case{60, 1.5, 1, HitEvent::TotallyReflected, 60, std::asin(1 / 1.5) / kRad},
+                      Case{45, 1.6, 1, HitEvent::Reflected, 45, std::nullopt},
+                      Case{0, 1, 1.5, HitEvent::Refracted, 0, std::nullopt},
+                      Case{35, 1.5, 1.5, HitEvent::Refracted, 35, std::nullopt},
+                      Case{35, 1, 1, HitEvent::Refracted, 35, std::nullopt},
+                      Case{20, 1, 1.5, HitEvent::Absorbed, 0, std::nullopt}));
 
 TEST(HitAnglesTest, GrazingIsNinetyAndDegenerateIsAbsent) {
     HitRecord grazing = Hit(90, 90, 1, 1.5, HitEvent::Refracted);

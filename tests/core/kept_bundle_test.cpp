@@ -28,7 +28,8 @@ struct Bundle {
     std::vector<RayPath> paths;  // in the bundle's order
 };
 
-Bundle MakeBundle(int half, std::initializer_list<int> colours, unsigned seed, bool longPaths = true) {
+Bundle MakeBundle(int half, std::initializer_list<int> colours, unsigned seed,
+                  bool longPaths = true) {
     Bundle b;
     b.rp = StartRayParm();
     b.rp.KolvoRays = static_cast<std::uint16_t>(2 * half);
@@ -74,7 +75,9 @@ void ExpectKeeps(const KeptBundle& kept, const std::vector<const RayPath*>& want
         ASSERT_EQ(p.end, q.end) << i;
         ASSERT_EQ(p.passes, q.passes) << i;
         ASSERT_TRUE(Same(p.start.X, q.start.X) && Same(p.start.Y, q.start.Y)) << i;
-        ASSERT_TRUE(Same(p.last.X, q.last.X) && Same(p.last.V, q.last.V) && Same(p.last.U, q.last.U)) << i;
+        ASSERT_TRUE(Same(p.last.X, q.last.X) && Same(p.last.V, q.last.V) &&
+                    Same(p.last.U, q.last.U))
+            << i;
         ASSERT_EQ(p.hits.size(), q.hits.size()) << i;
         for (std::size_t k = 0; k < p.hits.size(); ++k) {
             const HitRecord &g = p.hits[k], &h = q.hits[k];
@@ -94,8 +97,8 @@ void ExpectKeeps(const KeptBundle& kept, const std::vector<const RayPath*>& want
 struct FillCase {
     const char* name;
     int threads;
-    int stopAfter;     // paths handed over before the bundle stops; -1: all of them
-    int skipEvery;     // every so many places have no path (a ray beyond the reals); 0: none
+    int stopAfter;  // paths handed over before the bundle stops; -1: all of them
+    int skipEvery;  // every so many places have no path (a ray beyond the reals); 0: none
 };
 
 void PrintTo(const FillCase& c, std::ostream* os) { *os << c.name; }
@@ -107,13 +110,15 @@ class KeptFillerTest : public ::testing::TestWithParam<FillCase> {};
 void Fill(KeptBundle& kept, const Bundle& b, const FillCase& c, std::vector<const RayPath*>& want) {
     std::vector<const RayPath*> traced;
     for (std::size_t k = 0; k < b.paths.size(); ++k)
-        if (c.skipEvery == 0 || k % static_cast<std::size_t>(c.skipEvery) != 3) traced.push_back(&b.paths[k]);
+        if (c.skipEvery == 0 || k % static_cast<std::size_t>(c.skipEvery) != 3)
+            traced.push_back(&b.paths[k]);
     KeptBundle::Filler filler(kept, SceneLight(b.rp));
     std::vector<std::thread> threads;
     for (int t = 0; t < c.threads; ++t)
         threads.emplace_back([&, t] {
             std::vector<const RayPath*> mine;
-            for (std::size_t k = static_cast<std::size_t>(t); k < traced.size(); k += static_cast<std::size_t>(c.threads))
+            for (std::size_t k = static_cast<std::size_t>(t); k < traced.size();
+                 k += static_cast<std::size_t>(c.threads))
                 mine.push_back(traced[k]);
             std::shuffle(mine.begin(), mine.end(), std::mt19937(static_cast<unsigned>(t)));
             for (const RayPath* p : mine) filler.Put(*p);
@@ -139,12 +144,14 @@ TEST_P(KeptFillerTest, KeepsWhatAddingInOrderKeeps) {
     ExpectKeeps(added, want);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Fills, KeptFillerTest,
-    ::testing::Values(FillCase{"WholeOneThread", 1, -1, 0}, FillCase{"WholeFourThreads", 4, -1, 0},
-                      FillCase{"StoppedEarly", 4, 150, 0}, FillCase{"NoneHandedOver", 3, 0, 0},
-                      FillCase{"RaysWithoutPaths", 4, -1, 7}, FillCase{"SkippedAndStopped", 2, 90, 5}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Fills, KeptFillerTest,
+                         ::testing::Values(FillCase{"WholeOneThread", 1, -1, 0},
+                                           FillCase{"WholeFourThreads", 4, -1, 0},
+                                           FillCase{"StoppedEarly", 4, 150, 0},
+                                           FillCase{"NoneHandedOver", 3, 0, 0},
+                                           FillCase{"RaysWithoutPaths", 4, -1, 7},
+                                           FillCase{"SkippedAndStopped", 2, 90, 5}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // A fill reuses the memory of the one before and keeps the new bundle alone; one far smaller
 // after a large one gives the rest back once trimmed.

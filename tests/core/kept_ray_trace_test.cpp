@@ -73,7 +73,8 @@ const StaleCase kCases[] = {
     {"ComponentMoved", [](TLumoApp& root, PRayParm&) { root.MoveElem(1, 3, 2); },
      [](const RayPath& kept) {
          return Touches(kept, 1) ? std::optional<bool>(false) : std::nullopt;
-     }, true},
+     },
+     true},
     {"BundleShifted", [](TLumoApp&, PRayParm& rp) { rp.YBegRay += 1; },
      [](const RayPath&) { return std::optional<bool>(false); }, true},
     {"ColourDropped", [](TLumoApp&, PRayParm& rp) { rp.ColMas[4] = 0; },
@@ -81,10 +82,13 @@ const StaleCase kCases[] = {
     {"FewerRays", [](TLumoApp&, PRayParm& rp) { rp.KolvoRays = 20; },
      // A ray starts where its index places it: the inner rays are still the kept ones, the
      // outer ones are no longer in the bundle.
-     [](const RayPath& kept) { return std::optional<bool>(kept.index >= -10 && kept.index <= 10); }, true},
+     [](const RayPath& kept) { return std::optional<bool>(kept.index >= -10 && kept.index <= 10); },
+     true},
 };
 
 INSTANTIATE_TEST_SUITE_P(Changes, KeptRayTraceTest, testing::ValuesIn(kCases),
-                         [](const testing::TestParamInfo<StaleCase>& info) { return info.param.name; });
+                         [](const testing::TestParamInfo<StaleCase>& info) {
+                             return info.param.name;
+                         });
 
 }  // namespace

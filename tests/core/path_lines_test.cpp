@@ -10,8 +10,8 @@
 
 #include "random_scene.h"
 #include "recording_surface.h"
-#include "trace/bundle_trace.h"
 #include "render/path_drawing.h"
+#include "trace/bundle_trace.h"
 #include "trace/ray_bundle.h"
 
 namespace {
@@ -77,13 +77,12 @@ TEST_P(PathLinesTest, MadeWhileTracingAreTheCallsOfDrawPath) {
     EXPECT_TRUE(Bytes(made) == Bytes(direct));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Views, PathLinesTest,
-    ::testing::Values(ViewCase{"AsTheSceneIsHeld", 0, 0, 0, true},
-                      ViewCase{"AsTheSceneIsOneByOne", 0, 0, 0, false},
-                      ViewCase{"ZoomedInAndPannedHeld", 3, -140, 75, true},
-                      ViewCase{"ZoomedOutOneByOne", -5, 30, -20, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Views, PathLinesTest,
+                         ::testing::Values(ViewCase{"AsTheSceneIsHeld", 0, 0, 0, true},
+                                           ViewCase{"AsTheSceneIsOneByOne", 0, 0, 0, false},
+                                           ViewCase{"ZoomedInAndPannedHeld", 3, -140, 75, true},
+                                           ViewCase{"ZoomedOutOneByOne", -5, 30, -20, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // The bundle traced and drawn in one call gives the launch's drawing.
 TEST(TraceAndDrawBundleTest, DrawsWhatDrawPathDraws) {

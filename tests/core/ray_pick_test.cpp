@@ -41,9 +41,9 @@ KeptBundle Bundle() {
 
 struct PickCase {
     const char* name;
-    double x, y;       // a scene point on or near a line
-    double dx, dy;     // an offset from it in pixels
-    int expected;      // the ray, or -1
+    double x, y;    // a scene point on or near a line
+    double dx, dy;  // an offset from it in pixels
+    int expected;   // the ray, or -1
 };
 
 class RayPickTest : public ::testing::TestWithParam<std::tuple<int, PickCase>> {};

@@ -56,7 +56,7 @@ TEST_F(SceneRootTest, LinesAreRoundedHalvesToEven) {
 TEST_F(SceneRootTest, ViewScalesLinesAndArcsAlike) {
     ASSERT_TRUE(surface.view.ZoomAbout(0, 0, ViewTransform::kStepsPerOctave));  // zoom 2
     ASSERT_TRUE(surface.view.PanBy(10, 20));
-    root.H_Line(100, 100, 150, 100, 3, 0, 1);     // centre to the arc's point at angle 0
+    root.H_Line(100, 100, 150, 100, 3, 0, 1);  // centre to the arc's point at angle 0
     root.H_Circle(50, 100, 100, -30, 30, col_Elem, 0, 2);
     ASSERT_EQ(surface.primitives.size(), 2u);
     const HReal line[4] = {210, 220, 310, 220};
@@ -123,10 +123,12 @@ TEST_F(SceneRootTest, DrawingThroughAnotherSurfaceLeavesItsOwn) {
     root.DrawThrough(other, zoomed, [&] { root.Draw(); });
     EXPECT_TRUE(surface.primitives.empty());
     ASSERT_EQ(other.primitives.size(), 4u);
-    EXPECT_THROW(root.DrawThrough(other, zoomed, [&] {
-        root.Draw();
-        throw std::runtime_error("stopped");
-    }), std::runtime_error);
+    EXPECT_THROW(root.DrawThrough(other, zoomed,
+                                  [&] {
+                                      root.Draw();
+                                      throw std::runtime_error("stopped");
+                                  }),
+                 std::runtime_error);
     root.Draw();
     ASSERT_EQ(surface.primitives.size(), 4u);
     for (int i = 0; i < 4; ++i)

@@ -18,7 +18,7 @@ bool Finite(const ViewTransform& v) {
 
 struct ViewCase {
     const char* name;
-    int steps;      // notches in about (pivotX, pivotY)
+    int steps;  // notches in about (pivotX, pivotY)
     HReal pivotX, pivotY;
     HReal panX, panY;
 };
@@ -42,18 +42,21 @@ TEST_P(ViewRoundTrip, PixelToSceneAndBack) {
         HReal x, y, backX, backY;
         v.ToScene(px, px / 3, x, y);
         v.ToPixels(x, y, backX, backY);
-        EXPECT_NEAR(static_cast<double>(backX), static_cast<double>(px), 1e-9 * (1 + std::fabs(px)));
-        EXPECT_NEAR(static_cast<double>(backY), static_cast<double>(px / 3), 1e-9 * (1 + std::fabs(px)));
+        EXPECT_NEAR(static_cast<double>(backX), static_cast<double>(px),
+                    1e-9 * (1 + std::fabs(px)));
+        EXPECT_NEAR(static_cast<double>(backY), static_cast<double>(px / 3),
+                    1e-9 * (1 + std::fabs(px)));
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Views, ViewRoundTrip,
-    ::testing::Values(ViewCase{"identity", 0, 0, 0, 0, 0}, ViewCase{"in_three", 3, 400, 300, 17, -5},
-                      ViewCase{"out_eleven", -11, 1, 999, -250, 4000},
-                      ViewCase{"in_to_the_limit", 1000, 640, 400, 0, 0},
-                      ViewCase{"out_to_the_limit", -1000, 640, 400, 1e9L, -1e9L}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Views, ViewRoundTrip,
+                         ::testing::Values(ViewCase{"identity", 0, 0, 0, 0, 0},
+                                           ViewCase{"in_three", 3, 400, 300, 17, -5},
+                                           ViewCase{"out_eleven", -11, 1, 999, -250, 4000},
+                                           ViewCase{"in_to_the_limit", 1000, 640, 400, 0, 0},
+                                           ViewCase{"out_to_the_limit", -1000, 640, 400, 1e9L,
+                                                    -1e9L}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ViewTransformTest, StepsBackLandOnOneExactly) {
     ViewTransform v;
@@ -124,8 +127,7 @@ TEST_P(ViewFit, BoxComesIntoSight) {
 INSTANTIATE_TEST_SUITE_P(
     Boxes, ViewFit,
     ::testing::Values(FitCase{"lens_at_ten_thousand", 0, 0, 10020, 120},
-                      FitCase{"small_lens", 300, 300, 320, 420},
-                      FitCase{"one_point", 5, 5, 5, 5},
+                      FitCase{"small_lens", 300, 300, 320, 420}, FitCase{"one_point", 5, 5, 5, 5},
                       FitCase{"far_negative", -1e7L, -3e6L, -9.9e6L, -2.9e6L},
                       FitCase{"edge_of_the_reals", -1e4000L, -1e4000L, 1e4000L, 1e4000L},
                       FitCase{"far_and_tiny", 1e14L, 1e14L, 1e14L + 1, 1e14L + 1}),
@@ -134,9 +136,9 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(ViewTransformTest, FitRefusesWhatIsNoBox) {
     ViewTransform v;
     const HReal nan = std::numeric_limits<HReal>::quiet_NaN();
-    EXPECT_FALSE(v.Fit(10, 0, 0, 10, 800, 600));     // turned inside out
+    EXPECT_FALSE(v.Fit(10, 0, 0, 10, 800, 600));  // turned inside out
     EXPECT_FALSE(v.Fit(nan, 0, 10, 10, 800, 600));
-    EXPECT_FALSE(v.Fit(0, 0, 10, 10, 0, 600));       // no surface to fit into
+    EXPECT_FALSE(v.Fit(0, 0, 10, 10, 0, 600));  // no surface to fit into
     EXPECT_TRUE(v.Identity());
 }
 

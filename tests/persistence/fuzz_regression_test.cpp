@@ -24,8 +24,7 @@ class SceneFileFuzzCase : public FileTest, public ::testing::WithParamInterface<
 TEST_P(SceneFileFuzzCase, IsHandledSoundly) {
     const std::string& b = GetParam().bytes;
     EXPECT_EQ(
-        fuzz_checks::CheckSceneFile(reinterpret_cast<const std::uint8_t*>(b.data()), b.size()),
-        "");
+        fuzz_checks::CheckSceneFile(reinterpret_cast<const std::uint8_t*>(b.data()), b.size()), "");
 }
 
 // The fuzzer reads its inputs from memory: a file holding the same bytes reads alike.
@@ -39,8 +38,7 @@ TEST_P(SceneFileFuzzCase, ReadsFromAFileAsFromMemory) {
     EXPECT_EQ(file.report.Line, memory->LoadReport.Line);
     ASSERT_EQ(file.root->GetCount(), memory->GetCount());
     for (int i = 0; i < memory->GetCount(); ++i)
-        EXPECT_EQ(RecordImage(*file.root->Component(i)), RecordImage(*memory->Component(i)))
-            << i;
+        EXPECT_EQ(RecordImage(*file.root->Component(i)), RecordImage(*memory->Component(i))) << i;
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -69,12 +69,12 @@ inline std::unique_ptr<TLumoApp> Scene(TLumoWin* surface, std::uint32_t seed, in
     box.Ind = 1;
     root->Insert(std::make_unique<TPlate>(root.get(), box, PCoord{60, 350, 7}));
     for (int k = 0; k < count; ++k) {
-        const PCoord at{200 + 130 * (k % 7) + d.Real(-40, 40), 80 + 90 * (k / 7 % 7) + d.Real(-30, 30),
+        const PCoord at{200 + 130 * (k % 7) + d.Real(-40, 40),
+                        80 + 90 * (k / 7 % 7) + d.Real(-30, 30),
                         k % 3 == 0 ? d.Real(-180, 180) : 0};
         const int kind = d.Int(0, 5);
         if (kind <= 2) {
-            root->Insert(
-                std::make_unique<TPlate>(root.get(), Quad(d, d.Real(25, 70), false), at));
+            root->Insert(std::make_unique<TPlate>(root.get(), Quad(d, d.Real(25, 70), false), at));
         } else if (kind <= 4) {
             root->Insert(std::make_unique<TLens>(root.get(), Lens(d), at));
         } else {

@@ -10,7 +10,7 @@
 struct RecordedPrimitive {
     enum Kind { Line, Arc } kind;
     LumoPen pen;
-    HReal c[8];  // X1, Y1, X2, Y2 (and X3, Y3, X4, Y4 for arcs), window pixels
+    HReal c[8];        // X1, Y1, X2, Y2 (and X3, Y3, X4, Y4 for arcs), window pixels
     int heldContexts;  // BufForDC while it was drawn
 };
 
@@ -38,8 +38,8 @@ protected:
     void AcquireContext() override { ++acquired; }
     void ReleaseContext() override { ++released; }
     void DrawLine(const LumoPen& pen, HReal X1, HReal Y1, HReal X2, HReal Y2) override {
-        primitives.push_back({RecordedPrimitive::Line, pen, {X1, Y1, X2, Y2, 0, 0, 0, 0},
-                              BufForDC});
+        primitives.push_back(
+            {RecordedPrimitive::Line, pen, {X1, Y1, X2, Y2, 0, 0, 0, 0}, BufForDC});
     }
     void DrawArc(const LumoPen& pen, HReal X1, HReal Y1, HReal X2, HReal Y2, HReal X3, HReal Y3,
                  HReal X4, HReal Y4) override {

@@ -12,10 +12,10 @@
 
 #include "random_scene.h"
 #include "render/painter_surface.h"
+#include "render/scene_renderer.h"
 #include "scene/scene_root.h"
 #include "trace/bundle_trace.h"
 #include "trace/kept_bundle.h"
-#include "render/scene_renderer.h"
 #include "trace/ray_bundle.h"
 
 namespace {
@@ -25,7 +25,7 @@ constexpr int kWidth = 1100, kHeight = 760;
 struct CutCase {
     const char* name;
     int threads;
-    int changeAfter;    // paths handed over before the image is changed; -1: never
+    int changeAfter;     // paths handed over before the image is changed; -1: never
     int stopAfter = -1;  // paths handed over before the bundle is stopped; -1: never
 };
 
@@ -114,11 +114,11 @@ TEST_P(CutLinesTest, DrawsAsLineByLine) {
     EXPECT_TRUE(again == want);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Launches, CutLinesTest,
-    ::testing::Values(CutCase{"OneThread", 1, -1}, CutCase{"FourThreads", 4, -1},
-                      CutCase{"ImageChangedMidway", 4, 2500},
-                      CutCase{"StoppedMidway", 4, -1, 3333}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Launches, CutLinesTest,
+                         ::testing::Values(CutCase{"OneThread", 1, -1},
+                                           CutCase{"FourThreads", 4, -1},
+                                           CutCase{"ImageChangedMidway", 4, 2500},
+                                           CutCase{"StoppedMidway", 4, -1, 3333}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -2,6 +2,8 @@
 // The example scenes: the committed files are what the generator writes, and each one, traced
 // by lumo-trace, shows the optics it is there to teach.
 
+#include "examples.h"
+
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -11,7 +13,6 @@
 #include <cmath>
 #include <string>
 
-#include "examples.h"
 #include "foundation/geometry.h"
 #include "foundation/glass_table.h"
 #include "tool_support.h"

@@ -49,8 +49,8 @@ class ExampleJsonTest : public ::testing::TestWithParam<std::string> {};
 TEST_P(ExampleJsonTest, TraceReadsAsRecorded) {
     const std::string scene = kExamples + "/" + GetParam() + ".lum";
     const std::string rays = kExamples + "/" + GetParam() + ".RAY";
-    const ToolRun r = RunTool({QString::fromStdString(scene), "--rays",
-                               QString::fromStdString(rays), "--json", "-"});
+    const ToolRun r = RunTool(
+        {QString::fromStdString(scene), "--rays", QString::fromStdString(rays), "--json", "-"});
     ASSERT_EQ(r.code, 0) << r.Err();
     const std::string made = r.out.toStdString();
     const std::string path = kFixtures + GetParam() + ".json";

@@ -17,8 +17,8 @@
 #include <string>
 #include <vector>
 
-#include "persistence/ray_file.h"
 #include "persistence/output_file.h"
+#include "persistence/ray_file.h"
 #include "scene/lens.h"
 #include "tool_support.h"
 #include "trace/ray_bundle.h"

@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The QPainter drawing surface: pens, far lines, the platform's arc rule, the dirty area.
 
+#include "render/painter_surface.h"
+
 #include <gtest/gtest.h>
 
 #include <QImage>
 #include <ostream>
 #include <string>
 #include <vector>
-
-#include "render/painter_surface.h"
 
 namespace {
 
@@ -141,16 +141,13 @@ TEST_P(ClipFarSegmentTest, CutEndsLieOnTheRectangle) {
 
 INSTANTIATE_TEST_SUITE_P(
     Far, ClipFarSegmentTest,
-    ::testing::Values(FarSegmentCase{"plate_corner_at_1e308", 1.4142135623730950488e308L,
-                                     -2797.1L, 137, 101},
-                      FarSegmentCase{"both_ends_beyond_1e4000", -1e4000L, -1e4000L + 3, 1e4000L,
-                                     1e4000L},
-                      FarSegmentCase{"steep_through_the_middle", 100, -1e4900L, 101, 1e4900L},
-                      FarSegmentCase{"near_end_inside", 300, 300, -3e4000L, 7e3999L},
-                      FarSegmentCase{"far_and_farther_on_a_row", 9.53674316406249999968e301L,
-                                     298, -1e15L, 298},
-                      FarSegmentCase{"far_and_farther_on_a_slant", -1e15L, -2e15L + 7,
-                                     4e300L, 8e300L}),
+    ::testing::Values(
+        FarSegmentCase{"plate_corner_at_1e308", 1.4142135623730950488e308L, -2797.1L, 137, 101},
+        FarSegmentCase{"both_ends_beyond_1e4000", -1e4000L, -1e4000L + 3, 1e4000L, 1e4000L},
+        FarSegmentCase{"steep_through_the_middle", 100, -1e4900L, 101, 1e4900L},
+        FarSegmentCase{"near_end_inside", 300, 300, -3e4000L, 7e3999L},
+        FarSegmentCase{"far_and_farther_on_a_row", 9.53674316406249999968e301L, 298, -1e15L, 298},
+        FarSegmentCase{"far_and_farther_on_a_slant", -1e15L, -2e15L + 7, 4e300L, 8e300L}),
     [](const ::testing::TestParamInfo<FarSegmentCase>& info) { return info.param.name; });
 
 // The box (50, 50)-(150, 150) with start and end points on rays from its centre (100, 100).

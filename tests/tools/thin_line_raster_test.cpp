@@ -3,6 +3,8 @@
 // whatever the threads, the slopes and the crowding; the surface keeps the order of thin lines
 // and every other primitive.
 
+#include "render/thin_line_raster.h"
+
 #include <gtest/gtest.h>
 
 #include <QImage>
@@ -14,7 +16,6 @@
 #include <vector>
 
 #include "render/painter_surface.h"
-#include "render/thin_line_raster.h"
 
 namespace {
 
@@ -32,7 +33,8 @@ void PaintAlone(QImage& image, const ThinLine& l) {
         const long a = pixel(l.x1, w - 1), b = pixel(l.x2, w - 1), step = a <= b ? 1 : -1;
         const double slope = dx == 0 ? 0 : dy / dx;
         for (long x = a;; x += step) {
-            const long y = pixel(std::max(l.y1 + (static_cast<double>(x) - l.x1) * slope, -0.5), h - 1);
+            const long y =
+                pixel(std::max(l.y1 + (static_cast<double>(x) - l.x1) * slope, -0.5), h - 1);
             reinterpret_cast<QRgb*>(image.scanLine(static_cast<int>(y)))[x] = l.color;
             if (x == b) break;
         }
@@ -40,7 +42,8 @@ void PaintAlone(QImage& image, const ThinLine& l) {
         const long a = pixel(l.y1, h - 1), b = pixel(l.y2, h - 1), step = a <= b ? 1 : -1;
         const double slope = dx / dy;
         for (long y = a;; y += step) {
-            const long x = pixel(std::max(l.x1 + (static_cast<double>(y) - l.y1) * slope, -0.5), w - 1);
+            const long x =
+                pixel(std::max(l.x1 + (static_cast<double>(y) - l.y1) * slope, -0.5), w - 1);
             reinterpret_cast<QRgb*>(image.scanLine(static_cast<int>(y)))[x] = l.color;
             if (y == b) break;
         }
@@ -87,9 +90,10 @@ std::vector<ThinLine> MakeLines(Lines kind, int count) {
                 break;
             case Lines::SteepAndDots: {
                 const double x = anyX(rng), y = anyY(rng);
-                l = i % 3 == 0 ? ThinLine{x, y, x, y, 0}
-                               : ThinLine{x, y, std::clamp(x + 3 * (unit(rng) - 0.5), -0.5, kWidth - 0.5),
-                                          anyY(rng), 0};
+                l = i % 3 == 0
+                        ? ThinLine{x, y, x, y, 0}
+                        : ThinLine{x, y, std::clamp(x + 3 * (unit(rng) - 0.5), -0.5, kWidth - 0.5),
+                                   anyY(rng), 0};
                 break;
             }
             case Lines::Edges: {
@@ -101,8 +105,10 @@ std::vector<ThinLine> MakeLines(Lines kind, int count) {
             }
             case Lines::Repeated: {
                 std::mt19937_64 pick(static_cast<std::uint64_t>(rng() % 40));
-                std::uniform_real_distribution<double> x(-0.5, kWidth - 0.5), y(-0.5, kHeight - 0.5);
-                l = {std::round(x(pick)), std::round(y(pick)), std::round(x(pick)), std::round(y(pick)), 0};
+                std::uniform_real_distribution<double> x(-0.5, kWidth - 0.5),
+                    y(-0.5, kHeight - 0.5);
+                l = {std::round(x(pick)), std::round(y(pick)), std::round(x(pick)),
+                     std::round(y(pick)), 0};
                 if (rng() % 5 == 0) l = {l.x2, l.y2, l.x1, l.y1, 0};
                 break;
             }
@@ -176,7 +182,8 @@ TEST(PainterSurfaceLinesTest, OrderAcrossKindsIsKept) {
         surface.H_GetDC();
         for (const Draw& d : draws) {
             if (d.arc)
-                surface.LumoCircle(d.x1, d.y1, d.x1 + 60, d.y1 + 60, 0, 0, 0, 0, d.color, 0, d.width);
+                surface.LumoCircle(d.x1, d.y1, d.x1 + 60, d.y1 + 60, 0, 0, 0, 0, d.color, 0,
+                                   d.width);
             else
                 surface.LumoLine(d.x1, d.y1, d.x2, d.y2, d.color, 0, d.width);
             if (finishEach) surface.FinishLines();
@@ -198,8 +205,8 @@ TEST(PainterSurfaceLinesTest, DirtyAreaCoversTheLinesPaintedTogether) {
     // More than one run: the first is painted while the rest are gathered.
     for (int i = 0; i < 40000; ++i) surface.LumoLine(20 + i % 50, 30, 120, 40 + i % 60, 1, 0, 1);
     const QRect dirty = surface.TakeDirty();
-    EXPECT_TRUE(dirty.contains(QRect(20, 30, 101, 70))) << dirty.x() << "," << dirty.y() << " "
-                                                        << dirty.width() << "x" << dirty.height();
+    EXPECT_TRUE(dirty.contains(QRect(20, 30, 101, 70)))
+        << dirty.x() << "," << dirty.y() << " " << dirty.width() << "x" << dirty.height();
     EXPECT_TRUE(image.rect().contains(dirty));
     EXPECT_EQ(image.pixel(120, 99) & 0xFFFFFF, 0xFF0000u);
     surface.H_ReleaseDC();

@@ -48,7 +48,8 @@ bool AppendTwentyOneDigits(std::string& out, long double v) {
     std::uint64_t m = 0;
     std::uint16_t signAndExponent = 0;
     std::memcpy(&m, &v, sizeof m);
-    std::memcpy(&signAndExponent, reinterpret_cast<const char*>(&v) + sizeof m, sizeof signAndExponent);
+    std::memcpy(&signAndExponent, reinterpret_cast<const char*>(&v) + sizeof m,
+                sizeof signAndExponent);
     const bool negative = (signAndExponent & 0x8000u) != 0;
     const int biased = signAndExponent & 0x7fff;
     // Zero, the subnormals, the infinities and NaNs, and the encodings without their leading

@@ -6,13 +6,13 @@
 #include <chrono>
 #include <cmath>
 
+#include "real_digits.h"
+#include "render/path_drawing.h"
 #include "scene/component_kinds.h"
 #include "scene/drawing_surface.h"
 #include "scene/scene_root.h"
-#include "trace/bundle_trace.h"
-#include "render/path_drawing.h"
 #include "scene/view_transform.h"
-#include "real_digits.h"
+#include "trace/bundle_trace.h"
 
 namespace {
 
@@ -23,8 +23,7 @@ public:
 
 protected:
     void DrawLine(const LumoPen&, HReal, HReal, HReal, HReal) override { ++segments; }
-    void DrawArc(const LumoPen&, HReal, HReal, HReal, HReal, HReal, HReal, HReal,
-                 HReal) override {}
+    void DrawArc(const LumoPen&, HReal, HReal, HReal, HReal, HReal, HReal, HReal, HReal) override {}
 };
 
 const char* EndName(RayEnd end) {
@@ -94,8 +93,10 @@ void AppendHits(std::string& out, const TLumoApp& App, const RayPath& path) {
         out += ",\"incidence\":";
         AppendJsonReal(out, AngleToNormal(h.inV, h.inU, h.normalV, h.normalU));
         out += ",\"out\":";
-        if (h.event == HitEvent::Absorbed) out += "null";
-        else AppendJsonReal(out, AngleToNormal(h.outV, h.outU, h.normalV, h.normalU));
+        if (h.event == HitEvent::Absorbed)
+            out += "null";
+        else
+            AppendJsonReal(out, AngleToNormal(h.outV, h.outU, h.normalV, h.normalU));
         out += ",\"n1\":";
         AppendJsonReal(out, h.n1);
         out += ",\"n2\":";

@@ -47,8 +47,9 @@ void LensFocus(TLumoApp& root) {
 // A 60-degree prism of glass 3 (n from 1.55 for red to 1.72 for violet), its apex cut flat,
 // with one ray of all seven colours near the least deviation: violet is bent most.
 void PrismSpectrum(TLumoApp& root) {
-    const P4Angle prism{-150, 0,   type_Refraction, -23, -220, type_Refraction,
-                        23,   -220, type_Refraction, 150, 0,    type_Refraction, 3};
+    const P4Angle prism{-150, 0,    type_Refraction, -23, -220, type_Refraction,
+                        23,   -220, type_Refraction, 150, 0,    type_Refraction,
+                        3};
     Add(root, std::make_unique<TPlate>(&root, prism, PCoord{560, 500, 0}));
 }
 
@@ -56,7 +57,8 @@ void PrismSpectrum(TLumoApp& root) {
 // shifted sideways by d·sin(i − r)/cos r (about 47 for red).
 void PlateShift(TLumoApp& root) {
     const P4Angle plate{-80, -200, type_Refraction, 80,  -200, type_Refraction,
-                        80,  200,  type_Refraction, -80, 200,  type_Refraction, 3};
+                        80,  200,  type_Refraction, -80, 200,  type_Refraction,
+                        3};
     Add(root, std::make_unique<TPlate>(&root, plate, PCoord{600, 400, 40}));
 }
 
@@ -71,19 +73,18 @@ void MirrorFocus(TLumoApp& root) {
 // focal length 359 and an eyepiece of 120 with their focal points together. A parallel beam
 // leaves parallel, three times narrower and upside down.
 void Telescope(TLumoApp& root) {
-    Add(root, std::make_unique<TLens>(&root, Lens(180, -100000, 24, 120, 2),
-                                      PCoord{120, 400, 0}));
+    Add(root, std::make_unique<TLens>(&root, Lens(180, -100000, 24, 120, 2), PCoord{120, 400, 0}));
     // Back focal distance of the objective 343.41, front focal distance of the eyepiece 109.27.
-    Add(root, std::make_unique<TLens>(&root, Lens(100000, -60, 16, 50, 2),
-                                      PCoord{596.68L, 400, 0}));
+    Add(root,
+        std::make_unique<TLens>(&root, Lens(100000, -60, 16, 50, 2), PCoord{596.68L, 400, 0}));
 }
 
 // A right-angle prism of glass 2 (critical angle 41.8 degrees, below the 45 of its
 // hypotenuse): the beam enters a leg square on, is totally reflected by the hypotenuse, and
 // leaves through the other leg turned by 90 degrees. One acute corner is bevelled.
 void RightAnglePrism(TLumoApp& root) {
-    const P4Angle prism{0,   20,  type_Refraction, 0,  240, type_Refraction,
-                        240, 240, type_Refraction, 20, 20,  type_Refraction, 2};
+    const P4Angle prism{0,  20, type_Refraction, 0, 240, type_Refraction, 240, 240, type_Refraction,
+                        20, 20, type_Refraction, 2};
     Add(root, std::make_unique<TPlate>(&root, prism, PCoord{520, 80, 0}));
 }
 
@@ -97,8 +98,8 @@ const std::vector<ExampleScene>& ExampleScenes() {
          Bundle({0, 110, 556, -24.6L}, {1, 2, 3, 4, 5, 6, 7})},
         {"plate_shift", "плоскопараллельная пластинка сдвигает пучок, не меняя направления",
          PlateShift, Bundle({2, 60, 400, 0, 0, 40, 0}, {1})},
-        {"mirror_focus", "вогнутое зеркало собирает параллельный пучок в фокусе R/2",
-         MirrorFocus, Bundle({8, 60, 400, 0, 0, 30, 0}, {6})},
+        {"mirror_focus", "вогнутое зеркало собирает параллельный пучок в фокусе R/2", MirrorFocus,
+         Bundle({8, 60, 400, 0, 0, 30, 0}, {6})},
         {"telescope", "труба Кеплера: параллельный пучок выходит параллельным", Telescope,
          Bundle({6, 20, 400, 0, 0, 12, 0}, {1})},
         {"right_angle_prism", "прямоугольная призма поворачивает пучок на 90 градусов",

@@ -10,7 +10,6 @@
 #include <QPushButton>
 #include <QSet>
 #include <QTest>
-
 #include <algorithm>
 #include <cstdio>
 #include <functional>
@@ -18,10 +17,10 @@
 
 #include "modal_driver.h"
 #include "persistence/number_text.h"
+#include "scene/component_kinds.h"
 #include "trace/ray_bundle.h"
 #include "ui/dialogs/field_text.h"
 #include "ui/dialogs/lumo_dialogs.h"
-#include "scene/component_kinds.h"
 #include "ui/kind_editors.h"
 
 using lumo::test::MessageBoxAnswer;
@@ -155,12 +154,22 @@ int DialogsTest::Run(const QString& dialog, const std::function<void(QDialog*)>&
 HReal* DialogsTest::RealField(const QString& dialog, int id) {
     const std::map<QString, std::map<int, HReal*>> reals = {
         {"plate",
-         {{101, &plate_.X1}, {102, &plate_.Y1}, {104, &plate_.X2}, {105, &plate_.Y2},
-          {107, &plate_.X3}, {108, &plate_.Y3}, {110, &plate_.X4}, {111, &plate_.Y4}}},
+         {{101, &plate_.X1},
+          {102, &plate_.Y1},
+          {104, &plate_.X2},
+          {105, &plate_.Y2},
+          {107, &plate_.X3},
+          {108, &plate_.Y3},
+          {110, &plate_.X4},
+          {111, &plate_.Y4}}},
         {"panel", {{101, &position_.X}, {102, &position_.Y}, {103, &position_.A}}},
         {"rays",
-         {{101, &rays_.XBegRay}, {102, &rays_.YBegRay}, {103, &rays_.AlRay},
-          {105, &rays_.StepAl}, {106, &rays_.StepX}, {107, &rays_.StepY}}},
+         {{101, &rays_.XBegRay},
+          {102, &rays_.YBegRay},
+          {103, &rays_.AlRay},
+          {105, &rays_.StepAl},
+          {106, &rays_.StepX},
+          {107, &rays_.StepY}}},
         {"lens", {{101, &lens_.Rad1}, {103, &lens_.Rad2}, {106, &lens_.Dist}, {107, &lens_.Dsvet}}},
         {"mirror", {{101, &mirror_.Rad}, {102, &mirror_.Al}}},
     };
@@ -179,11 +188,16 @@ bool DialogsTest::IntegerField(const QString& dialog, int id, long long* get,
     };
     if (dialog == QLatin1String("plate")) {
         switch (id) {
-            case 103: return access(plate_.T1);
-            case 106: return access(plate_.T2);
-            case 109: return access(plate_.T3);
-            case 112: return access(plate_.T4);
-            case 113: return access(plate_.Ind);
+            case 103:
+                return access(plate_.T1);
+            case 106:
+                return access(plate_.T2);
+            case 109:
+                return access(plate_.T3);
+            case 112:
+                return access(plate_.T4);
+            case 113:
+                return access(plate_.Ind);
         }
     }
     if (dialog == QLatin1String("rays")) {
@@ -223,19 +237,15 @@ void DialogsTest::numberToText_data() {
     QTest::newRow("negative half goes down") << "-0.125" << 2 << 5 << false << "-0.13";
     QTest::newRow("another half") << "0.375" << 2 << 5 << false << " 0.38";
     QTest::newRow("carry into a new digit") << "99.999" << 2 << 5 << false << "100.00";
-    QTest::newRow("carry out of the integer part") << "999.999" << 2 << 5 << false
-                                                   << "1000.00";
+    QTest::newRow("carry out of the integer part") << "999.999" << 2 << 5 << false << "1000.00";
     QTest::newRow("negative") << "-150" << 2 << 5 << false << "-150.00";
     QTest::newRow("long number kept whole") << "12345.5" << 2 << 5 << false << "12345.50";
-    QTest::newRow("eight digits kept whole") << "12345678" << 2 << 5 << false
-                                             << "12345678.00";
+    QTest::newRow("eight digits kept whole") << "12345678" << 2 << 5 << false << "12345678.00";
     QTest::newRow("five decimals") << "70" << 5 << 5 << false << "70.00000";
-    QTest::newRow("rounded at the fifth decimal") << "1.234567" << 5 << 5 << false
-                                                  << "1.23457";
+    QTest::newRow("rounded at the fifth decimal") << "1.234567" << 5 << 5 << false << "1.23457";
     QTest::newRow("width 2 adds nothing") << "0" << 2 << 2 << false << "0.00";
     QTest::newRow("tiny negative keeps its sign") << "-1e-30" << 2 << 5 << false << "-0.00";
-    QTest::newRow("huge value whole") << "1e20" << 2 << 5 << false
-                                      << "100000000000000000000.00";
+    QTest::newRow("huge value whole") << "1e20" << 2 << 5 << false << "100000000000000000000.00";
     QTest::newRow("integer width 2") << "2" << 0 << 2 << true << " 2";
     QTest::newRow("integer width 1") << "2" << 0 << 1 << true << "2";
     QTest::newRow("integer width 0") << "65535" << 0 << 0 << true << "65535";
@@ -297,15 +307,30 @@ void DialogsTest::templates_data() {
     QTest::addColumn<QString>("templateName");
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QString>("defaultButton");
-    QTest::newRow("component choice") << "choice" << "THGMENU" << "Выбор Компонента" << "id126";
-    QTest::newRow("plate") << "plate" << "ЧЕТЫРЁХУГОЛЬНИК" << "Четырёхугольник" << "id1";
-    QTest::newRow("element panel") << "panel" << "ПАНЕЛЬЭЛЕМЕНТА" << "Параметры Элемента"
+    QTest::newRow("component choice") << "choice"
+                                      << "THGMENU"
+                                      << "Выбор Компонента"
+                                      << "id126";
+    QTest::newRow("plate") << "plate"
+                           << "ЧЕТЫРЁХУГОЛЬНИК"
+                           << "Четырёхугольник"
+                           << "id1";
+    QTest::newRow("element panel") << "panel"
+                                   << "ПАНЕЛЬЭЛЕМЕНТА"
+                                   << "Параметры Элемента"
                                    << "id1";
-    QTest::newRow("ray bundle") << "rays" << "ЛУЧИ" << "Параметры запускаемого пучка лучей"
+    QTest::newRow("ray bundle") << "rays"
+                                << "ЛУЧИ"
+                                << "Параметры запускаемого пучка лучей"
                                 << "id1";
-    QTest::newRow("lens") << "lens" << "ЛИНЗА" << "Параметры Линзы" << "id1";
-    QTest::newRow("spherical mirror") << "mirror" << "СФЕРИЧЕСКОЕ ЗЕРКАЛО"
-                                      << "Плоско параллельная пластинка" << "id1";
+    QTest::newRow("lens") << "lens"
+                          << "ЛИНЗА"
+                          << "Параметры Линзы"
+                          << "id1";
+    QTest::newRow("spherical mirror") << "mirror"
+                                      << "СФЕРИЧЕСКОЕ ЗЕРКАЛО"
+                                      << "Плоско параллельная пластинка"
+                                      << "id1";
 }
 
 void DialogsTest::templates() {
@@ -364,7 +389,7 @@ void DialogsTest::controls_data() {
     row("rays", "id106", "Шаг по оси X");
     row("rays", "id107", "Шаг по оси Y");
     row("rays", "id108", "Задержка между лучами ");
-    const char* colours[] = {"Красный", "Оранжевый", "Жёлтый", "Зелёный",
+    const char* colours[] = {"Красный", "Оранжевый", "Жёлтый",    "Зелёный",
                              "Голубой", "Синий",     "Фиолетовый"};
     for (int k = 0; k < 7; ++k) row("rays", QStringLiteral("id%1").arg(109 + k), colours[k]);
     row("rays", "id1", "Сохранить параметры");
@@ -413,29 +438,52 @@ void DialogsTest::untouchedFieldsKeepTheirValue_data() {
     QTest::addColumn<int>("id");
     QTest::addColumn<QString>("value");  // empty: the start value
     QTest::addColumn<QString>("shown");
-    QTest::newRow("rays start x") << "rays" << 101 << "" << " 0.00";
-    QTest::newRow("rays start y") << "rays" << 102 << "" << " 0.00";
-    QTest::newRow("rays start angle") << "rays" << 103 << "" << "45.00";
-    QTest::newRow("rays start count") << "rays" << 104 << "" << "2";
-    QTest::newRow("rays start step angle") << "rays" << 105 << "" << " 0.00";
-    QTest::newRow("rays start step x") << "rays" << 106 << "" << " 0.00";
-    QTest::newRow("rays start step y") << "rays" << 107 << "" << " 0.00";
-    QTest::newRow("rays start delay") << "rays" << 108 << "" << "0";
-    QTest::newRow("panel angle 0") << "panel" << 103 << "" << "0.00";
-    QTest::newRow("panel x 300") << "panel" << 101 << "" << "300.00";
-    QTest::newRow("plate side type") << "plate" << 103 << "" << "1";
-    QTest::newRow("plate glass") << "plate" << 113 << "" << " 2";
-    QTest::newRow("lens distance") << "lens" << 106 << "" << "70.00000";
-    QTest::newRow("lens radius 2") << "lens" << 103 << "" << "-150.00";
-    QTest::newRow("lens surface type") << "lens" << 102 << "" << " 1";
-    QTest::newRow("plate x 12.345678") << "plate" << 101 << "12.345678" << "12.35";
-    QTest::newRow("panel x 12345678") << "panel" << 101 << "12345678" << "12345678.00";
-    QTest::newRow("panel angle 0.001") << "panel" << 103 << "0.001" << "0.00";
-    QTest::newRow("rays step 12345.56") << "rays" << 105 << "12345.56" << "12345.56";
-    QTest::newRow("rays count 65535") << "rays" << 104 << "65535" << "65535";
-    QTest::newRow("lens distance 1.234567") << "lens" << 106 << "1.234567" << "1.23457";
-    QTest::newRow("lens radius 0.001") << "lens" << 101 << "0.001" << " 0.00";
-    QTest::newRow("mirror radius -1000.25") << "mirror" << 101 << "-1000.25" << "-1000.25";
+    QTest::newRow("rays start x") << "rays" << 101 << ""
+                                  << " 0.00";
+    QTest::newRow("rays start y") << "rays" << 102 << ""
+                                  << " 0.00";
+    QTest::newRow("rays start angle") << "rays" << 103 << ""
+                                      << "45.00";
+    QTest::newRow("rays start count") << "rays" << 104 << ""
+                                      << "2";
+    QTest::newRow("rays start step angle") << "rays" << 105 << ""
+                                           << " 0.00";
+    QTest::newRow("rays start step x") << "rays" << 106 << ""
+                                       << " 0.00";
+    QTest::newRow("rays start step y") << "rays" << 107 << ""
+                                       << " 0.00";
+    QTest::newRow("rays start delay") << "rays" << 108 << ""
+                                      << "0";
+    QTest::newRow("panel angle 0") << "panel" << 103 << ""
+                                   << "0.00";
+    QTest::newRow("panel x 300") << "panel" << 101 << ""
+                                 << "300.00";
+    QTest::newRow("plate side type") << "plate" << 103 << ""
+                                     << "1";
+    QTest::newRow("plate glass") << "plate" << 113 << ""
+                                 << " 2";
+    QTest::newRow("lens distance") << "lens" << 106 << ""
+                                   << "70.00000";
+    QTest::newRow("lens radius 2") << "lens" << 103 << ""
+                                   << "-150.00";
+    QTest::newRow("lens surface type") << "lens" << 102 << ""
+                                       << " 1";
+    QTest::newRow("plate x 12.345678") << "plate" << 101 << "12.345678"
+                                       << "12.35";
+    QTest::newRow("panel x 12345678") << "panel" << 101 << "12345678"
+                                      << "12345678.00";
+    QTest::newRow("panel angle 0.001") << "panel" << 103 << "0.001"
+                                       << "0.00";
+    QTest::newRow("rays step 12345.56") << "rays" << 105 << "12345.56"
+                                        << "12345.56";
+    QTest::newRow("rays count 65535") << "rays" << 104 << "65535"
+                                      << "65535";
+    QTest::newRow("lens distance 1.234567") << "lens" << 106 << "1.234567"
+                                            << "1.23457";
+    QTest::newRow("lens radius 0.001") << "lens" << 101 << "0.001"
+                                       << " 0.00";
+    QTest::newRow("mirror radius -1000.25") << "mirror" << 101 << "-1000.25"
+                                            << "-1000.25";
     QTest::newRow("mirror field 1/3") << "mirror" << 102 << "0.333333333333333333333"
                                       << " 0.33";
 }
@@ -448,8 +496,10 @@ void DialogsTest::untouchedFieldsKeepTheirValue() {
     QFETCH(QString, shown);
     if (!value.isEmpty()) {
         const long long i = value.toLongLong();
-        if (HReal* r = RealField(dialog, id)) *r = Real(value);
-        else QVERIFY(IntegerField(dialog, id, nullptr, &i));
+        if (HReal* r = RealField(dialog, id))
+            *r = Real(value);
+        else
+            QVERIFY(IntegerField(dialog, id, nullptr, &i));
     }
     const QStringList before = Snapshot(dialog);
     const int code = Run(dialog, [&](QDialog* d) {
@@ -466,18 +516,30 @@ void DialogsTest::editedFieldsAreRead_data() {
     QTest::addColumn<int>("id");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("value");
-    QTest::newRow("leading blanks") << "plate" << 104 << "  200" << "200";
-    QTest::newRow("exponent") << "panel" << 102 << "2e2" << "200";
-    QTest::newRow("decimal comma") << "lens" << 106 << "1,5" << "1.5";
-    QTest::newRow("trailing blank") << "mirror" << 101 << "200 " << "200";
-    QTest::newRow("negative comma") << "rays" << 105 << "-0,25" << "-0.25";
-    QTest::newRow("more digits than shown") << "rays" << 101 << "12.345678" << "12.345678";
-    QTest::newRow("text shown, then retyped") << "panel" << 101 << "300.00" << "300";
-    QTest::newRow("side type 3") << "plate" << 112 << " 3" << "3";
-    QTest::newRow("glass 8") << "lens" << 105 << "8" << "8";
-    QTest::newRow("ray count") << "rays" << 104 << " 7 " << "7";
-    QTest::newRow("largest delay") << "rays" << 108 << "65535" << "65535";
-    QTest::newRow("no rays") << "rays" << 104 << "0" << "0";
+    QTest::newRow("leading blanks") << "plate" << 104 << "  200"
+                                    << "200";
+    QTest::newRow("exponent") << "panel" << 102 << "2e2"
+                              << "200";
+    QTest::newRow("decimal comma") << "lens" << 106 << "1,5"
+                                   << "1.5";
+    QTest::newRow("trailing blank") << "mirror" << 101 << "200 "
+                                    << "200";
+    QTest::newRow("negative comma") << "rays" << 105 << "-0,25"
+                                    << "-0.25";
+    QTest::newRow("more digits than shown") << "rays" << 101 << "12.345678"
+                                            << "12.345678";
+    QTest::newRow("text shown, then retyped") << "panel" << 101 << "300.00"
+                                              << "300";
+    QTest::newRow("side type 3") << "plate" << 112 << " 3"
+                                 << "3";
+    QTest::newRow("glass 8") << "lens" << 105 << "8"
+                             << "8";
+    QTest::newRow("ray count") << "rays" << 104 << " 7 "
+                               << "7";
+    QTest::newRow("largest delay") << "rays" << 108 << "65535"
+                                   << "65535";
+    QTest::newRow("no rays") << "rays" << 104 << "0"
+                             << "0";
 }
 
 void DialogsTest::editedFieldsAreRead() {
@@ -514,62 +576,87 @@ void DialogsTest::refusals_data() {
     QTest::addColumn<QString>("button");
     QTest::addColumn<QString>("message");
     QTest::addColumn<QString>("fix");
-    QTest::newRow("letters in a corner") << "plate" << 101 << "abc" << "id1"
-                                         << "Поле «X1»: введите число." << "5";
-    QTest::newRow("empty diameter") << "lens" << 107 << "" << "id1"
-                                    << "Поле «Световой диаметр»: введите число." << "100";
-    QTest::newRow("glass 15") << "lens" << 105 << "15" << "id1"
-                              << "Поле «Тип Стекла»: введите номер стекла от 1 до 14." << "9";
-    QTest::newRow("plate glass 0") << "plate" << 113 << "0" << "id1"
+    QTest::newRow("letters in a corner") << "plate" << 101 << "abc"
+                                         << "id1"
+                                         << "Поле «X1»: введите число."
+                                         << "5";
+    QTest::newRow("empty diameter") << "lens" << 107 << ""
+                                    << "id1"
+                                    << "Поле «Световой диаметр»: введите число."
+                                    << "100";
+    QTest::newRow("glass 15") << "lens" << 105 << "15"
+                              << "id1"
+                              << "Поле «Тип Стекла»: введите номер стекла от 1 до 14."
+                              << "9";
+    QTest::newRow("plate glass 0") << "plate" << 113 << "0"
+                                   << "id1"
                                    << "Поле «Тип стекла 1,2,3»: введите номер стекла от 1 до 14."
                                    << "1";
-    QTest::newRow("side type 0") << "plate" << 106 << "0" << "id1"
+    QTest::newRow("side type 0") << "plate" << 106 << "0"
+                                 << "id1"
                                  << "Поле «Тип 1,2,3» (Точка и тип линии 2): введите тип 1, 2 "
                                     "или 3."
                                  << "2";
-    QTest::newRow("side type 2.0") << "plate" << 103 << "2.0" << "id1"
+    QTest::newRow("side type 2.0") << "plate" << 103 << "2.0"
+                                   << "id1"
                                    << "Поле «Тип 1,2,3» (Точка и тип линии 1): введите тип 1, "
                                       "2 или 3."
                                    << "2";
-    QTest::newRow("surface type 4") << "lens" << 104 << "4" << "id1"
+    QTest::newRow("surface type 4") << "lens" << 104 << "4"
+                                    << "id1"
                                     << "Поле «Поверхность 2» (Тип поверхности): введите тип 1, "
                                        "2 или 3."
                                     << "3";
-    QTest::newRow("lens radius 0") << "lens" << 103 << "0" << "id1"
+    QTest::newRow("lens radius 0") << "lens" << 103 << "0"
+                                   << "id1"
                                    << "Поле «Поверхность 2» (Радиусы кривизны): радиус не "
                                       "может быть равен 0."
                                    << "-100";
-    QTest::newRow("lens radius 0.00") << "lens" << 101 << " 0,00" << "id1"
+    QTest::newRow("lens radius 0.00") << "lens" << 101 << " 0,00"
+                                      << "id1"
                                       << "Поле «Поверхность 1» (Радиусы кривизны): радиус не "
                                          "может быть равен 0."
                                       << "100";
-    QTest::newRow("diameter -1") << "lens" << 107 << "-1" << "id1"
+    QTest::newRow("diameter -1") << "lens" << 107 << "-1"
+                                 << "id1"
                                  << "Поле «Световой диаметр»: световой диаметр должен быть "
                                     "больше 0."
                                  << "1";
-    QTest::newRow("mirror radius 0") << "mirror" << 101 << "0" << "id1"
-                                     << "Поле «Радиус»: радиус не может быть равен 0." << "50";
-    QTest::newRow("angular field 0") << "mirror" << 102 << "0" << "id1"
+    QTest::newRow("mirror radius 0") << "mirror" << 101 << "0"
+                                     << "id1"
+                                     << "Поле «Радиус»: радиус не может быть равен 0."
+                                     << "50";
+    QTest::newRow("angular field 0") << "mirror" << 102 << "0"
+                                     << "id1"
                                      << "Поле «Угловое поле»: угловое поле должно быть больше 0."
                                      << "45";
-    QTest::newRow("equal corners 1 and 2") << "plate" << 104 << "0" << "id1"
-                                           << "Поле «X2»: точка 2 совпадает с точкой 1." << "10";
-    QTest::newRow("ray count -1") << "rays" << 104 << "-1" << "id1"
+    QTest::newRow("equal corners 1 and 2") << "plate" << 104 << "0"
+                                           << "id1"
+                                           << "Поле «X2»: точка 2 совпадает с точкой 1."
+                                           << "10";
+    QTest::newRow("ray count -1") << "rays" << 104 << "-1"
+                                  << "id1"
                                   << "Поле «Количество лучей»: введите целое число от 0 до "
                                      "65535."
                                   << "1";
-    QTest::newRow("ray count 65536") << "rays" << 104 << "65536" << "id1"
+    QTest::newRow("ray count 65536") << "rays" << 104 << "65536"
+                                     << "id1"
                                      << "Поле «Количество лучей»: введите целое число от 0 до "
                                         "65535."
                                      << "65535";
-    QTest::newRow("delay 70000") << "rays" << 108 << "70000" << "id1"
+    QTest::newRow("delay 70000") << "rays" << 108 << "70000"
+                                 << "id1"
                                  << "Поле «Задержка между лучами »: введите целое число от 0 до "
                                     "65535."
                                  << "10";
-    QTest::newRow("panel angle on edit") << "panel" << 103 << "x" << "id201"
-                                         << "Поле «Угол поворота»: введите число." << "90";
-    QTest::newRow("panel x on Ok") << "panel" << 101 << "1.5.3" << "id1"
-                                   << "Поле «Положение по X»: введите число." << "1.5";
+    QTest::newRow("panel angle on edit") << "panel" << 103 << "x"
+                                         << "id201"
+                                         << "Поле «Угол поворота»: введите число."
+                                         << "90";
+    QTest::newRow("panel x on Ok") << "panel" << 101 << "1.5.3"
+                                   << "id1"
+                                   << "Поле «Положение по X»: введите число."
+                                   << "1.5";
 }
 
 // A refused field keeps the dialog open with the text as typed and the field focused; once
@@ -666,29 +753,61 @@ void DialogsTest::resultCodes_data() {
     QTest::addColumn<QString>("how");
     QTest::addColumn<int>("code");
     QTest::addColumn<bool>("changed");
-    QTest::newRow("choice plate") << "choice" << "" << "id121" << 121 << false;
-    QTest::newRow("choice lens") << "choice" << "" << "id122" << 122 << false;
-    QTest::newRow("choice mirror") << "choice" << "" << "id124" << 124 << false;
-    QTest::newRow("choice Отмена") << "choice" << "" << "id126" << 126 << false;
-    QTest::newRow("choice Escape") << "choice" << "" << "Escape" << 2 << false;
-    QTest::newRow("choice closed") << "choice" << "" << "close" << 2 << false;
-    QTest::newRow("panel Ок") << "panel" << "12,5" << "id1" << 1 << true;
-    QTest::newRow("panel Return") << "panel" << "12,5" << "Return" << 1 << true;
-    QTest::newRow("panel Редактировать") << "panel" << "12,5" << "id201" << 201 << true;
-    QTest::newRow("panel Удалить") << "panel" << "12,5" << "id202" << 202 << false;
-    QTest::newRow("panel Удалить with a bad field") << "panel" << "abc" << "id202" << 202
-                                                   << false;
-    QTest::newRow("panel Отмена") << "panel" << "12,5" << "id2" << 2 << false;
-    QTest::newRow("panel Escape") << "panel" << "12,5" << "Escape" << 2 << false;
-    QTest::newRow("panel closed") << "panel" << "12,5" << "close" << 2 << false;
+    QTest::newRow("choice plate") << "choice"
+                                  << ""
+                                  << "id121" << 121 << false;
+    QTest::newRow("choice lens") << "choice"
+                                 << ""
+                                 << "id122" << 122 << false;
+    QTest::newRow("choice mirror") << "choice"
+                                   << ""
+                                   << "id124" << 124 << false;
+    QTest::newRow("choice Отмена") << "choice"
+                                   << ""
+                                   << "id126" << 126 << false;
+    QTest::newRow("choice Escape") << "choice"
+                                   << ""
+                                   << "Escape" << 2 << false;
+    QTest::newRow("choice closed") << "choice"
+                                   << ""
+                                   << "close" << 2 << false;
+    QTest::newRow("panel Ок") << "panel"
+                              << "12,5"
+                              << "id1" << 1 << true;
+    QTest::newRow("panel Return") << "panel"
+                                  << "12,5"
+                                  << "Return" << 1 << true;
+    QTest::newRow("panel Редактировать") << "panel"
+                                         << "12,5"
+                                         << "id201" << 201 << true;
+    QTest::newRow("panel Удалить") << "panel"
+                                   << "12,5"
+                                   << "id202" << 202 << false;
+    QTest::newRow("panel Удалить with a bad field") << "panel"
+                                                    << "abc"
+                                                    << "id202" << 202 << false;
+    QTest::newRow("panel Отмена") << "panel"
+                                  << "12,5"
+                                  << "id2" << 2 << false;
+    QTest::newRow("panel Escape") << "panel"
+                                  << "12,5"
+                                  << "Escape" << 2 << false;
+    QTest::newRow("panel closed") << "panel"
+                                  << "12,5"
+                                  << "close" << 2 << false;
     for (const char* dialog : {"plate", "rays", "lens", "mirror"}) {
-        QTest::addRow("%s accepted", dialog) << dialog << "12,5" << "id1" << 1 << true;
-        QTest::addRow("%s Return", dialog) << dialog << "12,5" << "Return" << 1 << true;
-        QTest::addRow("%s Отмена", dialog) << dialog << "12,5" << "id2" << 2 << false;
-        QTest::addRow("%s Отмена with a bad field", dialog) << dialog << "abc" << "id2" << 2
-                                                           << false;
-        QTest::addRow("%s Escape", dialog) << dialog << "12,5" << "Escape" << 2 << false;
-        QTest::addRow("%s closed", dialog) << dialog << "12,5" << "close" << 2 << false;
+        QTest::addRow("%s accepted", dialog) << dialog << "12,5"
+                                             << "id1" << 1 << true;
+        QTest::addRow("%s Return", dialog) << dialog << "12,5"
+                                           << "Return" << 1 << true;
+        QTest::addRow("%s Отмена", dialog) << dialog << "12,5"
+                                           << "id2" << 2 << false;
+        QTest::addRow("%s Отмена with a bad field", dialog) << dialog << "abc"
+                                                            << "id2" << 2 << false;
+        QTest::addRow("%s Escape", dialog) << dialog << "12,5"
+                                           << "Escape" << 2 << false;
+        QTest::addRow("%s closed", dialog) << dialog << "12,5"
+                                           << "close" << 2 << false;
     }
 }
 

@@ -17,7 +17,6 @@
 #include <QString>
 #include <QTest>
 #include <QTimer>
-
 #include <functional>
 #include <utility>
 

@@ -121,9 +121,9 @@ void FocusReadoutTest::numbersOfTheKeptBundle() {
                       e.sphericalAberration));
         QVERIFY(Shown(Value(top, QStringLiteral("Крайние лучи на оси, от фокуса")),
                       e.marginalAberration));
-        QVERIFY(Shown(Value(top, QStringLiteral("Главная плоскость, по оси")),
-                      e.principalPlane ? std::optional<HReal>(e.principalPlane->along)
-                                       : std::nullopt));
+        QVERIFY(
+            Shown(Value(top, QStringLiteral("Главная плоскость, по оси")),
+                  e.principalPlane ? std::optional<HReal>(e.principalPlane->along) : std::nullopt));
         QVERIFY(Shown(Value(top, QStringLiteral("Фокусное расстояние")), e.focalLength));
         // The readout kept is the analysis to the bit.
         QCOMPARE(shown.colors[k].paraxial.has_value(), e.paraxial.has_value());
@@ -141,7 +141,8 @@ void FocusReadoutTest::numbersOfTheKeptBundle() {
     if (scene == QStringLiteral("lens_focus")) {
         // A converging lens: a real focus behind it, the outer rays crossing nearer.
         QVERIFY(expected.colors[0].focalLength && *expected.colors[0].focalLength > 0);
-        QVERIFY(expected.colors[0].marginalAberration && *expected.colors[0].marginalAberration < 0);
+        QVERIFY(expected.colors[0].marginalAberration &&
+                *expected.colors[0].marginalAberration < 0);
     }
 }
 
@@ -159,13 +160,18 @@ void FocusReadoutTest::marksGoWithTheRays() {
     LumoCanvas& canvas = win_->Canvas();
     const ColorFocus& red = win_->FocusReadout().Readout()->colors.at(0);
     QVERIFY(red.paraxial);
-    const QPoint at = win_->View().PixelPoint(QPointF(static_cast<double>(red.paraxial->X),
-                                               static_cast<double>(red.paraxial->Y)))
+    const QPoint at = win_->View()
+                          .PixelPoint(QPointF(static_cast<double>(red.paraxial->X),
+                                              static_cast<double>(red.paraxial->Y)))
                           .toPoint();
     QVERIFY(canvas.rect().contains(at));
     const QRect around(at - QPoint(10, 10), QSize(21, 21));
-    const auto screen = [&] { return canvas.grab(around).toImage().convertToFormat(QImage::Format_RGB32); };
-    const auto image = [&] { return canvas.Image().copy(around).convertToFormat(QImage::Format_RGB32); };
+    const auto screen = [&] {
+        return canvas.grab(around).toImage().convertToFormat(QImage::Format_RGB32);
+    };
+    const auto image = [&] {
+        return canvas.Image().copy(around).convertToFormat(QImage::Format_RGB32);
+    };
     QVERIFY(screen() != image());
 
     if (how == QStringLiteral("close"))

@@ -178,7 +178,8 @@ void KeptRaysTest::aChangeMakesThemStaleAndItsUndoBringsThemBack() {
     if (change == "turn") {
         DragLens(QPoint(0, 0), false);
         QTest::mouseClick(&win_->Canvas(), Qt::RightButton, {}, PickPoint(win_->Scene(), 0));
-        QTest::mouseRelease(&win_->Canvas(), Qt::LeftButton, {}, PickPoint(win_->Scene(), 0) + QPoint(3, 3));
+        QTest::mouseRelease(&win_->Canvas(), Qt::LeftButton, {},
+                            PickPoint(win_->Scene(), 0) + QPoint(3, 3));
     }
     if (change == "bundle") {
         ModalSequence answers({FillAndPress({{QStringLiteral("id103"), QStringLiteral("10")}}, 1)});
@@ -235,7 +236,8 @@ void KeptRaysTest::liveTracingFollowsTheDragAndTheEdits() {
     QCOMPARE(during, FreshDragFrame(*win_, 0));
     QVERIFY(CountRayPixels(during) > 1000);
     QVERIFY(during != launched_);
-    QTest::mouseRelease(&win_->Canvas(), Qt::LeftButton, {}, PickPoint(win_->Scene(), 0) + QPoint(5, 3));
+    QTest::mouseRelease(&win_->Canvas(), Qt::LeftButton, {},
+                        PickPoint(win_->Scene(), 0) + QPoint(5, 3));
     // The launch of the scene as it now stands, for comparison.
     const auto launchHere = [this] {
         QTest::qWait(20);
@@ -259,7 +261,8 @@ void KeptRaysTest::liveTracingFollowsTheDragAndTheEdits() {
 void KeptRaysTest::liveTracingOffKeepsTheSpecifiedDrag() {
     DragLens(QPoint(0, 40), false);
     const QImage during = win_->Canvas().Image().copy();
-    QTest::mouseRelease(&win_->Canvas(), Qt::LeftButton, {}, PickPoint(win_->Scene(), 0) + QPoint(5, 3));
+    QTest::mouseRelease(&win_->Canvas(), Qt::LeftButton, {},
+                        PickPoint(win_->Scene(), 0) + QPoint(5, 3));
     QTest::qWait(20);
     QCOMPARE(CountRayPixels(win_->Canvas().Image()), 0);
     // During the drag the old rays stood where the lens was not, and were not traced again.

@@ -137,8 +137,8 @@ inline QString CheckCanvasShowsDocument(TWin& win) {
     SceneBytes(win.Scene(), &written);
     if (!written) return QStringLiteral("the scheme cannot be saved");
     canvas.Repaint();
-    const QImage fresh = FreshCanvas(win, canvas.View(), canvas.Image().size(), win.View().GridShown(),
-                                     win.Launcher().RaysShown());
+    const QImage fresh = FreshCanvas(win, canvas.View(), canvas.Image().size(),
+                                     win.View().GridShown(), win.Launcher().RaysShown());
     if (fresh.isNull()) return QStringLiteral("a component of no kind in the scheme");
     if (canvas.Image().convertToFormat(QImage::Format_RGB32) != fresh)
         return QStringLiteral("the repainted canvas differs from the scheme drawn anew");

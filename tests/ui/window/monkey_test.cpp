@@ -457,7 +457,8 @@ void Settle(TWin& win) {
         QCoreApplication::sendPostedEvents();
         QCoreApplication::processEvents();
     }
-    while (QApplication::activeModalWidget() != nullptr || win.Launcher().Tracing()) QTest::qWait(5);
+    while (QApplication::activeModalWidget() != nullptr || win.Launcher().Tracing())
+        QTest::qWait(5);
 }
 
 // Every so many steps, and at the end, the whole history is taken back and made again.

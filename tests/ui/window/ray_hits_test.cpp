@@ -80,8 +80,9 @@ private:
         const auto pixel = [this](HReal x, HReal y) {
             return win_->View().PixelPoint(QPointF(static_cast<double>(x), static_cast<double>(y)));
         };
-        const QPointF a = segment == 0 ? pixel(p.start.X, p.start.Y)
-                                       : pixel(p.hits[segment - 1].leaveX, p.hits[segment - 1].leaveY);
+        const QPointF a = segment == 0
+                              ? pixel(p.start.X, p.start.Y)
+                              : pixel(p.hits[segment - 1].leaveX, p.hits[segment - 1].leaveY);
         const QPointF b = pixel(p.hits[segment].x, p.hits[segment].y);
         return (a + (b - a) / 3).toPoint();
     }
@@ -112,8 +113,10 @@ void RayInspectorTest::clickOnARayInspectsIt_data() {
     QTest::addColumn<int>("segment");  // and which of its segments
     QTest::addColumn<bool>("openAfter");
     QTest::newRow("prism, inside the glass, 1:1") << "prism_dispersion" << 0 << 3 << 1 << false;
-    QTest::newRow("prism, inside the glass, zoomed in") << "prism_dispersion" << 4 << 3 << 1 << false;
-    QTest::newRow("prism, inside the glass, zoomed out") << "prism_dispersion" << -3 << 3 << 1 << false;
+    QTest::newRow("prism, inside the glass, zoomed in")
+        << "prism_dispersion" << 4 << 3 << 1 << false;
+    QTest::newRow("prism, inside the glass, zoomed out")
+        << "prism_dispersion" << -3 << 3 << 1 << false;
     QTest::newRow("lens, before it, opened after") << "lens_focus" << 0 << 0 << 0 << true;
     QTest::newRow("mirror, before it") << "mirror_focus" << 2 << 1 << 0 << false;
     QTest::newRow("right-angle prism, opened after") << "right_angle_prism" << 0 << 2 << 1 << true;
@@ -128,7 +131,8 @@ void RayInspectorTest::clickOnARayInspectsIt() {
     Launch(scene, notches, true, openAfter);
     const std::size_t count = win_->Launcher().LastBundle().RayCount();
     QVERIFY(static_cast<std::size_t>(ray) < count);
-    QVERIFY(static_cast<std::size_t>(segment) < win_->Launcher().LastBundle().Path(ray).hits.size());
+    QVERIFY(static_cast<std::size_t>(segment) <
+            win_->Launcher().LastBundle().Path(ray).hits.size());
     const QPoint at = OnSegment(ray, segment) + QPoint(0, 2);
     // The click inside a component would open its panel were it not on a ray.
     QString opened;
@@ -139,7 +143,8 @@ void RayInspectorTest::clickOnARayInspectsIt() {
     const PCoord before = win_->Scene().Component(0)->Coord;
     Click(&win_->Canvas(), at);
     QCOMPARE(opened, QString());
-    QCOMPARE(static_cast<double>(win_->Scene().Component(0)->Coord.X), static_cast<double>(before.X));
+    QCOMPARE(static_cast<double>(win_->Scene().Component(0)->Coord.X),
+             static_cast<double>(before.X));
     QCOMPARE(win_->Launcher().LastBundle().RayCount(), count);
 
     const RayInspectorDock& dock = win_->RayInspector();
@@ -153,7 +158,8 @@ void RayInspectorTest::clickOnARayInspectsIt() {
     int refractions = 0;
     for (int row = 0; row < table.rowCount(); ++row) {
         const HitRecord& h = inspected.hits[static_cast<std::size_t>(row)];
-        QCOMPARE(Cell(table, row, RayInspectorDock::PointX), std::round(static_cast<double>(h.x) * 100) / 100);
+        QCOMPARE(Cell(table, row, RayInspectorDock::PointX),
+                 std::round(static_cast<double>(h.x) * 100) / 100);
         const double in = Cell(table, row, RayInspectorDock::Incidence);
         const double out = Cell(table, row, RayInspectorDock::Outgoing);
         const double n1 = Cell(table, row, RayInspectorDock::N1);
@@ -163,15 +169,18 @@ void RayInspectorTest::clickOnARayInspectsIt() {
         switch (h.event) {
             case HitEvent::Refracted:
                 ++refractions;
-                QCOMPARE(table.item(row, RayInspectorDock::Event)->text(), QStringLiteral("преломление"));
-                QVERIFY2(std::fabs(n1 * Sin(in) - n2 * Sin(out)) < 3e-4, qPrintable(QString::number(row)));
+                QCOMPARE(table.item(row, RayInspectorDock::Event)->text(),
+                         QStringLiteral("преломление"));
+                QVERIFY2(std::fabs(n1 * Sin(in) - n2 * Sin(out)) < 3e-4,
+                         qPrintable(QString::number(row)));
                 // Out of the denser glass: the critical angle, within which the ray stayed.
                 if (n1 > n2) {
                     const double critical = Cell(table, row, RayInspectorDock::Critical);
                     QVERIFY(std::fabs(Sin(critical) - n2 / n1) < 1e-4);
                     QVERIFY(in <= critical);
                 } else {
-                    QCOMPARE(table.item(row, RayInspectorDock::Critical)->text(), QStringLiteral("—"));
+                    QCOMPARE(table.item(row, RayInspectorDock::Critical)->text(),
+                             QStringLiteral("—"));
                 }
                 break;
             case HitEvent::TotallyReflected:
@@ -181,11 +190,13 @@ void RayInspectorTest::clickOnARayInspectsIt() {
                 QCOMPARE(in, out);
                 break;
             case HitEvent::Reflected:
-                QCOMPARE(table.item(row, RayInspectorDock::Event)->text(), QStringLiteral("отражение"));
+                QCOMPARE(table.item(row, RayInspectorDock::Event)->text(),
+                         QStringLiteral("отражение"));
                 QCOMPARE(in, out);
                 break;
             case HitEvent::Absorbed:
-                QCOMPARE(table.item(row, RayInspectorDock::Event)->text(), QStringLiteral("поглощение"));
+                QCOMPARE(table.item(row, RayInspectorDock::Event)->text(),
+                         QStringLiteral("поглощение"));
                 QCOMPARE(table.item(row, RayInspectorDock::Outgoing)->text(), QStringLiteral("—"));
                 break;
         }
@@ -213,8 +224,9 @@ void RayInspectorTest::elsewhereAsAlways() {
     bool found = false;
     for (int dy = -60; dy <= 60 && !found; dy += 4)
         for (int dx = -60; dx <= 60 && !found; dx += 4) {
-            const QPoint p = win_->View().PixelPoint(QPointF(static_cast<double>(prism.Coord.X) + dx,
-                                                      static_cast<double>(prism.Coord.Y) + dy))
+            const QPoint p = win_->View()
+                                 .PixelPoint(QPointF(static_cast<double>(prism.Coord.X) + dx,
+                                                     static_cast<double>(prism.Coord.Y) + dy))
                                  .toPoint();
             const QPointF s = win_->View().ScenePoint(p);
             int n = 0;

@@ -173,8 +173,10 @@ void ViewTest::dragAndPickAtAnyZoom() {
     QTest::mouseRelease(canvas, Qt::LeftButton, {}, release);
     const PCoord moved = win_->Scene().Component(0)->Coord;
     const double tolerance = 1e-9 * (1 + std::fabs(pressScene.x()));
-    QVERIFY(NearlyEqual(double(moved.X), double(at.X) + releaseScene.x() - pressScene.x(), tolerance));
-    QVERIFY(NearlyEqual(double(moved.Y), double(at.Y) + releaseScene.y() - pressScene.y(), tolerance));
+    QVERIFY(
+        NearlyEqual(double(moved.X), double(at.X) + releaseScene.x() - pressScene.x(), tolerance));
+    QVERIFY(
+        NearlyEqual(double(moved.Y), double(at.Y) + releaseScene.y() - pressScene.y(), tolerance));
     QCOMPARE(double(moved.A), 15.0);
     // A press beside the element, in pixels that cover no scene point of it, picks nothing.
     const QPoint beside = PixelOf(*win_, moved.X - 40, moved.Y - 40);
