@@ -94,7 +94,7 @@ private:
     std::unique_ptr<Impl> impl_;
 };
 
-// The specified primitives: each is the member of the same meaning on the scene file.
+// The scene file's free primitives: each is the member of the same meaning on the scene file.
 inline void OpFile() { TextFile::SceneFile().Bind(); }
 inline void ResetFile() { TextFile::SceneFile().Reset(); }
 inline void RewriteFile() { TextFile::SceneFile().Rewrite(); }

@@ -455,7 +455,7 @@ ResultType TGroup::Result(const PVec& VecInp, PVec& VecOut, std::int16_t Ind1, s
 
 namespace {
 
-// A trace of the specified single operations: it counts in KolvoProh and draws as it goes.
+// A trace of the single-ray operations: it counts in KolvoProh and draws as it goes.
 struct SingleTrace {
     TraceContext ctx;
     SingleTrace() {

@@ -50,7 +50,7 @@ public:
                   ThikType Thik) override;
     void H_Line(HReal X1, HReal Y1, HReal X2, HReal Y2, ColorType Color, StyleType Style,
                 ThikType Thik) override;
-    // The specified operations, each a trace of its own that counts passes in KolvoProh and
+    // The single-ray operations, each a trace of its own that counts passes in KolvoProh and
     // draws through the master.
     bool Intersection(const PVec& Vec, HReal& cX, HReal& cY, int& Num) override;
     ResultType Result(PVec VecInp, PVec& VecOut, std::int16_t Ind1, std::int16_t Ind2) override;

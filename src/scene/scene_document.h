@@ -109,7 +109,7 @@ public:
 private:
     // A change of the scheme: `changed` tells whether it changed what a file can tell.
     SceneChange SceneChanged(bool changed, SceneRevision as);
-    // The specified globals FlagSave and FileName show the document's state.
+    // The program-wide FlagSave and FileName show the document's state.
     void Publish();
 
     TLumoWin* surface_;

@@ -14,7 +14,7 @@ public:
     TElement(PLumo cMaster, PTypeElement cTypeElement, PDeter cDeter);
     ~TElement() override;
 
-    // The specified operations, each a trace of its own (the pass counter plays no part).
+    // The single-ray operations, each a trace of its own (the pass counter plays no part).
     bool Intersection(const PVec& Vec, HReal& cX, HReal& cY, int& Num) final;
     // Ind1 is the glass the ray comes from, Ind2 the glass on the other side.
     ResultType Result(PVec VecInp, PVec& VecOut, std::int16_t Ind1, std::int16_t Ind2) override;

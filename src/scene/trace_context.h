@@ -71,7 +71,7 @@ public:
     // The bounds and ordered searches of the groups. They change no result, bit for bit; off
     // only to prove that and to measure what they save.
     bool shortcuts = true;
-    // The specified single operations draw each segment through the master as they go; a
+    // The single-ray operations draw each segment through the master as they go; a
     // bundle's trace draws from its paths afterwards.
     bool drawing = false;
 

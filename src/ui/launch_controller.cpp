@@ -117,7 +117,7 @@ void LaunchController::RepaintKeepingRays() { canvas_.Repaint(); }
 
 void LaunchController::Repainting() {
     // A repaint shows the last bundle's rays where only the view changed since they were
-    // traced; the repaint of the specified commands shows the scene elements only.
+    // traced; the repaint of the menu's own commands shows the scene elements only.
     raysShown_ = !plain_ && RaysCurrent();
     if (!raysShown_) emit raysGone();
 }

@@ -47,7 +47,7 @@ public:
     // The kept rays go ("Перерисовка", a whole new scheme).
     void Clear();
 
-    // The canvas repainted with the scene elements only (the repaint of the specified
+    // The canvas repainted with the scene elements only (the repaint of the menu's own
     // commands), or keeping the rays where they are current.
     void RepaintPlain();
     void RepaintKeepingRays();

@@ -95,7 +95,7 @@ public:
     // Elements: created, edited, placed and deleted.
     ElementCommands& Elements() const { return *elements_; }
 
-    // The canvas's own meaning of the mouse (the specified WM* handlers): element and ray
+    // The canvas's own meaning of the mouse (the WM* handlers): element and ray
     // drags, the panel, the creation.
     ElementDragTool& Drag() const { return *drag_; }
 

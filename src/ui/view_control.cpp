@@ -50,7 +50,7 @@ void ViewControl::AddMenuItems(QMenu& menuRef) {
     gridAction_ = menu->addAction(Text(QT_TRANSLATE_NOOP("TWin", "Сетка")));
     gridAction_->setCheckable(true);
     connect(gridAction_, &QAction::toggled, &launcher_, &LaunchController::RepaintKeepingRays);
-    // Off at the start: the launch and the drag behave as specified until it is asked for.
+    // Off at the start: the launch and the drag behave as they always did until it is asked for.
     QAction* live =
         menu->addAction(Text(QT_TRANSLATE_NOOP("TWin", "Трассировать при перемещении")));
     live->setCheckable(true);

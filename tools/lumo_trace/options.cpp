@@ -101,15 +101,15 @@ QString QTr(const char* text) { return QCoreApplication::translate("LumoTrace", 
 
 // An option of the command line: its name, the name of its value (none for a switch) and
 // what it does, for the help; the options with a value set one field of the options.
-struct OptionSpec {
+struct OptionEntry {
     const char* name;
     const char* valueName;  // nullptr: a switch
     const char* description;
     ValueSetter set;
 };
 
-const std::vector<OptionSpec>& Specs() {
-    static const std::vector<OptionSpec> table = {
+const std::vector<OptionEntry>& OptionTable() {
+    static const std::vector<OptionEntry> table = {
         {"rays", QT_TRANSLATE_NOOP("LumoTrace", "ФАЙЛ.RAY"),
          QT_TRANSLATE_NOOP("LumoTrace",
                            "Параметры пучка из файла лучей (поверх начальных "
@@ -225,9 +225,9 @@ void Describe(QCommandLineParser& parser) {
         "одному результату.")));
     parser.addOption(HelpOption());
     parser.addOption(VersionOption());
-    for (const OptionSpec& spec : Specs()) {
-        QCommandLineOption option(QString::fromLatin1(spec.name), QTr(spec.description));
-        if (spec.valueName) option.setValueName(QTr(spec.valueName));
+    for (const OptionEntry& entry : OptionTable()) {
+        QCommandLineOption option(QString::fromLatin1(entry.name), QTr(entry.description));
+        if (entry.valueName) option.setValueName(QTr(entry.valueName));
         parser.addOption(option);
     }
     parser.addPositionalArgument(QTr(QT_TRANSLATE_NOOP("LumoTrace", "схема")),
@@ -280,10 +280,10 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
         return fail(Tr(QT_TRANSLATE_NOOP("LumoTrace", "нет значения у параметра ")) +
                     Typed(arguments.last()));
     }
-    for (const OptionSpec& spec : Specs()) {
-        const QString name = QString::fromLatin1(spec.name);
+    for (const OptionEntry& entry : OptionTable()) {
+        const QString name = QString::fromLatin1(entry.name);
         if (!parser.isSet(name)) continue;
-        if (!spec.valueName) {
+        if (!entry.valueName) {
             if (name == QLatin1String("focus")) o.focus = true;
             if (name == QLatin1String("hits")) o.hits = true;
             if (name == QLatin1String("stats")) o.stats = true;
@@ -291,9 +291,9 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
         }
         for (const QString& given : parser.values(name)) {
             const std::string value = given.toLocal8Bit().toStdString();
-            if (!spec.set(o, value))
+            if (!entry.set(o, value))
                 return fail(Tr(QT_TRANSLATE_NOOP("LumoTrace", "недопустимое значение параметра ")) +
-                            "--" + spec.name + ": \"" + value + "\"");
+                            "--" + entry.name + ": \"" + value + "\"");
         }
     }
     const QStringList files = parser.positionalArguments();

@@ -2,7 +2,7 @@
 // Rays that stay and rays that follow, driven as a user drives them: the last bundle drawn
 // again after zoom, pan, resize, minimise and an undo back to its optics; cleared by
 // "Перерисовка"; stale after any change; traced again during a drag and after an edit when
-// "Трассировать при перемещении" is on, and the drag as specified when it is off.
+// "Трассировать при перемещении" is on, and the plain drag when it is off.
 
 #include <QCheckBox>
 #include <QMenu>
@@ -95,7 +95,7 @@ private slots:
     void aChangeMakesThemStaleAndItsUndoBringsThemBack_data();
     void aChangeMakesThemStaleAndItsUndoBringsThemBack();
     void liveTracingFollowsTheDragAndTheEdits();
-    void liveTracingOffKeepsTheSpecifiedDrag();
+    void liveTracingOffKeepsThePlainDrag();
     void liveTracingWaitsForADialogToClose();
 
 private:
@@ -258,7 +258,7 @@ void KeptRaysTest::liveTracingFollowsTheDragAndTheEdits() {
 }
 
 // Off, a drag erases and dashes only its element, and the release wipes the rays.
-void KeptRaysTest::liveTracingOffKeepsTheSpecifiedDrag() {
+void KeptRaysTest::liveTracingOffKeepsThePlainDrag() {
     DragLens(QPoint(0, 40), false);
     const QImage during = win_->Canvas().Image().copy();
     QTest::mouseRelease(&win_->Canvas(), Qt::LeftButton, {},

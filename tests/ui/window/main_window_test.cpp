@@ -83,7 +83,7 @@ void MainWindowTest::titleAndMenu() {
         }
         bar << entry;
     }
-    // "Правка" and "Вид" are no specified menus, nor the items after the specified ones of
+    // "Правка" and "Вид" are no numbered menus, nor the items after the numbered ones of
     // "Система": they carry no command number.
     QCOMPARE(bar, (QStringList{
                       "&Система[Новая схема=1003,Записать файл=1001,Считать файл=1002,=0,"
@@ -104,7 +104,7 @@ void MainWindowTest::titleAndMenu() {
     QVERIFY(FlagSave);
 }
 
-// The specified commands have no keyboard shortcuts; undo, redo, the zoom and the manual have
+// The numbered commands have no keyboard shortcuts; undo, redo, the zoom and the manual have
 // Qt's standard ones.
 void MainWindowTest::noShortcuts() {
     auto win = OpenWindow();

@@ -225,7 +225,7 @@ void RulerTest::clickClearsAndOffGivesTheButtonBack() {
     item->trigger();
     QVERIFY(!item->isChecked());
     QVERIFY(!win_->Ruler().Measure().Current());
-    // The drag launches the bundle again, as specified.
+    // The drag launches the bundle again, as it always does.
     Drag(canvas, QPoint(100, 100), QPoint(200, 100));
     QCOMPARE(double(RP.XBegRay), 100.0);
     QCOMPARE(double(RP.AlRay), 0.0);

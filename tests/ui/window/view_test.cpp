@@ -134,7 +134,7 @@ void ViewTest::panGestures() {
     const QImage& image = win_->Canvas().Image();
     QCOMPARE(image.pixel(200, 80) & 0xFFFFFF, RgbOfColor(col_Elem) & 0xFFFFFF);
     QVERIFY((image.pixel(100, 80) & 0xFFFFFF) != (RgbOfColor(col_Elem) & 0xFFFFFF));
-    // Without Space the left button is the specified one again: it picks the plate.
+    // Without Space the left button means what it always does again: it picks the plate.
     QTest::mousePress(canvas, Qt::LeftButton, {}, QPoint(250, 90));
     QVERIFY(win_->Drag().DragInProgress());
     QCOMPARE(win_->Drag().DragKind(), ElementDragTool::PRegim::MouseMove);
