@@ -57,6 +57,13 @@ void ToCircle(QuadRay& r, Quad xc, Quad radius, bool nearer) {
     r.x = r.x + t * r.v, r.y = r.y + t * r.u;
 }
 
+// The sine of the angle from the direction of `ray` to that of the reference ray.
+long double SineBetween(const PVec& ray, const QuadRay& q) {
+    const HReal len = Lumo::Leng(ray);
+    return ray.V / len * static_cast<long double>(q.u) -
+           ray.U / len * static_cast<long double>(q.v);
+}
+
 // A 50 × 200 plate whose right face x = 165 touches the vertex of the start lens at (165, 0);
 // rays at 40° from x = 15 aimed through the point of contact, and beside it by `offset`.
 class TouchingPlateAndLens : public ::testing::Test {
@@ -109,10 +116,7 @@ TEST_F(TouchingPlateAndLens, RaysThroughTheContactMeetBothAsInQuadruplePrecision
             EXPECT_NEAR(static_cast<double>(path.hits[1].y), static_cast<double>(plateY), 1e-12);
             EXPECT_NEAR(static_cast<double>(path.hits[3].x), static_cast<double>(q.x), 1e-9);
             EXPECT_NEAR(static_cast<double>(path.hits[3].y), static_cast<double>(q.y), 1e-9);
-            const HReal len = Lumo::Leng(path.last);
-            const long double sinOff = path.last.V / len * static_cast<long double>(q.u) -
-                                       path.last.U / len * static_cast<long double>(q.v);
-            EXPECT_LT(std::fabs(sinOff), 1e-13L);
+            EXPECT_LT(std::fabs(SineBetween(path.last, q)), 1e-13L);
         }
 }
 
@@ -150,10 +154,7 @@ TEST(TouchingLensAndPlate, RaysThroughTheContactMeetBothAsInQuadruplePrecision) 
             EXPECT_TRUE(path.hits[2].entering);
             EXPECT_EQ(path.hits[3].component, 0);
             EXPECT_NEAR(static_cast<double>(path.hits[3].y), static_cast<double>(q.y), 1e-9);
-            const HReal len = Lumo::Leng(path.last);
-            const long double sinOff = path.last.V / len * static_cast<long double>(q.u) -
-                                       path.last.U / len * static_cast<long double>(q.v);
-            EXPECT_LT(std::fabs(sinOff), 1e-13L);
+            EXPECT_LT(std::fabs(SineBetween(path.last, q)), 1e-13L);
         }
 }
 
