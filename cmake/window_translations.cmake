@@ -1,7 +1,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The window's texts in other languages. The Russian texts in the code, the forms and the menu
 # are the source texts; resources/translations/lumo_LANG.ts holds their translations, which
-# lrelease compiles and the window embeds as :/translations/lumo_LANG.qm.
+# lrelease compiles and the window and lumo-trace embed as :/translations/lumo_LANG.qm.
 #
 # lupdate reads the texts from the sources through one list (LUMO_LUPDATE_LIST), used alike
 # by the target `update_translations` (which brings the .ts files up to date) and by the test

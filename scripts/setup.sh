@@ -1,7 +1,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Shared set-up of scripts/run, scripts/test and scripts/bench: installs any missing
-# Debian package, then configures and builds the given build folder.
-# Sourced, not run: `source scripts/setup.sh` defines lumo_install_deps and lumo_build.
+# Shared set-up of the scripts (run, test, bench, package, manual-pictures, thread-curve):
+# installs any missing Debian package, then configures and builds the given build folder.
+# Sourced, not run: `source scripts/setup.sh` defines lumo_install_deps, lumo_configure and
+# lumo_build.
 
 LUMO_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 LUMO_PACKAGES=(cmake g++ make pkg-config qt6-base-dev qt6-svg-dev qt6-translations-l10n

@@ -100,13 +100,6 @@ HReal Length(HReal v, HReal u) { return std::sqrt(v * v + u * u); }
 
 }  // namespace
 
-HReal BareFirstHit(const BareScene& scene, const PVec& ray) {
-    Hit hit;
-    NearestSide(scene, ray, hit);
-    NearestArc(scene, ray, hit);
-    return hit.t;
-}
-
 int BareTrace(const BareScene& scene, PVec ray, PVec& end) {
     int inside = -1;  // the body the ray is in, or -1 in air
     int hits = 0;

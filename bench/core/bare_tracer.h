@@ -32,9 +32,6 @@ struct BareScene {
 // The surfaces of the root's components; the components must not be turned.
 BareScene Flatten(const TLumoApp& root);
 
-// How far along the ray (in lengths of (V, U)) its first hit is, or 1e200 with none.
-HReal BareFirstHit(const BareScene& scene, const PVec& ray);
-
 // Traces one ray from (x, y) along (v, u) until it leaves every body, stops, or has made
 // MaxKolvo hits; returns the number of hits. The end of the ray is left in `end`.
 int BareTrace(const BareScene& scene, PVec ray, PVec& end);

@@ -123,7 +123,6 @@ void PoolLoop::Start(std::int64_t count, std::int64_t chunk, int helpers, Body b
     count_ = count;
     chunk_ = std::max<std::int64_t>(chunk, 1);
     next_.store(0, std::memory_order_relaxed);
-    running_ = true;
     // The crew's lending publishes the loop to the threads it wakes.
     const std::int64_t chunks = (count_ + chunk_ - 1) / chunk_;
     crew_.emplace(static_cast<PoolJob&>(*this),
@@ -131,10 +130,9 @@ void PoolLoop::Start(std::int64_t count, std::int64_t chunk, int helpers, Body b
 }
 
 void PoolLoop::Join() {
-    if (!running_) return;
+    if (!crew_) return;
     Work(0);
     crew_.reset();  // waits for the threads still at work
-    running_ = false;
 }
 
 void PoolLoop::Work(int worker) {

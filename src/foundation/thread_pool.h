@@ -66,8 +66,8 @@ private:
     std::deque<Sleeper> sleepers_;
 };
 
-// Up to `helpers` of the pool's threads lent to one job for as long as the crew lasts (a
-// `take` that throws included); fewer when no more could be started.
+// Up to `helpers` of the pool's threads lent to one job for as long as the crew lasts (however the
+// job ends, by an exception included); fewer when no more could be started.
 class ThreadPool::Crew {
 public:
     Crew(PoolJob& job, int helpers, ThreadPool& pool = ThreadPool::Shared());
@@ -113,7 +113,6 @@ public:
     // Runs the chunks no thread has taken yet on the calling thread, then waits until every
     // chunk is done.
     void Join();
-    bool Running() const { return running_; }
 
 private:
     void Work(int worker) override;
@@ -122,7 +121,6 @@ private:
     std::int64_t count_ = 0, chunk_ = 1;
     std::atomic<std::int64_t> next_{0};
     std::optional<ThreadPool::Crew> crew_;
-    bool running_ = false;
 };
 
 // The loop run to its end on the caller and up to `helpers` lent threads.

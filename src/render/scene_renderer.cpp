@@ -25,6 +25,13 @@ bool Follow(const TLumoApp& App, BundleObserver* observer, bool follows, RayPath
     return observer->KeepGoing();
 }
 
+// What the tracing threads hand the observer of each path as soon as it is traced; nothing to
+// call at all without an observer.
+std::function<void(RayPath&)> TracedFor(BundleObserver* observer) {
+    if (!observer) return nullptr;
+    return [observer](RayPath& path) { observer->Traced(path); };
+}
+
 }  // namespace
 
 SceneRenderer::SceneRenderer(TLumoApp& scene, TLumoWin& surface, const ViewTransform& view)
@@ -62,10 +69,7 @@ bool SceneRenderer::Launch(const SceneLight& light, BundleObserver* observer, in
     const bool follows = observer && observer->FollowsRays();
     return TraceAndDraw(
         light, threads, [&](RayPath& path) { return Follow(scene_, observer, follows, path); },
-        nullptr,
-        [observer](RayPath& path) {
-            if (observer) observer->Traced(path);
-        });
+        nullptr, TracedFor(observer));
 }
 
 bool StartRay(TLumoApp& App, const SceneLight& light, BundleObserver* observer, int threads) {
@@ -75,9 +79,7 @@ bool StartRay(TLumoApp& App, const SceneLight& light, BundleObserver* observer, 
     const bool follows = observer && observer->FollowsRays();
     BundleTraceOptions options;
     options.threads = threads;
-    options.prepare = [observer](RayPath& path) {
-        if (observer) observer->Traced(path);
-    };
+    options.prepare = TracedFor(observer);
     return TraceBundle(App, light, options,
                        [&](RayPath& path) { return Follow(App, observer, follows, path); });
 }

@@ -42,8 +42,6 @@ public:
     // order. False when the observer stopped the launch early.
     bool Launch(const SceneLight& light, BundleObserver* observer = nullptr, int threads = 1);
 
-    const ViewTransform& View() const { return view_; }
-
 private:
     TLumoApp& scene_;
     TLumoWin& surface_;

@@ -1,5 +1,4 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// "Новая схема" and "Считать файл" start a new history.
 #include "ui/action_history.h"
 
 #include <QAction>

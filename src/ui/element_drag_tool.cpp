@@ -83,7 +83,7 @@ void ElementDragTool::WMLButtonUp(int x, int y) {
     if (host_.launcher.LiveTracing())
         host_.launcher.RepaintKeepingRays();
     else
-        host_.repaintPlain();
+        host_.launcher.RepaintPlain();
     EndElementDrag();
     if (x == XBeg || y == YBeg) host_.openPanel(NumMove);
 }
@@ -104,7 +104,7 @@ void ElementDragTool::Abandon() {
     ButtonDown = false;
     host_.canvas.H_ReleaseDC();
     if (Regim == PRegim::MouseMove) {
-        host_.repaintPlain();
+        host_.launcher.RepaintPlain();
         EndElementDrag();
     }
 }

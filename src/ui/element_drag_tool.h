@@ -36,7 +36,6 @@ public:
         std::function<void()> sceneChanged;
         // The frame of a drag with live tracing, the dragged element dashed.
         std::function<void(int dragged)> liveFrame;
-        std::function<void()> repaintPlain;
         // "Параметры Элемента" of element `index`; the choice of a new element.
         std::function<void(int index)> openPanel;
         std::function<void()> createElement;
@@ -62,7 +61,7 @@ public:
     void Abandon();
 
     enum class PRegim : std::uint8_t { Ray = 0, MouseMove = 1 };
-    bool DragInProgress() const { return ButtonDown; }
+    bool DragInProgress() const { return Holding(); }
     PRegim DragKind() const { return Regim; }
     QPoint DragFrom() const { return {XBeg, YBeg}; }
     int DraggedElement() const { return NumMove; }

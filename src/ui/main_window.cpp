@@ -139,7 +139,7 @@ void TWin::CreateCanvasTools() {
             history_->ChangeBundle(bundle, tr("изменение параметров пучка"));
         },
         [this] { emit SceneChanged(); }, [this](int dragged) { LiveDragFrame(dragged); },
-        [this] { ReDrawMenu(); }, [this](int index) { elements_->ElementSetup(index); },
+        [this](int index) { elements_->ElementSetup(index); },
         [this] { elements_->CreatNewElem(); }});
     tools_ = {ruler_, rayInspector_, drag_.get()};
 }

@@ -2,12 +2,13 @@
 #pragma once
 // The main window: the menu "ГЛАВНОЕ МЕНЮ", the canvas and the scene document, assembled from
 // parts. Its own commands live in one file per job: main_window.cpp (construction, menu, repaint,
-// closing) and panel_commands.cpp (the status bar and the element list). The parts have files of
-// their own: the scene files (ui/file_commands.h), the pictures and printing
-// (ui/picture_commands.h), the bundle's dialog and files (ui/ray_commands.h), the elements
-// (ui/element_commands.h), the view (ui/view_control.h), the mouse on the canvas
-// (ui/element_drag_tool.h, ui/ruler_tool.h), the instruments (the ruler, the ray inspector, the
-// focus readout) and the launches (ui/launch_controller.h). Every change of the scheme or the
+// closing), live_drag_frame.cpp (a frame of a drag with live tracing) and panel_commands.cpp (the
+// status bar and the element list). The parts have files of their own: the scene files
+// (ui/file_commands.h), the pictures and printing (ui/picture_commands.h), the bundle's dialog
+// and files (ui/ray_commands.h), the elements (ui/element_commands.h), the view
+// (ui/view_control.h), the mouse on the canvas (ui/element_drag_tool.h), the instruments
+// (ui/ruler_instrument.h, ui/ray_hits_dock.h, ui/focus_dock.h, ui/element_highlight.h) and the
+// launches (ui/launch_controller.h). Every change of the scheme or the
 // bundle goes through the document as a step of the history (ui/action_history.h, behind the menu
 // "Правка").
 

@@ -124,8 +124,7 @@ void RayInspectorDock::Attach(const InstrumentContext& context) {
 bool RayInspectorDock::InspectAt(int x, int y) {
     // Only rays drawn through the optics as they stand: a ray of a frame cut short or of a
     // scheme changed since is not one the inspector can trace again.
-    if (!toggleViewAction()->isChecked() || !launcher_->RaysShown() || launcher_->Tracing() ||
-        !launcher_->RaysCurrent())
+    if (!toggleViewAction()->isChecked() || !launcher_->RaysShown() || !launcher_->RaysCurrent())
         return false;
     const TLumoApp& root = doc_->Root();
     const std::optional<std::size_t> ray =

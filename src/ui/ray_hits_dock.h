@@ -45,8 +45,7 @@ public:
 
     explicit RayInspectorDock(QWidget* parent = nullptr);
 
-    // Its item "Инспектор луча" in "Вид"; it follows the scheme's names and forgets its ray
-    // when the rays go.
+    // Its item "Инспектор луча" in "Вид"; it forgets its ray when the rays go.
     void Attach(const InstrumentContext& context) override;
     bool Marks() const override { return inspected_.has_value(); }
     // The inspected path, marked over the canvas.

@@ -13,9 +13,9 @@
 
 namespace {
 
-// Pictures larger than this would take gigabytes of memory (the help tells the limits).
-constexpr long kMaxSide = kMaxPictureSide;
-constexpr long long kMaxPixels = kMaxPicturePixels;
+// Pictures larger than this would take gigabytes of memory.
+constexpr long kMaxSide = 16384;
+constexpr long long kMaxPixels = 100'000'000;
 // More threads than this would only cost memory.
 constexpr long long kMaxThreads = 1024;
 

@@ -8,10 +8,6 @@
 
 #include "foundation/records.h"
 
-// The largest picture: a side, and all its points.
-inline constexpr long kMaxPictureSide = 16384;
-inline constexpr long long kMaxPicturePixels = 100'000'000;
-
 struct TraceOptions {
     std::string scene;
     std::string rays;  // ray parameter file loaded over the start values; empty: none

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// manual-pictures LANG FOLDER: the pictures of the window for the manual and the AppStream
-// screenshots, made from the examples on Qt's offscreen platform: each example opened as the
-// command line opens it, its bundle launched, the window grabbed as PNG.
+// manual-pictures LANG EXAMPLES_FOLDER OUTPUT_FOLDER: the pictures of the window for the manual and
+// the AppStream screenshots, made from the examples on Qt's offscreen platform: each example opened
+// as the command line opens it, its bundle launched, the window grabbed as PNG.
 
 #include <QApplication>
 #include <QDir>
