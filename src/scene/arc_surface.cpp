@@ -6,13 +6,6 @@
 
 #include "foundation/geometry.h"
 
-namespace {
-
-// Inline, unlike fmax; a NaN makes the size NaN, and then no start counts as on the surface.
-HReal Larger(HReal a, HReal b) { return a > b || a != a ? a : b; }
-
-}  // namespace
-
 TCircle::TCircle(PLumo cMaster, PTypeElement cTypeElement, HReal cRad, HReal cAlBeg, HReal cAlEnd,
                  HReal cXc, HReal cYc)
     : TElement(cMaster, cTypeElement, det_Circle),

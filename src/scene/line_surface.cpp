@@ -6,13 +6,6 @@
 
 #include "foundation/geometry.h"
 
-namespace {
-
-// Inline, unlike fmax; a NaN makes the size NaN, and then no start counts as on the surface.
-HReal Larger(HReal a, HReal b) { return a > b || a != a ? a : b; }
-
-}  // namespace
-
 TLine::TLine(PLumo cMaster, HReal cXb, HReal cYb, HReal cVb, HReal cUb, PTypeElement TypeEl)
     : TElement(cMaster, TypeEl, det_Line) {
     Posi.X = cXb;
@@ -94,18 +87,15 @@ bool TLine::Intersection(const PVec& Vec, HReal& cX, HReal& cY, TraceContext& ct
     const HReal den = R.V * S.U - R.U * S.V;
     if (den == 0) return false;
     const HReal num = (R.Y - S.Y) * S.V - (R.X - S.X) * S.U;
-    // The line met behind the start or at it (t <= 0) is refused whatever the point: no need
-    // to divide. Same signs (and no NaN) go on to the division.
-    if (!(num > 0 ? den > 0 : num < 0 && den < 0)) {
-        if (!CrossesAtStart(R, num, ctx)) return false;
-        const HReal t = num / den;
-        cX = t * R.V + R.X;
-        cY = t * R.U + R.Y;
-        return Compare(cX, Posi.X, xEnd_) && Compare(cY, Posi.Y, yEnd_);
-    }
+    // Same signs (and no NaN): the line lies ahead of the start. Behind the start or at it
+    // (t <= 0) it is met only where the ray crosses there a side of another component it
+    // starts on; otherwise it is refused without a division.
+    const bool ahead = num > 0 ? den > 0 : num < 0 && den < 0;
+    if (!ahead && !CrossesAtStart(R, num, ctx)) return false;
     HReal t = num / den;
     cX = t * R.V + R.X;
     cY = t * R.U + R.Y;
+    if (!ahead) return Compare(cX, Posi.X, xEnd_) && Compare(cY, Posi.Y, yEnd_);
     // A ray that starts on the segment does not meet it again at its start.
     if (t < Zero && GetLen(cX, cY, R.X, R.Y) < 0.001L && !CrossesAtStart(R, num, ctx)) t = 0;
     return Compare(cX, Posi.X, xEnd_) && Compare(cY, Posi.Y, yEnd_) && t > 0;

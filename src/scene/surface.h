@@ -49,9 +49,11 @@ protected:
     // scene was moved out of its frame and into it again, rounded at that size. A NaN stays.
     HReal PlacementSize() const {
         if (!Master) return 0;
-        const HReal x = std::fabs(Master->Coord.X), y = std::fabs(Master->Coord.Y);
-        return x > y || x != x ? x : y;
+        return Larger(std::fabs(Master->Coord.X), std::fabs(Master->Coord.Y));
     }
+    // Inline, unlike fmax; a NaN makes the size NaN, and then no start counts as on the
+    // surface.
+    static HReal Larger(HReal a, HReal b) { return a > b || a != a ? a : b; }
 
 private:
     bool hasBox_ = false;
