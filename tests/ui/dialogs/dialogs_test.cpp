@@ -737,7 +737,11 @@ void DialogsTest::everyKindHasOneWindowEntry() {
         for (const auto& e : KindEditors()) {
             if (&e->kind != &k) continue;
             ++entries;
-            QVERIFY2(e->choice >= 121 && e->choice <= 127 && e->choice != 126, k.name);
+            // 121 to 124 are the first kinds' own; new kinds take 131 and up, clear of the
+            // choice's "Отмена" (126), its closing (2) and the panel's codes.
+            QVERIFY2(
+                (e->choice >= 121 && e->choice <= 124) || (e->choice >= 131 && e->choice <= 199),
+                k.name);
             QVERIFY2(!choices.contains(e->choice), k.name);
             choices.insert(e->choice);
             QCOMPARE(EditorOfChoice(e->choice), e.get());
