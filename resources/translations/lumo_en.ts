@@ -185,6 +185,30 @@ Exit codes:
         <source>не удаётся записать картину</source>
         <translation>the picture cannot be written</translation>
     </message>
+    <message>
+        <source>не удаётся записать файл %1: это не обычный файл</source>
+        <translation>the file %1 cannot be written: it is not a regular file</translation>
+    </message>
+    <message>
+        <source>не удаётся создать файл %1</source>
+        <translation>the file %1 cannot be created</translation>
+    </message>
+    <message>
+        <source>не удаётся записать стандартный вывод</source>
+        <translation>the standard output cannot be written</translation>
+    </message>
+    <message>
+        <source>не удаётся записать файл %1</source>
+        <translation>the file %1 cannot be written</translation>
+    </message>
+    <message>
+        <source>Файл не является схемой</source>
+        <translation>The file is not a scheme</translation>
+    </message>
+    <message>
+        <source>Файл обрезан: его последняя строка не окончена</source>
+        <translation>The file is cut short: its last line is not ended</translation>
+    </message>
 </context>
 <context>
     <name>ElementListDock</name>

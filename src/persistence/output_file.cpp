@@ -3,6 +3,7 @@
 
 #include <unistd.h>
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QString>
@@ -13,6 +14,13 @@ namespace {
 // Pieces are gathered up to this size before they are handed on: a result made of many small
 // pieces costs few system calls.
 constexpr std::size_t kChunk = 64 * 1024;
+
+// A reason in the program's language, naming the file.
+std::string Reason(const char* text, const std::string& target) {
+    return QCoreApplication::translate("CoreText", text)
+        .arg(QString::fromStdString(target))
+        .toStdString();
+}
 
 }  // namespace
 
@@ -27,14 +35,16 @@ bool OutputFile::Begin(std::string& error) {
         const QString name = QString::fromStdString(target_);
         const QFileInfo info(name);
         if (info.exists() && !info.isFile()) {
-            error = "не удаётся записать файл " + target_ + ": это не обычный файл";
+            error = Reason(
+                QT_TRANSLATE_NOOP("CoreText", "не удаётся записать файл %1: это не обычный файл"),
+                target_);
             return false;
         }
         auto file = std::make_unique<QSaveFile>(name);
         // Unbuffered, so that every failing write is seen here: QSaveFile (Qt 6.4) commits
         // even when the flush of its own buffer inside commit() failed.
         if (!file->open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-            error = "не удаётся создать файл " + target_;
+            error = Reason(QT_TRANSLATE_NOOP("CoreText", "не удаётся создать файл %1"), target_);
             return false;
         }
         file_ = std::move(file);
@@ -78,8 +88,10 @@ bool OutputFile::WriteOut(const char* data, std::size_t size) {
 }
 
 std::string OutputFile::WriteError() const {
-    return IsStandardOutput() ? std::string("не удаётся записать стандартный вывод")
-                              : "не удаётся записать файл " + target_;
+    return IsStandardOutput()
+               ? QCoreApplication::translate("CoreText", "не удаётся записать стандартный вывод")
+                     .toStdString()
+               : Reason(QT_TRANSLATE_NOOP("CoreText", "не удаётся записать файл %1"), target_);
 }
 
 bool OutputFile::Finish(std::string& error) {

@@ -28,6 +28,10 @@ constexpr int kLF = 10;
 constexpr int kCtrlZ = 26;
 constexpr int kEnd = -1;
 constexpr std::size_t kMaxText = 255;
+// No number needs a longer run: the file writes 23 characters, and a run of digits past this
+// is no value an extended real holds, only a file that is not what it claims. Stopping here
+// keeps the memory of a read bounded whatever the line holds.
+constexpr std::size_t kMaxNumber = 4096;
 constexpr qint64 kChunk = 64 * 1024;  // bytes read at a time
 const char* const kCodePage = "windows-1251";
 
@@ -141,17 +145,19 @@ private:
 
 void (*beepHandler)() = nullptr;
 
-// Up to and past the next line end: CR, CR LF or a bare LF. A Ctrl-Z is not passed.
-void SkipLineEnd(Reader& r) {
+// Up to and past the next line end: CR, CR LF or a bare LF. A Ctrl-Z is not passed. False
+// when the line ran into the physical end of the file instead: its last line is cut short.
+bool SkipLineEnd(Reader& r) {
     for (;;) {
         const int c = r.Peek();
-        if (c == kEnd || c == kCtrlZ) return;
+        if (c == kEnd) return r.Failed();
+        if (c == kCtrlZ) return true;
         r.Get();
         if (c == kCR) {
             if (r.Peek() == kLF) r.Get();
-            return;
+            return true;
         }
-        if (c == kLF) return;
+        if (c == kLF) return true;
     }
 }
 
@@ -180,6 +186,12 @@ public:
     std::unique_ptr<Writer> writer;
     bool readPastEnd = false;
     int lastReadLine = 0;
+    int cutLine = 0;  // the line of a value that ran into the end of the file, or 0
+
+    // After a value that began on lastReadLine: its line had no end.
+    void LineEnded(bool ended) {
+        if (!ended) cutLine = lastReadLine;
+    }
 
     void CloseAll() {
         reader.reset();
@@ -196,6 +208,11 @@ public:
         }
         lastReadLine = r.Line();
         while (c != kEnd && c > ' ') {
+            // Longer than any number: the run is no number, and taken no further.
+            if (run.size() == kMaxNumber) {
+                run = "?";
+                break;
+            }
             run.push_back(static_cast<char>(r.Get()));
             c = r.Peek();
         }
@@ -230,7 +247,7 @@ void ReadNumber(bool& error, TextFile::Impl& s, T& S, Parse parse) {
         error = true;
         return;
     }
-    SkipLineEnd(*r);
+    s.LineEnded(SkipLineEnd(*r));
     if (r->Failed()) {
         error = true;
         return;
@@ -277,6 +294,7 @@ void TextFile::Reset() {
     }
     s.readPastEnd = false;
     s.lastReadLine = 0;
+    s.cutLine = 0;
     auto reader = s.device ? std::make_unique<Reader>(*s.device) : std::make_unique<Reader>(s.path);
     if (!reader->Open()) {
         error_ = true;
@@ -381,7 +399,7 @@ void TextFile::ReadStr(std::string& S) {
         r->Get();
         if (static_cast<std::size_t>(raw.size()) < kMaxText) raw.append(static_cast<char>(c));
     }
-    SkipLineEnd(*r);
+    s.LineEnded(SkipLineEnd(*r));
     if (r->Failed()) {
         error_ = true;
         return;
@@ -418,6 +436,8 @@ bool TextFile::Ended() {
 bool TextFile::ReadPastEnd() const { return impl_->readPastEnd; }
 
 int TextFile::LastReadLine() const { return impl_->lastReadLine; }
+
+int TextFile::CutLine() const { return impl_->cutLine; }
 
 bool TextFile::RestIsBlank() {
     Reader* r = impl_->reader.get();

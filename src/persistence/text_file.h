@@ -80,6 +80,10 @@ public:
     bool ReadPastEnd() const;
     // 1-based line of the file on which the last value read began (or the read failed).
     int LastReadLine() const;
+    // Since the last Reset, a value was read from a last line that the physical end of the
+    // file cut before its line end (a file cut short, whose last value may be cut too): the
+    // 1-based line of that value; 0 when none was. A Ctrl-Z ends a line as a line end does.
+    int CutLine() const;
     // Reads on to the end of the file; true when nothing but blanks, control bytes and line
     // ends were left (an end made of empty lines). Otherwise it stops at the first other byte,
     // whose line LastReadLine then gives.

@@ -1,11 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "render/picture_writer.h"
 
+#include <QCoreApplication>
 #include <QImage>
 #include <QString>
 #include <QSvgGenerator>
 
 namespace {
+
+// In the program's language: lumo-trace and the window show it as it is.
+std::string Reason(const char* text) {
+    return QCoreApplication::translate("CoreText", text).toStdString();
+}
 
 void Paint(PictureSurface& surface, const PicturePaint& paint) {
     surface.H_GetDC();
@@ -21,13 +27,13 @@ bool WritePicture(PictureFormat format, QSize size, const ViewTransform& view,
     if (format == PictureFormat::Png) {
         QImage image(size, QImage::Format_RGB32);
         if (image.isNull()) {
-            error = QT_TRANSLATE_NOOP("CoreText", "не хватает памяти для картины");
+            error = Reason(QT_TRANSLATE_NOOP("CoreText", "не хватает памяти для картины"));
             return false;
         }
         PictureSurface surface(&image, view);
         Paint(surface, paint);
         if (!image.save(&out, "PNG")) {
-            error = QT_TRANSLATE_NOOP("CoreText", "не удаётся записать картину");
+            error = Reason(QT_TRANSLATE_NOOP("CoreText", "не удаётся записать картину"));
             return false;
         }
         return true;

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "scene/scene_document.h"
 
+#include <QtGlobal>
+
 #include "foundation/glass_table.h"
 #include "persistence/text_file.h"
 #include "scene/component_kinds.h"
@@ -36,7 +38,10 @@ SceneOpen SceneDocument::Open(const std::string& path) {
     path_ = path;
     SceneLoad load = OpenScene(path, surface_);
     SceneOpen open;
-    open.message = LoadMessage(load.report);
+    // Read as any file is; that it holds no scheme is what the user needs to know of it.
+    open.message = NotAScheme(load.report)
+                       ? QT_TRANSLATE_NOOP("CoreText", "Файл не является схемой")
+                       : LoadMessage(load.report);
     if (load.root) {
         ReplaceScene(std::move(load.root));
         open.replaced = true;

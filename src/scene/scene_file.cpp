@@ -117,7 +117,10 @@ void TPlate::WriteComp(TextFile& F) {
 // whatever happened.
 void TLumoApp::ReadComp(TextFile& F) {
     LoadReport = {};
-    const auto stop = [this](LoadOutcome outcome, int line) { LoadReport = {outcome, line}; };
+    const auto stop = [this](LoadOutcome outcome, int line) {
+        LoadReport.Outcome = outcome;
+        LoadReport.Line = line;
+    };
     const bool& failed = F.Error();
     // In the order of the file; they go to the front of the list together at the end, as
     // inserting each at index 0 would put them, without moving the list once per component.
@@ -129,6 +132,7 @@ void TLumoApp::ReadComp(TextFile& F) {
     } else {
         std::string line;
         F.ReadStr(line);  // the signature is passed over, whatever it holds
+        LoadReport.Signed = line == kSignature;
         for (;;) {
             // A read failure or an ill-formed number in the record before.
             if (failed) {
@@ -177,6 +181,11 @@ void TLumoApp::ReadComp(TextFile& F) {
             }
         }
     }
+    // A value read from a line that the end of the file cut may itself be cut ("5" of "50"):
+    // what was read is kept, and the cut is what the report tells.
+    if (LoadReport.Outcome != LoadOutcome::OpenFailed && F.CutLine() > 0)
+        stop(LoadOutcome::Cut, F.CutLine());
+    LoadReport.Read = static_cast<int>(read.size());
     Slave.insert(Slave.begin(), std::make_move_iterator(read.rbegin()),
                  std::make_move_iterator(read.rend()));
     SlavesChanged();

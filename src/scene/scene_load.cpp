@@ -40,8 +40,15 @@ std::string LoadMessage(const TLumoApp::LoadReportType& report) {
             return QT_TRANSLATE_NOOP("CoreText", "Ошибка при открытии файла");
         case TLumoApp::LoadOutcome::StoppedEarly:
             return QT_TRANSLATE_NOOP("CoreText", "Ошибка при чтении файла");
+        case TLumoApp::LoadOutcome::Cut:
+            return QT_TRANSLATE_NOOP("CoreText", "Файл обрезан: его последняя строка не окончена");
         case TLumoApp::LoadOutcome::Clean:
             break;
     }
     return {};
+}
+
+bool NotAScheme(const TLumoApp::LoadReportType& report) {
+    return report.Outcome != TLumoApp::LoadOutcome::OpenFailed && !report.Signed &&
+           report.Read == 0;
 }

@@ -24,5 +24,8 @@ struct SceneLoad {
 // Names `path` the scene file (FileName) and reads it; no file error is left pending.
 SceneLoad OpenScene(const std::string& path, TLumoWin* surface);
 // What the user is told of a load: "Ошибка при открытии файла", "Ошибка при чтении файла",
-// or nothing for a clean one.
+// that the file was cut short, or nothing for a clean one.
 std::string LoadMessage(const TLumoApp::LoadReportType& report);
+// A file opened that holds no scheme: its first line is not the signature and no component
+// was read from it (a picture, a text, an empty file named as a scene).
+bool NotAScheme(const TLumoApp::LoadReportType& report);

@@ -64,10 +64,14 @@ public:
     // before it stay).
     bool LoadStoppedEarly = false;
     // How the last ReadComp ended; Line is the 1-based line of the file where it stopped.
-    enum class LoadOutcome { Clean, OpenFailed, StoppedEarly };
+    // Cut: the file ended inside its last line, before the line end, after that line's value
+    // had been read (it may be the start of a longer one); Line is that line.
+    enum class LoadOutcome { Clean, OpenFailed, StoppedEarly, Cut };
     struct LoadReportType {
         LoadOutcome Outcome = LoadOutcome::Clean;
         int Line = 0;
+        bool Signed = false;  // the first line was the signature of a scene file
+        int Read = 0;         // components read
     };
     LoadReportType LoadReport;
 

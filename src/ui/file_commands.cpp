@@ -30,24 +30,32 @@ FileCommands::FileCommands(QWidget& window, SceneDocument& doc, LaunchController
       launcher_(launcher),
       replaced_(std::move(replaced)) {}
 
-bool FileCommands::ControlFile() {
-    if (!doc_.Unsaved()) return true;
-    if (!AskYesNo(&window_, QCoreApplication::translate("TWin", "Внимание"),
-                  QCoreApplication::translate("TWin", "Файл не записан .Записать ? "),
-                  QMessageBox::NoIcon))
-        return true;
+bool FileCommands::AnswerToSave(YesNoAnswer answer) {
+    switch (answer) {
+        case YesNoAnswer::No:
+            return true;
+        case YesNoAnswer::Abandoned:
+            return false;
+        case YesNoAnswer::Yes:
+            break;
+    }
     // Yes and then no file written: the scene must not be thrown away.
     return HFileSave();
+}
+
+bool FileCommands::ControlFile() {
+    if (!doc_.Unsaved()) return true;
+    return AnswerToSave(AskYesNoOrAbandon(
+        &window_, QCoreApplication::translate("TWin", "Внимание"),
+        QCoreApplication::translate("TWin", "Файл не записан .Записать ? "), QMessageBox::NoIcon));
 }
 
 bool FileCommands::CanClose() {
     if (!doc_.Unsaved()) return true;
     const QString text = QCoreApplication::translate("TWin", "Файл %1 не записан . Записать ?")
                              .arg(QString::fromStdString(doc_.Path()));
-    if (!AskYesNo(&window_, QCoreApplication::translate("TWin", "Внимание !"), text,
-                  QMessageBox::Critical))
-        return true;
-    return HFileSave();
+    return AnswerToSave(AskYesNoOrAbandon(
+        &window_, QCoreApplication::translate("TWin", "Внимание !"), text, QMessageBox::Critical));
 }
 
 void FileCommands::FileNew() {

@@ -9,6 +9,7 @@
 class LaunchController;
 class QWidget;
 class SceneDocument;
+enum class YesNoAnswer;
 
 class FileCommands : public QObject {
 public:
@@ -21,11 +22,14 @@ public:
     void FileOpen();
     // True when the scene was written; false when the dialog was cancelled or a step failed.
     bool HFileSave();
-    // False when the command that asks must not go on (Yes, then no save).
+    // False when the command that asks must not go on (Yes, then no save; the question
+    // left unanswered by Escape or its close button).
     bool ControlFile();
     bool CanClose();
 
 private:
+    bool AnswerToSave(YesNoAnswer answer);
+
     QWidget& window_;
     SceneDocument& doc_;
     LaunchController& launcher_;

@@ -5,6 +5,8 @@
 #include <QFileDialog>
 #include <QFileInfo>
 
+#include "ui/file_paths.h"
+
 namespace {
 
 // Where this file's texts are found among the translations.
@@ -19,14 +21,19 @@ QString Ask(QWidget* owner, QFileDialog::AcceptMode mode, const QString& pattern
             const QString& initial) {
     QFileDialog dialog(owner);
     dialog.setOption(QFileDialog::DontUseNativeDialog);
-    // Saving over the current file is the usual case; the commands ask no more than that.
-    dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    // Saving over a file that exists asks first (Qt's own question); No keeps the dialog open.
     dialog.setAcceptMode(mode);
     // A name that does not exist is handed back too: the command reports that it cannot open it.
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setNameFilter(pattern);
     dialog.setDefaultSuffix(pattern.mid(pattern.indexOf('.') + 1));
-    if (!initial.isEmpty()) dialog.selectFile(initial);
+    if (!initial.isEmpty()) {
+        // A relative name with a folder ("sub/x.lum") would be taken as a name in the
+        // dialog's own folder: the dialog starts in the folder the name means.
+        const QFileInfo start(ResolvedPath(initial));
+        dialog.setDirectory(start.absolutePath());
+        dialog.selectFile(start.fileName());
+    }
     if (dialog.exec() != QDialog::Accepted) return {};
     const QStringList chosen = dialog.selectedFiles();
     return chosen.isEmpty() ? QString() : chosen.first();

@@ -15,6 +15,7 @@
 #include "recording_surface.h"
 #include "scene/lens.h"
 #include "scene/plate.h"
+#include "scene/scene_load.h"
 #include "scene/scene_root.h"
 
 namespace {
@@ -404,12 +405,84 @@ INSTANTIATE_TEST_SUITE_P(
                    2},
         ReaderCase{
             "EndsBeforeTheGlass", Lines({kSig, "ELEMENT", "1", "n"}), {}, Outcome::StoppedEarly, 2},
+        // A file cut before its last line end: what was read stays, and the cut is told.
+        ReaderCase{"LastNumberCut",
+                   kWorkedExample.substr(0, kWorkedExample.size() - 2),
+                   {2},
+                   Outcome::Cut,
+                   14},
+        ReaderCase{"KeywordCut", Lines({kSig}) + LensRecord() + "ELEM", {2}, Outcome::Cut, 15},
+        ReaderCase{"SignatureCut", "VIRO CORP.", {}, Outcome::Cut, 1},
+        ReaderCase{"EndedByCtrlZInsteadOfALineEnd",
+                   kWorkedExample.substr(0, kWorkedExample.size() - 2) + "\x1a",
+                   {2},
+                   Outcome::Clean,
+                   0},
+        ReaderCase{"OverLongNumber",
+                   Lines({kSig}) + LensRecord("2", std::string(100000, '3')),
+                   {},
+                   Outcome::StoppedEarly,
+                   6},
         ReaderCase{"NumbersAfterEmptyLines",
                    Lines({kSig, "ELEMENT", "", "2", "n", "  2", "", "300", "150 degrees", "0",
                           "200", "-150", "70", "200", "1", "1"}),
                    {2},
                    Outcome::Clean,
                    0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// However a complete file is cut, the reading never ends as if the file were whole: cut at a
+// line end it reads as the shorter file it is, cut inside a line it says so.
+TEST_F(SceneFileTest, EveryCutOfAnExampleIsTold) {
+    const std::string whole = ReadBytes(LUMO_EXAMPLES "/mirror_focus.lum");
+    ASSERT_GT(whole.size(), 100u);
+    ASSERT_FALSE(LoadBytes(whole)->LoadStoppedEarly);
+    for (std::size_t length = 1; length < whole.size(); ++length) {
+        SCOPED_TRACE(length);
+        const std::string cut = whole.substr(0, length);
+        const Outcome outcome = LoadBytes(cut)->LoadReport.Outcome;
+        const std::size_t end = cut.find_last_of("\r\n");
+        const std::string last = cut.substr(end == std::string::npos ? 0 : end + 1);
+        if (last.empty()) {
+            EXPECT_NE(outcome, Outcome::Cut);
+        } else if (last.find_first_not_of(' ') == std::string::npos) {
+            EXPECT_EQ(outcome, Outcome::StoppedEarly);  // the value is missing altogether
+        } else {
+            // Cut where the rest still reads as a value ("5" of "50"); a cut that leaves no
+            // number ("1." or "1.5E") is a value that does not read.
+            EXPECT_TRUE(outcome == Outcome::Cut || outcome == Outcome::StoppedEarly);
+        }
+    }
+    // The field of 50 degrees cut to 5.
+    EXPECT_EQ(LoadBytes(whole.substr(0, 171))->LoadReport.Outcome, Outcome::Cut);
+}
+
+// What a load tells of the file's first line and of the components read: a file that is no
+// scheme at all has neither the signature nor a component.
+struct SchemeCase {
+    const char* name;
+    std::string bytes;
+    bool notAScheme;
+};
+std::ostream& operator<<(std::ostream& os, const SchemeCase& c) { return os << c.name; }
+
+class SceneSignature : public SceneFileTest, public ::testing::WithParamInterface<SchemeCase> {};
+
+TEST_P(SceneSignature, TellsAFileThatIsNoScheme) {
+    const auto loaded = LoadBytes(GetParam().bytes);
+    EXPECT_EQ(NotAScheme(loaded->LoadReport), GetParam().notAScheme);
+    EXPECT_EQ(loaded->LoadReport.Read, loaded->GetCount());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SceneFile, SceneSignature,
+    ::testing::Values(SchemeCase{"Empty", "", true},
+                      SchemeCase{"Picture", std::string("\x89PNG\r\n\x1a\n\0\0", 10), true},
+                      SchemeCase{"Text", "Dear colleagues,\r\nthe lesson\r\n", true},
+                      SchemeCase{"FirstLineIsTheKeyword", LensRecord() + LensRecord(), true},
+                      SchemeCase{"EmptyScheme", Lines({kSig}), false},
+                      SchemeCase{"OtherFirstLineWithARecord", Lines({"x"}) + LensRecord(), false},
+                      SchemeCase{"WorkedExample", kWorkedExample, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SceneFileTest, MissingFileLoadsNothing) {

@@ -355,7 +355,12 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"BareCrEndsALine", "a\rb", {Str("a"), Str("b")}},
         ReadCase{"CrLfIsOneLineEnd", "a\r\n\r\nb\r\n", {Str("a"), Str(""), Str("b")}},
         ReadCase{"BlanksBelongToTheText", "  x  \r\n", {Str("  x  ")}},
-        ReadCase{"Windows1251IsDecoded", "\xCB\xE8\xED\xE7\xE0\r\n", {Str("Линза")}}),
+        ReadCase{"Windows1251IsDecoded", "\xCB\xE8\xED\xE7\xE0\r\n", {Str("Линза")}},
+        // The longest run a number may have, and one past it: no number, and not read on.
+        ReadCase{"LongestNumberRun", "1" + std::string(4095, '0') + "\r\n", {Real(1e4095L)}},
+        ReadCase{"OverLongNumberRun",
+                 std::string(1 << 20, '7') + "\r\n5\r\n",
+                 {Real(0, true), Int(0, true)}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 using TextFileState = FileTest;
@@ -427,6 +432,50 @@ TEST_F(TextFileState, LineNumbersAndMissingValues) {
     EXPECT_TRUE(TextFile::SceneFile().ReadPastEnd());
     EXPECT_FALSE(FlagError);
 }
+
+// Which value, if any, was read from a last line that the end of the file cut before its line
+// end.
+struct CutCase {
+    const char* name;
+    std::string bytes;
+    std::vector<ReadStep::Op> reads;
+    int cutLine;
+};
+std::ostream& operator<<(std::ostream& os, const CutCase& c) { return os << c.name; }
+
+class TextFileCut : public FileTest, public ::testing::WithParamInterface<CutCase> {};
+
+TEST_P(TextFileCut, TellsTheValueOfACutLastLine) {
+    OpenForReading(GetParam().bytes);
+    std::string text;
+    std::int16_t integer = 0;
+    HReal real = 0;
+    for (const ReadStep::Op op : GetParam().reads) {
+        if (op == ReadStep::Str) ReadStr(text);
+        if (op == ReadStep::Int) ReadInt(integer);
+        if (op == ReadStep::Real) ReadReal(real);
+    }
+    EXPECT_FALSE(FlagError);
+    EXPECT_EQ(TextFile::SceneFile().CutLine(), GetParam().cutLine);
+    // A new reading starts with nothing cut.
+    OpenForReading("1\r\n");
+    EXPECT_EQ(TextFile::SceneFile().CutLine(), 0);
+}
+
+using Op = ReadStep::Op;
+
+INSTANTIATE_TEST_SUITE_P(
+    TextFile, TextFileCut,
+    ::testing::Values(CutCase{"CrLfEnded", "a\r\n5\r\n", {Op::Str, Op::Int}, 0},
+                      CutCase{"BareLfEnded", "a\n5\n", {Op::Str, Op::Real}, 0},
+                      CutCase{"BareCrEnded", "a\r5\r", {Op::Str, Op::Int}, 0},
+                      CutCase{"CtrlZEnded", "a\r\n5\x1a", {Op::Str, Op::Int}, 0},
+                      CutCase{"NumberCut", "a\r\n\r\n5", {Op::Str, Op::Real}, 3},
+                      CutCase{"TextCut", "a\r\nbc", {Op::Str, Op::Str}, 2},
+                      CutCase{"TextAfterTheNumberCut", "5 degrees", {Op::Int}, 1},
+                      CutCase{"CutLineNotReached", "5\r\n6", {Op::Int}, 0},
+                      CutCase{"OnlyBlanksAfterTheEnd", "5\r\n  ", {Op::Int, Op::Int}, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 struct BlankRestCase {
     const char* name;

@@ -216,6 +216,19 @@ protected:
         ASSERT_TRUE(binary.open(QIODevice::WriteOnly));
         binary.write(QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16));
         binary.close();
+        // The scene cut inside its last number, and one with a number line longer than any.
+        QFile sceneFile(dir_->filePath("scene.lum"));
+        ASSERT_TRUE(sceneFile.open(QIODevice::ReadOnly));
+        const QByteArray whole = sceneFile.readAll();
+        QFile cut(dir_->filePath("cut.lum"));
+        ASSERT_TRUE(cut.open(QIODevice::WriteOnly));
+        cut.write(whole.left(whole.size() - 10));
+        cut.close();
+        QFile longNumber(dir_->filePath("long_number.lum"));
+        ASSERT_TRUE(longNumber.open(QIODevice::WriteOnly));
+        longNumber.write(whole.left(whole.lastIndexOf("ELEMENT")));
+        longNumber.write("ELEMENT\r\n2\r\nn\r\n2\r\n" + QByteArray(1 << 20, '4') + "\r\n");
+        longNumber.close();
         // An empty scheme as the window saves it is a scene all the same.
         TLumoApp none(nullptr);
         ASSERT_TRUE(SaveScene(none, Path("no_components.lum")));
@@ -599,6 +612,13 @@ TEST_F(TraceToolTest, HitsOnlyWhenAskedFor) {
 
 // ---- failures ----
 
+TEST_F(TraceToolTest, NumberLineLongerThanAnyNumberStopsTheReading) {
+    const ToolRun r = RunTool({dir_->filePath("long_number.lum")});
+    EXPECT_EQ(r.code, 0);
+    EXPECT_NE(r.Err().find("Ошибка при чтении файла"), std::string::npos) << r.Err();
+    EXPECT_EQ(r.Json()["components"].toArray().size(), 4);
+}
+
 TEST_F(TraceToolTest, SceneThatStoppedEarlyIsTracedWithAMessage) {
     TLumoApp root(nullptr);
     root.Insert(
@@ -660,6 +680,10 @@ INSTANTIATE_TEST_SUITE_P(
                  {"%d/binary.bin", "--png", "%d/p.png"},
                  kExitUsage,
                  "не файл схемы"},
+        FailCase{"SceneCutShort",
+                 {"%d/cut.lum"},
+                 kExitFile,
+                 "Файл обрезан: его последняя строка не окончена"},
         FailCase{"TwoResultsOnStandardOutput",
                  {"%d/scene.lum", "--png", "-", "--json", "-"},
                  kExitUsage,

@@ -136,10 +136,15 @@ std::unique_ptr<TLumoApp> LoadScene(const std::string& path) {
             Complain(path + ": " + Tr("CoreText", LoadMessage(load.report).c_str()));
             break;
         case TLumoApp::LoadOutcome::StoppedEarly:
-            // The components read so far are traced all the same.
+        case TLumoApp::LoadOutcome::Cut:
             Complain(path + Tr(QT_TRANSLATE_NOOP("LumoTrace", ", строка ")) +
                      std::to_string(load.report.Line) + ": " +
                      Tr("CoreText", LoadMessage(load.report).c_str()));
+            // The components read before a bad record are traced all the same; of a file
+            // cut short the last value may be the start of another, so what it would trace
+            // is not the scheme it was made of. A file that is no scheme is told as such.
+            if (load.report.Outcome == TLumoApp::LoadOutcome::Cut && !NotAScheme(load.report))
+                return nullptr;
             break;
     }
     return std::move(load.root);

@@ -8,6 +8,8 @@
 #include <QtTest>
 #include <csignal>
 
+#include "scene/scene_load.h"
+#include "ui/file_paths.h"
 #include "window_fixture.h"
 
 using namespace lumo::test;
@@ -68,9 +70,16 @@ private slots:
     void newSchemeOnASavedSceneAsksNothing();
     void canClose_data();
     void canClose();
-    void questionWaitsForYesOrNo_data();
-    void questionWaitsForYesOrNo();
+    void questionLeftUnansweredAbandons_data();
+    void questionLeftUnansweredAbandons();
     void closingRightAfterOpenAsksNothing();
+    void overwriteIsAsked_data();
+    void overwriteIsAsked();
+    void relativePathIsSavedWhereItWasGiven();
+    void resolvedPath_data();
+    void resolvedPath();
+    void openTellsWhatTheFileIs_data();
+    void openTellsWhatTheFileIs();
 
 private:
     QString Path(const QString& name) const { return dir_->filePath(name); }
@@ -197,7 +206,7 @@ void FileCommandsTest::saveThatCannotWriteKeepsTheOldFile() {
     TakeAsUnsaved(*win_);
 
     BoxSeen box;
-    ModalSequence user({ChooseFile(path), Answer(QMessageBox::Ok, &box)});
+    ModalSequence user({ChooseFile(path), Answer(QMessageBox::Yes), Answer(QMessageBox::Ok, &box)});
     {
         const FileSizeLimit limit(before.size() / 2);
         Trigger(*win_, cm_HFileSave);
@@ -216,7 +225,7 @@ void FileCommandsTest::saveOverANamedPipeLeavesIt() {
     AddPlate(win_->Scene(), PCoord{100, 100, 0});
     TakeAsUnsaved(*win_);
     BoxSeen box;
-    ModalSequence user({ChooseFile(pipe), Answer(QMessageBox::Ok, &box)});
+    ModalSequence user({ChooseFile(pipe), Answer(QMessageBox::Yes), Answer(QMessageBox::Ok, &box)});
     Trigger(*win_, cm_HFileSave);
     QVERIFY(user.finished());
     QCOMPARE(box.text, QStringLiteral("Ошибка при открытии файла"));
@@ -416,38 +425,49 @@ void FileCommandsTest::canClose() {
     QCOMPARE(win_->Scene().GetCount(), 1);
 }
 
-// The question has no Cancel: Escape and the close button leave it open, so that only Yes or
-// No decides whether unsaved work is thrown away.
-void FileCommandsTest::questionWaitsForYesOrNo_data() {
-    QTest::addColumn<bool>("closing");  // the question on closing, else before "Новая схема"
-    QTest::newRow("before Новая схема") << false;
-    QTest::newRow("on closing") << true;
+// The question has no Cancel button: Escape and its close button answer neither Yes nor No,
+// and the command (or the closing of the window) is abandoned with nothing saved and nothing
+// thrown away.
+void FileCommandsTest::questionLeftUnansweredAbandons_data() {
+    QTest::addColumn<int>("command");  // 0: closing the window
+    QTest::addColumn<bool>("escape");  // else the close button of the question
+    for (const bool escape : {true, false}) {
+        const char* how = escape ? "Escape" : "close button";
+        QTest::addRow("Новая схема, %s", how) << int(cm_HFileNew) << escape;
+        QTest::addRow("Считать файл, %s", how) << int(cm_HFileOpen) << escape;
+        QTest::addRow("closing, %s", how) << 0 << escape;
+    }
 }
 
-void FileCommandsTest::questionWaitsForYesOrNo() {
-    QFETCH(bool, closing);
+void FileCommandsTest::questionLeftUnansweredAbandons() {
+    QFETCH(int, command);
+    QFETCH(bool, escape);
     AddPlate(win_->Scene(), PCoord{100, 100, 0});
     TakeAsUnsaved(*win_);
-    bool stayed = false;
-    ModalSequence user({[&stayed](QWidget* w) {
-        PressKey(w, Qt::Key_Escape);
-        w->close();
-        stayed = w->isVisible();
-        if (stayed) Answer(QMessageBox::No)(w);
+    bool closed = false;
+    ModalSequence user({[&](QWidget* w) {
+        QVERIFY(qobject_cast<QMessageBox*>(w) != nullptr);
+        if (escape)
+            PressKey(w, Qt::Key_Escape);
+        else
+            w->close();
+        closed = !w->isVisible();
+        if (!closed) Answer(QMessageBox::No)(w);
     }});
-    if (closing) {
+    // Neither a save dialog nor an open dialog may follow.
+    ModalAction unexpected([](QWidget* w) {
+        QTest::qFail("nothing may follow the question", __FILE__, __LINE__);
+        if (auto* dialog = qobject_cast<QDialog*>(w)) dialog->reject();
+    });
+    if (command == 0)
         win_->close();
-    } else {
-        Trigger(*win_, cm_HFileNew);
-    }
+    else
+        Trigger(*win_, command);
     QVERIFY(user.finished());
-    QVERIFY(stayed);
-    // Then No: the command went on without saving.
-    if (closing) {
-        QVERIFY(!win_->isVisible());
-    } else {
-        QCOMPARE(win_->Scene().GetCount(), 0);
-    }
+    QVERIFY(closed);
+    QVERIFY(win_->isVisible());
+    QCOMPARE(win_->Scene().GetCount(), 1);
+    QVERIFY(win_->Document().Unsaved());
     QVERIFY(QDir(dir_->path()).isEmpty());
 }
 
@@ -468,6 +488,180 @@ void FileCommandsTest::closingRightAfterOpenAsksNothing() {
     win_->close();
     QVERIFY(!unexpected.ran());
     QVERIFY(!win_->isVisible());
+}
+
+// Saving over a file that exists asks first; No leaves the dialog open and the file as it was,
+// Yes replaces it.
+void FileCommandsTest::overwriteIsAsked_data() {
+    QTest::addColumn<int>("command");
+    QTest::addColumn<bool>("yes");
+    QTest::newRow("scene, No") << cm_HFileSave << false;
+    QTest::newRow("scene, Yes") << cm_HFileSave << true;
+    QTest::newRow("ray file, No") << cm_WriteRay << false;
+    QTest::newRow("ray file, Yes") << cm_WriteRay << true;
+}
+
+void FileCommandsTest::overwriteIsAsked() {
+    QFETCH(int, command);
+    QFETCH(bool, yes);
+    const QString path = Path(command == cm_HFileSave ? "old.lum" : "old.RAY");
+    const QByteArray before("not to be lost\r\n");
+    {
+        QFile old(path);
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write(before);
+    }
+    AddPlate(win_->Scene(), PCoord{100, 100, 0});
+    TakeAsUnsaved(*win_);
+
+    BoxSeen question;
+    bool stayedOpen = false;
+    ModalSequence user({[&](QWidget* w) {
+                            auto* dialog = qobject_cast<QFileDialog*>(w);
+                            QVERIFY(dialog != nullptr);
+                            auto* edit = dialog->findChild<QLineEdit*>("fileNameEdit");
+                            QVERIFY(edit != nullptr);
+                            edit->setText(path);
+                            QTest::keyClick(edit, Qt::Key_Return);
+                            stayedOpen = dialog->isVisible();
+                            if (stayedOpen) dialog->reject();
+                        },
+                        Answer(yes ? QMessageBox::Yes : QMessageBox::No, &question)});
+    Trigger(*win_, command);
+    QVERIFY(user.finished());
+    QVERIFY(question.text.contains("old."));
+    QCOMPARE(question.buttons, QMessageBox::Yes | QMessageBox::No);
+    QCOMPARE(stayedOpen, !yes);
+    if (yes) {
+        QVERIFY(Contents(path) != before);
+    } else {
+        QCOMPARE(Contents(path), before);
+    }
+    QCOMPARE(win_->Document().Unsaved(), command == cm_WriteRay || !yes);
+    QCOMPARE(QDir(dir_->path()).entryList(QDir::Files), QStringList{QFileInfo(path).fileName()});
+}
+
+// A scene named by a relative path with a folder ("sub/x.lum" on the command line) is saved
+// back to that file by "Записать файл" and Enter, never to "x.lum" of the current folder.
+void FileCommandsTest::relativePathIsSavedWhereItWasGiven() {
+    QVERIFY(QDir(dir_->path()).mkdir("sub"));
+    const QString saved = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(dir_->path()));
+    const auto back = qScopeGuard([&saved] { QDir::setCurrent(saved); });
+    SaveTwoComponents(Path("sub/x.lum"));
+    const QByteArray neighbour("the current folder's own file\r\n");
+    {
+        QFile same(Path("x.lum"));
+        QVERIFY(same.open(QIODevice::WriteOnly));
+        same.write(neighbour);
+    }
+    win_.reset();
+    ResetProgramState();
+    FileName = "sub/x.lum";
+    win_ = OpenWindow();
+    QCOMPARE(win_->Scene().GetCount(), 2);
+    AddPlate(win_->Scene(), PCoord{300, 300, 0});
+    TakeAsUnsaved(*win_);
+
+    ModalSequence user({[](QWidget* w) {
+                            auto* edit = w->findChild<QLineEdit*>("fileNameEdit");
+                            QVERIFY(edit != nullptr);
+                            QTest::keyClick(edit, Qt::Key_Return);
+                        },
+                        Answer(QMessageBox::Yes)});
+    Trigger(*win_, cm_HFileSave);
+    QVERIFY(user.finished());
+    QVERIFY(!win_->Document().Unsaved());
+    QCOMPARE(Contents(Path("x.lum")), neighbour);
+    auto again = SceneFromBytes(Contents(Path("sub/x.lum")), nullptr);
+    QCOMPARE(again->GetCount(), 3);
+}
+
+void FileCommandsTest::resolvedPath_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<QString>("path");
+    QTest::newRow("with a folder") << "sub/x.lum"
+                                   << "/home/t"
+                                   << "/home/t/sub/x.lum";
+    QTest::newRow("bare name") << "x.lum"
+                               << "/home/t"
+                               << "/home/t/x.lum";
+    QTest::newRow("up and dot") << "../a/./x.lum"
+                                << "/home/t"
+                                << "/home/a/x.lum";
+    QTest::newRow("full path stays") << "/srv/x.lum"
+                                     << "/home/t"
+                                     << "/srv/x.lum";
+    QTest::newRow("empty stays empty") << ""
+                                       << "/home/t"
+                                       << "";
+}
+
+void FileCommandsTest::resolvedPath() {
+    QFETCH(QString, name);
+    QFETCH(QString, folder);
+    QFETCH(QString, path);
+    QCOMPARE(ResolvedPath(name, folder), path);
+}
+
+// A file is read as the reader reads any file, and what is wrong with it is told: one that
+// holds no scheme, one cut short, one with a number line longer than any number.
+void FileCommandsTest::openTellsWhatTheFileIs_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<int>("components");
+    const QByteArray sig("VIRO CORP. 1996 TELPRAX \r\n");
+    const QByteArray mirror = "ELEMENT\r\n102\r\nm\r\n1\r\n300\r\n150\r\n0\r\n-200\r\n";
+    QTest::newRow("picture") << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16)
+                             << "Файл не является схемой" << 0;
+    QTest::newRow("empty") << QByteArray() << "Файл не является схемой" << 0;
+    QTest::newRow("cut in its last number")
+        << sig + mirror + "5"
+        << "Файл обрезан: его последняя строка не окончена" << 1;
+    QTest::newRow("over-long number line") << sig + mirror + QByteArray(1 << 20, '5') + "\r\n"
+                                           << "Ошибка при чтении файла" << 0;
+    QTest::newRow("whole") << sig + mirror + "50\r\n"
+                           << "" << 1;
+}
+
+void FileCommandsTest::openTellsWhatTheFileIs() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, message);
+    QFETCH(int, components);
+    const QString path = Path("given.lum");
+    {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+    BoxSeen box;
+    std::vector<ModalStep> steps{ChooseFile(path)};
+    if (!message.isEmpty()) steps.push_back(Answer(QMessageBox::Ok, &box));
+    {
+        ModalSequence user(std::move(steps));
+        Trigger(*win_, cm_HFileOpen);
+        QVERIFY(user.finished());
+    }
+    QCOMPARE(box.text, message);
+    QCOMPARE(win_->Scene().GetCount(), components);
+    QCOMPARE(QString::fromStdString(FileName), path);
+
+    // Saving it then offers the same name, and asks before the file is replaced.
+    AddPlate(win_->Scene(), PCoord{100, 100, 0});
+    TakeAsUnsaved(*win_);
+    BoxSeen question;
+    ModalSequence save({[](QWidget* w) {
+                            auto* edit = w->findChild<QLineEdit*>("fileNameEdit");
+                            QVERIFY(edit != nullptr);
+                            QTest::keyClick(edit, Qt::Key_Return);
+                            if (w->isVisible()) qobject_cast<QDialog*>(w)->reject();
+                        },
+                        Answer(QMessageBox::No, &question)});
+    Trigger(*win_, cm_HFileSave);
+    QVERIFY(save.finished());
+    QVERIFY(question.text.contains("given.lum"));
+    QCOMPARE(Contents(path), bytes);
 }
 
 QTEST_MAIN(FileCommandsTest)

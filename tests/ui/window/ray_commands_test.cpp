@@ -325,7 +325,11 @@ void RayCommandsTest::rayFileFailures() {
     p.XBegRay = 77;
     RP = p;
     BoxSeen box;
-    ModalSequence user({ChooseFile(path), Answer(QMessageBox::Ok, &box)});
+    std::vector<ModalStep> steps{ChooseFile(path)};
+    // Writing over something that exists is asked first.
+    if (command == cm_WriteRay && bytes == -2) steps.push_back(Answer(QMessageBox::Yes));
+    steps.push_back(Answer(QMessageBox::Ok, &box));
+    ModalSequence user(std::move(steps));
     Trigger(*win_, command);
     QVERIFY(user.finished());
     QCOMPARE(box.text, QStringLiteral("Ошибка при Работе с  файлом ") + path);
