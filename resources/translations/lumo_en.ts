@@ -1211,6 +1211,22 @@ Exit codes:
         <source>Трассировать при перемещении</source>
         <translation>Trace while moving</translation>
     </message>
+    <message>
+        <source>Записать</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Недавние файлы</source>
+        <translation>Recent files</translation>
+    </message>
+    <message>
+        <source>Выход</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <source>Удалить элемент</source>
+        <translation>Delete element</translation>
+    </message>
 </context>
 <context>
     <name>ViewGrid</name>

@@ -91,6 +91,16 @@ void ElementCommands::DelElement(int Num) {
     history_.End();
 }
 
+void ElementCommands::RemoveElement(int row) {
+    if (launcher_.Tracing() || dragHolding_() || history_.Open() || row < 0 ||
+        row >= Scene().GetCount())
+        return;
+    history_.Begin(QCoreApplication::translate("TWin", "удаление элемента"));
+    history_.Make<RemoveStep>(row);
+    launcher_.RepaintPlain();
+    history_.End();
+}
+
 void ElementCommands::OpenElementPanel(int row) {
     if (launcher_.Tracing() || dragHolding_() || history_.Open() || row < 0 ||
         row >= Scene().GetCount())

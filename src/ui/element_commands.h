@@ -34,6 +34,9 @@ public:
     void ReplaceElement(int I, std::unique_ptr<TGroup> element);
     void ElementSetup(int Num);
     void DelElement(int Num);
+    // The Delete key: element `row` leaves the scheme without a question (the step is undone
+    // as any other); nothing while a trace, a drag or another command is under way.
+    void RemoveElement(int row);
     // The panel of element `row` as a click on the element opens it; nothing while a trace, a
     // drag or another command is under way.
     void OpenElementPanel(int row);

@@ -72,10 +72,22 @@ void FileCommands::FileOpen() {
         launcher_.RepaintPlain();
         return;
     }
+    Read(path);
+}
+
+void FileCommands::OpenFile(const QString& path) {
+    if (!ControlFile()) return;
+    Read(path);
+}
+
+void FileCommands::Read(const QString& path) {
     Beep();
     // Not opened, the scene stays as it was and the file keeps the chosen path.
     const SceneOpen open = doc_.Open(path.toStdString());
-    if (open.replaced) replaced_();
+    if (open.replaced) {
+        replaced_();
+        if (used_) used_(path);
+    }
     if (!open.message.empty()) doc_.Optics().ErrorMessage(open.message);
     launcher_.RepaintPlain();
 }
@@ -87,9 +99,19 @@ bool FileCommands::HFileSave() {
         launcher_.RepaintPlain();
         return false;
     }
+    return SaveTo(path);
+}
+
+bool FileCommands::Save() {
+    if (doc_.Path().empty()) return HFileSave();
+    return SaveTo(QString::fromStdString(doc_.Path()));
+}
+
+bool FileCommands::SaveTo(const QString& path) {
     Beep();
     switch (doc_.Save(path.toStdString())) {
         case SaveOutcome::Written:
+            if (used_) used_(path);
             launcher_.RepaintPlain();
             return true;
         case SaveOutcome::OpenFailed:

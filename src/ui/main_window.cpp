@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
 #include <QTimer>
@@ -15,6 +16,7 @@
 #include "scene/scene_root.h"
 #include "trace/ray_bundle.h"
 #include "ui/commands.h"
+#include "ui/desktop_commands.h"
 #include "ui/element_list_dock.h"
 #include "ui/focus_dock.h"
 #include "ui/help_menu.h"
@@ -27,6 +29,13 @@
 namespace {
 
 void PlatformBeep() { QApplication::beep(); }
+
+// The drop-down menu of the bar holding `item`.
+QMenu* MenuHolding(QMenuBar& bar, const QAction* item) {
+    for (QAction* entry : bar.actions())
+        if (QMenu* menu = entry->menu(); menu && menu->actions().contains(item)) return menu;
+    return nullptr;
+}
 
 }  // namespace
 
@@ -53,6 +62,7 @@ TWin::TWin(QWidget* parent)
     CreatePanels();
     SetBeepHandler(PlatformBeep);
     LoadStartupScene();
+    desktop_->RefreshTitle();
 }
 
 // The history goes first (it holds components taken out of the scheme), then the root: its
@@ -73,6 +83,12 @@ void TWin::CreateMenu() {
         connect(action, &QAction::triggered, this, [this, command] { Dispatch(command); });
     }
     history_->AddMenu(*menuBar());
+    desktop_ = new DesktopCommands(*this);
+    files_->SetFileUsed([this](const QString& path) { desktop_->FileUsed(path); });
+    QMenu* system = MenuHolding(*menuBar(), Command(cm_HFileNew));
+    if (system) desktop_->AddFileItems(*system);
+    if (QMenu* edit = MenuHolding(*menuBar(), history_->UndoAction()))
+        desktop_->AddEditItems(*edit);
     view_ = new ViewControl(
         *canvas_, *doc_, *launcher_,
         [this] { return !(drag_ && drag_->Holding()) && !launcher_->Tracing(); },
@@ -87,6 +103,7 @@ void TWin::CreateMenu() {
         *this, *canvas_, *doc_, *launcher_, [this] { drag_->Abandon(); },
         [this](PainterSurface& surface) { PaintContent(surface); });
     pictures_->AddMenuItems(*menuBar());
+    if (system) desktop_->AddExitItem(*system);
     AddHelpMenu(this);
 }
 
@@ -186,13 +203,17 @@ void TWin::Dispatch(int command) {
         default:
             break;
     }
+    desktop_->RefreshTitle();
 }
 
 void TWin::LoadStartupScene() {
     // The command line names the start-up file through the scene file's name.
     if (FileName.empty()) return;
     const SceneOpen open = doc_->Open(FileName);
-    if (open.replaced) SceneReplaced();
+    if (open.replaced) {
+        SceneReplaced();
+        desktop_->FileUsed(QString::fromStdString(FileName));
+    }
     if (!open.message.empty())
         QTimer::singleShot(0, this, [this, message = open.message] { App->ErrorMessage(message); });
 }

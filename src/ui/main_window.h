@@ -4,7 +4,8 @@
 // parts. Its own commands live in one file per job: main_window.cpp (construction, menu, repaint,
 // closing), live_drag_frame.cpp (a frame of a drag with live tracing) and panel_commands.cpp (the
 // status bar and the element list). The parts have files of their own: the scene files
-// (ui/file_commands.h), the pictures and printing (ui/picture_commands.h), the bundle's dialog
+// (ui/file_commands.h), the desktop's keys, recent files and title (ui/desktop_commands.h),
+// the pictures and printing (ui/picture_commands.h), the bundle's dialog
 // and files (ui/ray_commands.h), the elements (ui/element_commands.h), the view
 // (ui/view_control.h), the mouse on the canvas (ui/element_drag_tool.h), the instruments
 // (ui/ruler_instrument.h, ui/ray_hits_dock.h, ui/focus_dock.h, ui/element_highlight.h) and the
@@ -37,6 +38,7 @@
 #include "ui/ruler_instrument.h"
 #include "ui/view_control.h"
 
+class DesktopCommands;
 class ElementListDock;
 class FocusDock;
 class RayInspectorDock;
@@ -64,6 +66,8 @@ public:
 
     // System menu and closing.
     FileCommands& Files() const { return *files_; }
+    // The desktop's keys and commands beside the specified ones, and the title.
+    DesktopCommands& Desktop() const { return *desktop_; }
     void ReDrawMenu();
 
     // The view of the canvas and its commands in "Вид".
@@ -162,6 +166,7 @@ private:
     RayCommands* rays_ = nullptr;
     ElementCommands* elements_ = nullptr;
     FileCommands* files_ = nullptr;
+    DesktopCommands* desktop_ = nullptr;
 
     std::unique_ptr<ElementDragTool> drag_;
     std::vector<CanvasTool*> tools_;

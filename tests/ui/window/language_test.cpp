@@ -237,9 +237,11 @@ private slots:
                                  << " Компьютерное моделирование оптических процессов"
                                  << QStringList{"&Система", "Правка",      "Вид",         "Лучи",
                                                 "Элементы", "Перерисовка", "Запуск луча", "Справка"}
-                                 << QStringList{"Новая схема", "Записать файл", "Считать файл",
-                                                "Сохранить рисунок…", "Печать…"}
-                                 << QStringList{"Отменить", "Повторить"}
+                                 << QStringList{"Новая схема",    "Записать файл",
+                                                "Считать файл",   "Записать",
+                                                "Недавние файлы", "Сохранить рисунок…",
+                                                "Печать…",        "Выход"}
+                                 << QStringList{"Отменить", "Повторить", "Удалить элемент"}
                                  << "Параметры запускаемого пучка лучей|Сохранить параметры|Отмена"
                                  // Qt's own buttons speak Russian too.
                                  << "Внимание|Файл не записан .Записать ? |&Да|&Нет"
@@ -249,9 +251,10 @@ private slots:
                                  << " Computer modelling of optical processes"
                                  << QStringList{"&System",  "Edit",   "View",        "Rays",
                                                 "Elements", "Redraw", "Launch rays", "Help"}
-                                 << QStringList{"New scheme", "Save file", "Open file",
-                                                "Save picture…", "Print…"}
-                                 << QStringList{"Undo", "Redo"}
+                                 << QStringList{"New scheme", "Save file",    "Open file",
+                                                "Save",       "Recent files", "Save picture…",
+                                                "Print…",     "Exit"}
+                                 << QStringList{"Undo", "Redo", "Delete element"}
                                  << "Parameters of the bundle to launch|Save parameters|Cancel"
                                  << "Warning|The file is not saved. Save it?|&Yes|&No"
                                  << QStringList{"Spherical mirror|—", "Plate|Glass 4",

@@ -86,9 +86,10 @@ void MainWindowTest::titleAndMenu() {
     // "Правка" and "Вид" are no numbered menus, nor the items after the numbered ones of
     // "Система": they carry no command number.
     QCOMPARE(bar, (QStringList{
-                      "&Система[Новая схема=1003,Записать файл=1001,Считать файл=1002,=0,"
-                      "Сохранить рисунок…=0,Печать…=0]",
-                      "Правка[Отменить=0,Повторить=0]",
+                      "&Система[Новая схема=1003,Записать файл=1001,Считать файл=1002,"
+                      "Записать=0,Недавние файлы=0,=0,Сохранить рисунок…=0,Печать…=0,=0,"
+                      "Выход=0]",
+                      "Правка[Отменить=0,Повторить=0,=0,Удалить элемент=0]",
                       "Вид[Увеличить=0,Уменьшить=0,Масштаб 1:1=0,Показать всё=0,=0,Сетка=0,"
                       "Трассировать при перемещении=0,Инспектор луча=0,Фокус пучка=0,Линейка=0,"
                       "Список элементов=0]",
@@ -104,8 +105,8 @@ void MainWindowTest::titleAndMenu() {
     QVERIFY(FlagSave);
 }
 
-// The numbered commands have no keyboard shortcuts; undo, redo, the zoom and the manual have
-// Qt's standard ones.
+// Of the numbered commands only the scheme's files have keys, the desktop's usual ones; undo,
+// redo, the zoom, the desktop's commands and the manual have Qt's standard ones.
 void MainWindowTest::noShortcuts() {
     auto win = OpenWindow();
     QVERIFY(win);
@@ -113,6 +114,12 @@ void MainWindowTest::noShortcuts() {
         {QStringLiteral("Увеличить"), QKeySequence::keyBindings(QKeySequence::ZoomIn)},
         {QStringLiteral("Уменьшить"), QKeySequence::keyBindings(QKeySequence::ZoomOut)},
         {QStringLiteral("Масштаб 1:1"), {QKeySequence("Ctrl+0")}},
+        {QStringLiteral("Новая схема"), {QKeySequence("Ctrl+N")}},
+        {QStringLiteral("Считать файл"), {QKeySequence("Ctrl+O")}},
+        {QStringLiteral("Записать файл"), {QKeySequence("Ctrl+Shift+S")}},
+        {QStringLiteral("Записать"), {QKeySequence("Ctrl+S")}},
+        {QStringLiteral("Выход"), {QKeySequence("Ctrl+Q")}},
+        {QStringLiteral("Удалить элемент"), {QKeySequence("Del")}},
     };
     for (QAction* a : win->findChildren<QAction*>()) {
         if (zoom.count(a->text())) {

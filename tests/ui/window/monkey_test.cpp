@@ -30,6 +30,7 @@
 #include "foundation/fatal_error.h"
 #include "monkey_answers.h"
 #include "monkey_checks.h"
+#include "ui/desktop_commands.h"
 #include "window_fixture.h"
 
 #ifndef LUMO_MONKEY_DEFAULT_SECONDS
@@ -239,6 +240,8 @@ private:
             }
             // A real printer is no place for a monkey (its dialog is cancelled should it open).
             if (a->text().startsWith(QStringLiteral("Печать"))) continue;
+            // Closing is a step of its own, whose question is answered and window reopened.
+            if (a == win_.Desktop().ExitAction()) continue;
             commands_.push_back(a);
         }
     }

@@ -115,8 +115,9 @@ void PictureTest::commandsFollowTheSystemItems() {
     QMenu* system = win_->menuBar()->actions().first()->menu();
     QStringList items;
     for (QAction* a : system->actions()) items << a->text();
-    QCOMPARE(items, (QStringList{"Новая схема", "Записать файл", "Считать файл", "",
-                                 "Сохранить рисунок…", "Печать…"}));
+    QCOMPARE(items,
+             (QStringList{"Новая схема", "Записать файл", "Считать файл", "Записать",
+                          "Недавние файлы", "", "Сохранить рисунок…", "Печать…", "", "Выход"}));
 }
 
 void PictureTest::pngIsTheToolsPicture_data() {

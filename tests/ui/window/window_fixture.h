@@ -11,6 +11,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QWheelEvent>
 #include <functional>
@@ -31,11 +33,25 @@
 #include "ui/kind_editors.h"
 #include "ui/main_menu.h"
 #include "ui/main_window.h"
+#include "ui/window_settings.h"
 
 namespace lumo::test {
 
+// The window's settings (and the file dialogs') live in a folder of the test program's own,
+// never the user's; every test starts with none, whatever the one before left.
+inline void ResetWindowSettings() {
+    static QTemporaryDir folder;
+    static const bool pointed = [] {
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder.path());
+        return true;
+    }();
+    (void)pointed;
+    OpenWindowSettings()->clear();
+}
+
 // Every module-wide value the window reads or writes, back to its start value.
 inline void ResetProgramState() {
+    ResetWindowSettings();
     IoError();
     DiscardFile();
     FileName.clear();
