@@ -209,6 +209,10 @@ Exit codes:
         <source>Файл обрезан: его последняя строка не окончена</source>
         <translation>The file is cut short: its last line is not ended</translation>
     </message>
+    <message>
+        <source>Лучей пучка, которые нельзя начать, %1 из %2: их начало или направление выходит за пределы чисел</source>
+        <translation>Rays of the bundle that cannot be started: %1 of %2; their start or direction is beyond the range of numbers</translation>
+    </message>
 </context>
 <context>
     <name>ElementListDock</name>

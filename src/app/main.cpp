@@ -104,10 +104,10 @@ int main(int argc, char* argv[]) {
         StartupFileArguments(QStringList{QApplication::arguments().value(0)} + line.files);
     FileName = start.scene;
     std::string bundleError;
-    const bool bundleRead = start.bundle.empty() || LoadStartupBundle(start.bundle, bundleError);
+    if (!start.bundle.empty()) LoadStartupBundle(start.bundle, bundleError);
 
     TWin window;
-    if (!bundleRead)
+    if (!bundleError.empty())
         QTimer::singleShot(0, &window, [&] { window.Scene().ErrorMessage(bundleError); });
     SetNormalPlace(window);
     window.showMaximized();

@@ -9,6 +9,7 @@
 #include "persistence/text_file.h"
 #include "scene/scene_document.h"
 #include "scene/scene_root.h"
+#include "scene/unstartable_rays.h"
 #include "ui/action_history.h"
 #include "ui/dialogs/lumo_dialogs.h"
 #include "ui/file_dialogs.h"
@@ -30,6 +31,7 @@ int RayCommands::RayDialog() {
     PRayParm work = doc_.Bundle();
     if (RayDial(&window_, work) != 1) return 2;
     history_.ChangeBundle(work, QCoreApplication::translate("TWin", "изменение параметров пучка"));
+    TellUnstartable(work);
     return 1;
 }
 
@@ -43,6 +45,13 @@ void RayCommands::ReadRay() {
         return;
     }
     history_.ChangeBundle(work, QCoreApplication::translate("TWin", "чтение файла лучей"));
+    TellUnstartable(work);
+}
+
+void RayCommands::TellUnstartable(const PRayParm& bundle) {
+    // Taken as it is, as every bundle is; what it cannot launch is told.
+    const std::string message = UnstartableMessage(bundle);
+    if (!message.empty()) doc_.Optics().ErrorMessage(message);
 }
 
 void RayCommands::WriteRay() {

@@ -5,6 +5,8 @@
 
 #include <QObject>
 
+#include "foundation/records.h"
+
 class ActionHistory;
 class QWidget;
 class SceneDocument;
@@ -20,6 +22,9 @@ public:
     void WriteRay();
 
 private:
+    // A bundle whose rays cannot all be started is told so.
+    void TellUnstartable(const PRayParm& bundle);
+
     QWidget& window_;
     SceneDocument& doc_;
     ActionHistory& history_;

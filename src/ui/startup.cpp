@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 
 #include "persistence/ray_file.h"
+#include "scene/unstartable_rays.h"
 #include "trace/ray_bundle.h"
 
 namespace {
@@ -27,7 +28,10 @@ StartupFiles StartupFileArguments(const QStringList& arguments) {
 }
 
 bool LoadStartupBundle(const std::string& path, std::string& message) {
-    if (LoadRayFile(path, RP)) return true;
+    if (LoadRayFile(path, RP)) {
+        message = UnstartableMessage(RP);
+        return true;
+    }
     // The same message as the command "Прочитать луч" gives.
     message = QCoreApplication::translate("TWin", "Ошибка при Работе с  файлом %1")
                   .arg(QString::fromStdString(path))

@@ -16,5 +16,6 @@ struct StartupFiles {
 StartupFiles StartupFileArguments(const QStringList& arguments);
 
 // Loads the ray file named at start into the bundle. On failure the bundle keeps its values
-// and `message` is what the window shows, as the command "Прочитать луч" does.
+// and `message` is what the window shows, as the command "Прочитать луч" does; a bundle read
+// whose rays cannot all be started is loaded, and `message` tells it.
 bool LoadStartupBundle(const std::string& path, std::string& message);

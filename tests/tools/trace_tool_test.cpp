@@ -229,6 +229,10 @@ protected:
         longNumber.write(whole.left(whole.lastIndexOf("ELEMENT")));
         longNumber.write("ELEMENT\r\n2\r\nn\r\n2\r\n" + QByteArray(1 << 20, '4') + "\r\n");
         longNumber.close();
+        // A bundle whose turn is beyond the reals: no ray of it can start.
+        PRayParm huge = StartRayParm();
+        huge.AlRay = 1.18e4932L;
+        ASSERT_TRUE(SaveRayFile(Path("huge_angle.RAY"), huge));
         // An empty scheme as the window saves it is a scene all the same.
         TLumoApp none(nullptr);
         ASSERT_TRUE(SaveScene(none, Path("no_components.lum")));
@@ -412,14 +416,23 @@ TEST_F(TraceToolTest, PlaneParallelPlateShiftsButKeepsTheDirection) {
 }
 
 TEST_F(TraceToolTest, RaysBeyondTheRangeOfTheRealsAreLeftOut) {
-    // Index +1 would start at 2e4932, beyond the extended reals.
+    // Index +1 would start at 2e4932, beyond the extended reals: the options are at fault.
     const ToolRun r = RunTool({Scene(), "--x", "1e4932", "--step-x", "1e4932", "--angle", "-90"});
-    ASSERT_EQ(r.code, 0) << r.Err();
+    ASSERT_EQ(r.code, kExitUsage) << r.Err();
+    EXPECT_NE(r.Err().find("Лучей пучка, которые нельзя начать, 1 из 3"), std::string::npos)
+        << r.Err();
     EXPECT_EQ(r.out.count("\"index\":"), 2);
     EXPECT_TRUE(r.out.contains("\"index\":-1,"));
     EXPECT_TRUE(r.out.contains("\"index\":0,"));
     EXPECT_FALSE(r.out.contains("inf"));
     EXPECT_FALSE(r.out.contains("nan"));
+
+    // A ray file whose turn is beyond the reals: no ray starts, and the file is at fault.
+    const ToolRun file = RunTool({Scene(), "--rays", dir_->filePath("huge_angle.RAY")});
+    EXPECT_EQ(file.code, kExitFile);
+    EXPECT_NE(file.Err().find("Лучей пучка, которые нельзя начать, 3 из 3"), std::string::npos)
+        << file.Err();
+    EXPECT_EQ(file.Json()["rays"].toArray().size(), 0);
 }
 
 // ---- pictures ----

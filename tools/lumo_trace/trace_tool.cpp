@@ -19,6 +19,7 @@
 #include "scene/scene_light.h"
 #include "scene/scene_load.h"
 #include "scene/scene_root.h"
+#include "scene/unstartable_rays.h"
 #include "trace/focus_rays.h"
 #include "trace/ray_bundle.h"
 #include "trace_report.h"
@@ -184,7 +185,13 @@ int RunTraceTool(const std::vector<std::string>& args) {
         Complain(Tr(QT_TRANSLATE_NOOP("LumoTrace", "Ошибка при Работе с  файлом ")) + o.rays);
         return kExitFile;
     }
+    const bool fileUnstartable = UnstartableRays(rp) > 0;
     rp = ApplyOptions(o, rp);
+    // Rays that cannot be started have no path and are left out of the results, which are
+    // written all the same; that they are missing is told, and the run does not count as a
+    // success: the ray file or the options that made them are at fault.
+    const std::string lost = UnstartableMessage(rp);
+    const int done = lost.empty() ? kExitOk : fileUnstartable ? kExitFile : kExitUsage;
 
     const std::unique_ptr<TLumoApp> App = LoadScene(o.scene);
     if (!App) return kExitFile;
@@ -198,11 +205,11 @@ int RunTraceTool(const std::vector<std::string>& args) {
         return kExitUsage;
     }
 
+    if (!lost.empty()) Complain(lost);
     // The bundle and every source of the scheme, as "Запуск луча" traces them.
     const SceneLight light(rp, *App);
     if (o.stats)
-        return WriteWhole("-", StatsJson(MeasureBundle(*App, light, o.threads))) ? kExitOk
-                                                                                 : kExitFile;
+        return WriteWhole("-", StatsJson(MeasureBundle(*App, light, o.threads))) ? done : kExitFile;
 
-    return WriteOutputs(*App, light, o) ? kExitOk : kExitFile;
+    return WriteOutputs(*App, light, o) ? done : kExitFile;
 }

@@ -48,6 +48,8 @@ private slots:
     void writeThenRead();
     void rayFileFailures_data();
     void rayFileFailures();
+    void unstartableBundleIsTold_data();
+    void unstartableBundleIsTold();
     void cancelledRayDialogsDoNothing_data();
     void cancelledRayDialogsDoNothing();
 
@@ -356,6 +358,36 @@ void RayCommandsTest::cancelledRayDialogsDoNothing() {
     QVERIFY(SameRayParm(RP, before));
     QCOMPARE(beeps, 0);
     QVERIFY(QDir(dir_->path()).isEmpty());
+}
+
+// A ray file whose rays cannot all be started is loaded as it is, and the loss is told.
+void RayCommandsTest::unstartableBundleIsTold_data() {
+    QTest::addColumn<double>("stepY");
+    QTest::addColumn<long double>("angle");
+    QTest::addColumn<QString>("message");  // "" none
+    QTest::newRow("every ray starts") << 1.0 << 45.0L << "";
+    QTest::newRow("the turn is beyond the reals")
+        << 1.0 << 1.18e4932L
+        << "Лучей пучка, которые нельзя начать, 3 из 3: их начало или направление выходит за "
+           "пределы чисел";
+}
+
+void RayCommandsTest::unstartableBundleIsTold() {
+    QFETCH(double, stepY);
+    QFETCH(long double, angle);
+    QFETCH(QString, message);
+    PRayParm p = StartRayParm();
+    p.StepY = stepY;
+    p.AlRay = angle;
+    QVERIFY(SaveRayFile(Path("b.RAY").toStdString(), p));
+    BoxSeen box;
+    std::vector<ModalStep> steps{ChooseFile(Path("b.RAY"))};
+    if (!message.isEmpty()) steps.push_back(Answer(QMessageBox::Ok, &box));
+    ModalSequence user(std::move(steps));
+    Trigger(*win_, cm_ReadRay);
+    QVERIFY(user.finished());
+    QCOMPARE(box.text, message);
+    QVERIFY(SameRayParm(RP, p));
 }
 
 QTEST_MAIN(RayCommandsTest)
