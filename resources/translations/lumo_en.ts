@@ -90,6 +90,10 @@ Exit codes:
         <source>Сферическое зеркало</source>
         <translation>Spherical mirror</translation>
     </message>
+    <message>
+        <source>Плоское зеркало</source>
+        <translation>Flat mirror</translation>
+    </message>
 </context>
 <context>
     <name>CoreText</name>
@@ -213,6 +217,10 @@ Exit codes:
         <source>Лучей пучка, которые нельзя начать, %1 из %2: их начало или направление выходит за пределы чисел</source>
         <translation>Rays of the bundle that cannot be started: %1 of %2; their start or direction is beyond the range of numbers</translation>
     </message>
+    <message>
+        <source>Плоское зеркало</source>
+        <translation>Flat mirror</translation>
+    </message>
 </context>
 <context>
     <name>ElementListDock</name>
@@ -314,6 +322,21 @@ Exit codes:
     <message>
         <source>Сохранить рисунок</source>
         <translation>Save picture</translation>
+    </message>
+</context>
+<context>
+    <name>FlatMirrorForm</name>
+    <message>
+        <source>Плоское зеркало</source>
+        <translation>Flat mirror</translation>
+    </message>
+    <message>
+        <source>Длина</source>
+        <translation>Length</translation>
+    </message>
+    <message>
+        <source>Отражает с обеих сторон</source>
+        <translation>Reflects on both sides</translation>
     </message>
 </context>
 <context>
@@ -507,6 +530,10 @@ Exit codes:
     <message>
         <source>угловое поле должно быть больше 0</source>
         <translation>the angular field must be greater than 0</translation>
+    </message>
+    <message>
+        <source>длина должна быть больше 0</source>
+        <translation>the length must be greater than 0</translation>
     </message>
 </context>
 <context>

@@ -5,6 +5,7 @@
 #include <typeindex>
 
 #include "persistence/text_file.h"
+#include "scene/flat_mirror.h"
 #include "scene/lens.h"
 #include "scene/plate.h"
 
@@ -20,6 +21,9 @@ std::vector<HReal> ValuesOf(const PLensBuf& d) {
 }
 
 std::vector<HReal> ValuesOf(const PHSferMirror& d) { return {d.Rad, d.Al}; }
+
+// The segments.
+std::vector<HReal> ValuesOf(const PFlatMirror& d) { return {d.Len, HReal(d.BothSides)}; }
 
 // The entry of kind T, whose class follows the shape component_kinds.h asks of a kind.
 template <class T>
@@ -54,6 +58,8 @@ const std::vector<ComponentKind>& ComponentKinds() {
         KindEntry<TPlate>(det_Plate, "plate"),
         KindEntry<TLens>(det_Lens, "lens"),
         KindEntry<TSferMirror>(det_SferMir, "mirror"),
+        // The segments.
+        KindEntry<TFlatMirror>(det_FlatMirror, "flat_mirror"),
     };
     return kinds;
 }

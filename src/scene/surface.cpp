@@ -33,7 +33,13 @@ ResultType TElement::ResultAt(const PVec& VecInp, PVec& VecOut, std::int16_t Ind
     hit.x = x, hit.y = y;
     hit.inV = VecInp.V, hit.inU = VecInp.U;
     ResultType res = res_Ok;
-    switch (TypeElement) {
+    PTypeElement type = TypeElement;
+    if (BackType != 0) {
+        PVec N = VecInp;
+        Normal(N, x, y);
+        if (N.V * VecInp.V + N.U * VecInp.U > 0) type = BackType;
+    }
+    switch (type) {
         case type_Reflection:
             ReflectAt(VecInp, VecOut, x, y, hit);
             hit.event = HitEvent::Reflected;

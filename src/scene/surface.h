@@ -39,6 +39,9 @@ public:
     }
 
     PTypeElement TypeElement;
+    // What the back acts as, where it differs from the front (a mirror silvered on one side):
+    // the back is the side the normal points away from. 0: both sides alike.
+    PTypeElement BackType = 0;
 
 protected:
     void SetBound(const BoxBuilder& b) { hasBox_ = b.Widened(box_); }

@@ -5,9 +5,11 @@
 
 #include "persistence/text_file.h"
 #include "scene/component_kinds.h"
+#include "scene/flat_mirror.h"
 #include "scene/lens.h"
 #include "scene/plate.h"
 #include "scene/scene_root.h"
+#include "ui/dialogs/flat_mirror_dialog.h"
 #include "ui/dialogs/lens_dialogs.h"
 #include "ui/dialogs/lumo_dialogs.h"
 #include "ui/dialogs/plate_dialog.h"
@@ -65,6 +67,10 @@ const std::vector<std::unique_ptr<KindEditor>>& KindEditors() {
         e.push_back(std::make_unique<KindEditorOf<TSferMirror>>(
             id_SferMir, QT_TRANSLATE_NOOP("ComponentChoiceForm", "Сферическое зеркало"),
             PCoord{300, 150, 0}, false, GetHSferMirror, true));
+        // The segments stand where a lens does.
+        e.push_back(std::make_unique<KindEditorOf<TFlatMirror>>(
+            id_FlatMirror, QT_TRANSLATE_NOOP("ComponentChoiceForm", "Плоское зеркало"),
+            PCoord{300, 150, 0}, false, GetFlatMirror, true));
         return e;
     }();
     return editors;

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "persistence/number_text.h"
+#include "scene/flat_mirror.h"
 #include "scene/lens.h"
 #include "scene/line_surface.h"
 #include "scene/plate.h"
@@ -25,9 +26,14 @@ TEST(ComponentKinds, EveryKindOnceWithItsCodeAndName) {
         names.insert(k.name);
         EXPECT_EQ(KindOfCode(k.code), &k);
     }
-    EXPECT_EQ(codes, (std::set<int>{det_Plate, det_Lens, det_SferMir}));
-    EXPECT_EQ(names, (std::set<std::string>{"plate", "lens", "mirror"}));
-    for (const PDeter other : {PDeter(0), PDeter(3), det_Line, det_Circle, PDeter(-1)})
+    std::set<int> wantCodes{det_Plate, det_Lens, det_SferMir};
+    std::set<std::string> wantNames{"plate", "lens", "mirror"};
+    // The segments.
+    wantCodes.insert(det_FlatMirror);
+    wantNames.insert("flat_mirror");
+    EXPECT_EQ(codes, wantCodes);
+    EXPECT_EQ(names, wantNames);
+    for (const PDeter other : {PDeter(0), PDeter(99), det_Line, det_Circle, PDeter(-1)})
         EXPECT_EQ(KindOfCode(other), nullptr);
 }
 

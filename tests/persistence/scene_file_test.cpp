@@ -358,7 +358,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {1},
                    Outcome::StoppedEarly,
                    22},
-        ReaderCase{"UnknownCode", Lines({kSig, "ELEMENT", "3"}), {}, Outcome::StoppedEarly, 3},
+        ReaderCase{"UnknownCode", Lines({kSig, "ELEMENT", "99"}), {}, Outcome::StoppedEarly, 3},
         ReaderCase{"IllFormedCode",
                    Lines({kSig, "ELEMENT", "2x"}) + LensRecord(),
                    {},

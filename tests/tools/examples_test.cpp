@@ -31,7 +31,12 @@ TEST(ExampleFilesTest, CommittedFilesAreWhatTheGeneratorWrites) {
     ASSERT_TRUE(dir.isValid());
     std::string error;
     ASSERT_TRUE(WriteExamples(dir.path().toStdString(), error)) << error;
-    ASSERT_EQ(ExampleScenes().size(), 6u);
+    // Every scheme in the folder is one the generator writes.
+    QStringList written;
+    for (const ExampleScene& e : ExampleScenes())
+        written << QString::fromStdString(e.name) + ".lum";
+    for (const QString& committed : QDir(kExamples).entryList({"*.lum"}, QDir::Files))
+        EXPECT_TRUE(written.contains(committed)) << committed.toStdString();
     for (const ExampleScene& e : ExampleScenes()) {
         for (const char* ext : {".lum", ".RAY"}) {
             const QString name = QString::fromStdString(e.name) + ext;
@@ -238,6 +243,28 @@ TEST(ExampleOpticsTest, RightAnglePrismTurnsTheBeamByTotalReflection) {
         EXPECT_NEAR(out.x, atHypotenuse.x, 1e-9);
         EXPECT_NEAR(out.y, 320, 1e-9);
     }
+}
+
+// The segments.
+
+TEST(ExampleOpticsTest, PeriscopeLowersTheBeamWithoutTurningIt) {
+    const auto rays = Trace("periscope", qRgb(0, 255, 0));
+    ASSERT_EQ(rays.size(), 5u);
+    for (const Ray& r : rays) {
+        SCOPED_TRACE(r.index);
+        EXPECT_EQ(r.end, "free");
+        ASSERT_EQ(r.points.size(), 4);  // start, upper mirror, lower mirror, end
+        const Point start = PointAt(r.points, 0), upper = PointAt(r.points, 1),
+                    lower = PointAt(r.points, 2);
+        // Each mirror at 45 degrees turns the ray by 90: down, then along x again.
+        EXPECT_NEAR(upper.y, start.y, 1e-12);
+        EXPECT_NEAR(lower.x, upper.x, 1e-12);
+        EXPECT_NEAR(lower.y, start.y + 400, 1e-12);
+        EXPECT_NEAR(r.u, 1, 1e-15);
+        EXPECT_NEAR(r.v, 0, 1e-15);
+    }
+    // The order across the beam is kept: the picture is not turned over.
+    EXPECT_LT(PointAt(ByIndex(rays, -2).points, -1).y, PointAt(ByIndex(rays, 2).points, -1).y);
 }
 
 }  // namespace

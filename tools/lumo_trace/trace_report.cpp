@@ -201,6 +201,25 @@ void AppendRayJson(const TLumoApp& App, const RayPath& path, bool hits, std::str
     out += '}';
 }
 
+namespace {
+
+// The values of a component's own record lines, for every kind after the first three, whose
+// JSON stays as it always was.
+void AppendParams(std::string& out, const TGroup& component) {
+    const ComponentKind* kind = KindOf(component);
+    if (!kind || kind->code == det_Plate || kind->code == det_Lens || kind->code == det_SferMir)
+        return;
+    out += ",\"params\":[";
+    const std::vector<HReal> values = kind->values(component);
+    for (std::size_t k = 0; k < values.size(); ++k) {
+        if (k > 0) out += ',';
+        out += JsonReal(values[k]);
+    }
+    out += ']';
+}
+
+}  // namespace
+
 bool WriteBundleJson(TLumoApp& App, const SceneLight& light, const ReportOptions& options,
                      const std::function<bool(std::string_view)>& put) {
     std::string head = "{\"components\":[";
@@ -212,7 +231,9 @@ bool WriteBundleJson(TLumoApp& App, const SceneLight& light, const ReportOptions
         head += "\",\"glass\":" + std::to_string(c->Ind);
         head += ",\"x\":" + JsonReal(c->Coord.X);
         head += ",\"y\":" + JsonReal(c->Coord.Y);
-        head += ",\"angle\":" + JsonReal(c->Coord.A) + "}";
+        head += ",\"angle\":" + JsonReal(c->Coord.A);
+        AppendParams(head, *c);
+        head += "}";
     }
     head += "],\n\"rays\":[";
     if (!put(head)) return false;

@@ -6,6 +6,7 @@
 
 #include "persistence/ray_file.h"
 #include "persistence/text_file.h"
+#include "scene/flat_mirror.h"
 #include "scene/lens.h"
 #include "scene/plate.h"
 #include "scene/scene_root.h"
@@ -88,6 +89,14 @@ void RightAnglePrism(TLumoApp& root) {
     Add(root, std::make_unique<TPlate>(&root, prism, PCoord{520, 80, 0}));
 }
 
+// A periscope: two parallel mirrors silvered on one side, at 45 degrees to the beam, one 400
+// below the other. The beam goes down between them and leaves parallel to itself, lowered by
+// 400, in the same order (the periscope does not turn the picture over).
+void Periscope(TLumoApp& root) {
+    Add(root, std::make_unique<TFlatMirror>(&root, PFlatMirror{120, 0}, PCoord{300, 200, -45}));
+    Add(root, std::make_unique<TFlatMirror>(&root, PFlatMirror{120, 0}, PCoord{300, 600, 135}));
+}
+
 }  // namespace
 
 const std::vector<ExampleScene>& ExampleScenes() {
@@ -104,6 +113,9 @@ const std::vector<ExampleScene>& ExampleScenes() {
          Bundle({6, 20, 400, 0, 0, 12, 0}, {1})},
         {"right_angle_prism", "прямоугольная призма поворачивает пучок на 90 градусов",
          RightAnglePrism, Bundle({4, 40, 230, 0, 0, 30, 0}, {1})},
+        // The segments.
+        {"periscope", "перископ из двух плоских зеркал опускает пучок, не поворачивая его",
+         Periscope, Bundle({4, 40, 200, 0, 0, 15, 0}, {4})},
     };
     return scenes;
 }

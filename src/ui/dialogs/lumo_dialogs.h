@@ -12,6 +12,8 @@ class QWidget;
 
 // Result codes that callers compare with; 1 is accepted, 2 cancelled.
 inline constexpr int id_Plate = 121, id_Lens = 122, id_SferMir = 124, id_Edit = 201, id_Del = 202;
+// The segments.
+inline constexpr int id_FlatMirror = 131;
 
 // Component choice: 121 plate, 122 lens, 124 spherical mirror, 126 its "Отмена" button, 2 closed.
 int GetHMenu(QWidget* G);

@@ -20,6 +20,7 @@
 #include "scene/component_kinds.h"
 #include "trace/ray_bundle.h"
 #include "ui/dialogs/field_text.h"
+#include "ui/dialogs/flat_mirror_dialog.h"
 #include "ui/dialogs/lumo_dialogs.h"
 #include "ui/kind_editors.h"
 
@@ -97,6 +98,9 @@ private slots:
     void colourBoxes();
     void plateOutlineWarns_data();
     void plateOutlineWarns();
+    // The segments.
+    void flatMirrorSides_data();
+    void flatMirrorSides();
 
 private:
     // Opens the named dialog on its record; `user` acts in it.
@@ -113,6 +117,8 @@ private:
     PRayParm rays_;
     PLensBuf lens_;
     PHSferMirror mirror_;
+    // The segments.
+    PFlatMirror flatMirror_;
 };
 
 void DialogsTest::initTestCase() {
@@ -127,6 +133,7 @@ void DialogsTest::init() {
     rays_ = StartRayParm();
     lens_ = PLensBuf{200, -150, 70, 200, 2, 1, 1};
     mirror_ = PHSferMirror{100, 90};
+    flatMirror_ = TFlatMirror::DefaultRecord();
 }
 
 int DialogsTest::Run(const QString& dialog, const std::function<void(QDialog*)>& user) {
@@ -143,6 +150,7 @@ int DialogsTest::Run(const QString& dialog, const std::function<void(QDialog*)>&
     if (dialog == QLatin1String("rays")) code = RayDial(&owner_, rays_);
     if (dialog == QLatin1String("lens")) code = GetHLens(&owner_, lens_);
     if (dialog == QLatin1String("mirror")) code = GetHSferMirror(&owner_, mirror_);
+    if (dialog == QLatin1String("flat mirror")) code = GetFlatMirror(&owner_, flatMirror_);
     if (!action.ran()) QTest::qFail("the dialog did not show", __FILE__, __LINE__);
     // Destroyed before the function returned.
     if (!owner_.findChildren<QDialog*>().isEmpty()) {
@@ -172,6 +180,7 @@ HReal* DialogsTest::RealField(const QString& dialog, int id) {
           {107, &rays_.StepY}}},
         {"lens", {{101, &lens_.Rad1}, {103, &lens_.Rad2}, {106, &lens_.Dist}, {107, &lens_.Dsvet}}},
         {"mirror", {{101, &mirror_.Rad}, {102, &mirror_.Al}}},
+        {"flat mirror", {{101, &flatMirror_.Len}}},
     };
     const auto d = reals.find(dialog);
     if (d == reals.end()) return nullptr;
@@ -222,6 +231,7 @@ QStringList DialogsTest::Snapshot(const QString& dialog) {
     if (dialog == QLatin1String("rays")) {
         for (int k = 1; k <= 7; ++k) values << QString::number(rays_.ColMas[k]);
     }
+    if (dialog == QLatin1String("flat mirror")) values << QString::number(flatMirror_.BothSides);
     return values;
 }
 
@@ -331,6 +341,10 @@ void DialogsTest::templates_data() {
                                       << "СФЕРИЧЕСКОЕ ЗЕРКАЛО"
                                       << "Плоско параллельная пластинка"
                                       << "id1";
+    QTest::newRow("flat mirror") << "flat mirror"
+                                 << "ПЛОСКОЕ ЗЕРКАЛО"
+                                 << "Плоское зеркало"
+                                 << "id1";
 }
 
 void DialogsTest::templates() {
@@ -359,6 +373,7 @@ void DialogsTest::controls_data() {
     row("choice", "id121", "Четырёхугольник");
     row("choice", "id122", "Линза");
     row("choice", "id124", "Сферическое зеркало");
+    row("choice", "id131", "Плоское зеркало");
     row("choice", "id126", "Отмена");
     for (int k = 0; k < 4; ++k) {
         const int b = 101 + 3 * k;
@@ -409,6 +424,10 @@ void DialogsTest::controls_data() {
     row("mirror", "id102", "Угловое поле");
     row("mirror", "id1", "Да");
     row("mirror", "id2", "Отмена");
+    row("flat mirror", "id101", "Длина");
+    row("flat mirror", "id102", "Отражает с обеих сторон");
+    row("flat mirror", "id1", "Да");
+    row("flat mirror", "id2", "Отмена");
 }
 
 // Each control's label: the buddy label of a field, the text of a button or box, the title of
@@ -486,6 +505,8 @@ void DialogsTest::untouchedFieldsKeepTheirValue_data() {
                                             << "-1000.25";
     QTest::newRow("mirror field 1/3") << "mirror" << 102 << "0.333333333333333333333"
                                       << " 0.33";
+    QTest::newRow("flat mirror length 1/3") << "flat mirror" << 101 << "0.333333333333333333333"
+                                            << " 0.33";
 }
 
 // Accepting untouched gives back exactly what was there, not the rounded text.
@@ -540,6 +561,8 @@ void DialogsTest::editedFieldsAreRead_data() {
                                    << "65535";
     QTest::newRow("no rays") << "rays" << 104 << "0"
                              << "0";
+    QTest::newRow("flat mirror length") << "flat mirror" << 101 << "2,5e2"
+                                        << "250";
 }
 
 void DialogsTest::editedFieldsAreRead() {
@@ -653,6 +676,14 @@ void DialogsTest::refusals_data() {
                                          << "id201"
                                          << "Поле «Угол поворота»: введите число."
                                          << "90";
+    QTest::newRow("flat mirror length 0") << "flat mirror" << 101 << "0"
+                                          << "id1"
+                                          << "Поле «Длина»: длина должна быть больше 0."
+                                          << "80";
+    QTest::newRow("flat mirror length -1") << "flat mirror" << 101 << "-1"
+                                           << "id1"
+                                           << "Поле «Длина»: длина должна быть больше 0."
+                                           << "1e-3";
     QTest::newRow("panel x on Ok") << "panel" << 101 << "1.5.3"
                                    << "id1"
                                    << "Поле «Положение по X»: введите число."
@@ -766,6 +797,9 @@ void DialogsTest::resultCodes_data() {
     QTest::newRow("choice mirror") << "choice"
                                    << ""
                                    << "id124" << 124 << false;
+    QTest::newRow("choice flat mirror") << "choice"
+                                        << ""
+                                        << "id131" << 131 << false;
     QTest::newRow("choice Отмена") << "choice"
                                    << ""
                                    << "id126" << 126 << false;
@@ -870,6 +904,34 @@ void DialogsTest::colourBoxes() {
     QCOMPARE(int{rays_.ColMas[2]}, stored);
     QCOMPARE(int{rays_.ColMas[1]}, 1);
     for (int k = 3; k <= 7; ++k) QCOMPARE(int{rays_.ColMas[k]}, 0);
+}
+
+// The flat mirror's box: checked while both sides reflect, and what it shows is what is kept.
+void DialogsTest::flatMirrorSides_data() {
+    QTest::addColumn<int>("bothSides");
+    QTest::addColumn<int>("clicks");
+    QTest::addColumn<int>("stored");
+    QTest::newRow("both sides untouched") << 1 << 0 << 1;
+    QTest::newRow("made one-sided") << 1 << 1 << 0;
+    QTest::newRow("made two-sided") << 0 << 1 << 1;
+    QTest::newRow("one-sided untouched") << 0 << 0 << 0;
+}
+
+void DialogsTest::flatMirrorSides() {
+    QFETCH(int, bothSides);
+    QFETCH(int, clicks);
+    QFETCH(int, stored);
+    flatMirror_.BothSides = static_cast<std::int16_t>(bothSides);
+    const int code = Run("flat mirror", [&](QDialog* d) {
+        auto* box = d->findChild<QCheckBox*>(QStringLiteral("id102"));
+        QVERIFY(box != nullptr);
+        QCOMPARE(box->isChecked(), bothSides == 1);
+        for (int k = 0; k < clicks; ++k) QTest::mouseClick(box, Qt::LeftButton);
+        Finish(d, "id1");
+    });
+    QCOMPARE(code, 1);
+    QCOMPARE(int{flatMirror_.BothSides}, stored);
+    QCOMPARE(flatMirror_.Len, HReal(100));
 }
 
 // A concave or self-crossing outline is told, and accepted all the same; a convex one, or a
