@@ -25,11 +25,13 @@ void SceneDocument::Publish() { FlagSave = !Unsaved(); }
 
 void SceneDocument::NameFile(const std::string& path) {
     path_ = path;
+    fileHoldsScheme_ = false;
     FileName = path;
 }
 
 SceneChange SceneDocument::New() {
     path_.clear();
+    fileHoldsScheme_ = false;
     FileName.clear();
     return ReplaceScene(std::make_unique<TLumoApp>(surface_));
 }
@@ -46,6 +48,8 @@ SceneOpen SceneDocument::Open(const std::string& path) {
         ReplaceScene(std::move(load.root));
         open.replaced = true;
     }
+    fileHoldsScheme_ =
+        load.report.Outcome == TLumoApp::LoadOutcome::Clean && !NotAScheme(load.report);
     return open;
 }
 
@@ -60,6 +64,7 @@ SaveOutcome SceneDocument::Save(const std::string& path) {
         return SaveOutcome::OpenFailed;
     }
     path_ = path;
+    fileHoldsScheme_ = false;
     // The probe line proves the file can be written; it is abandoned, so the old file stays
     // untouched until the scene itself has been written whole.
     WriteStr(previous);
@@ -71,6 +76,7 @@ SaveOutcome SceneDocument::Save(const std::string& path) {
     root_->WriteComp(TextFile::SceneFile());
     CloseFile();
     const bool written = !IoError();
+    fileHoldsScheme_ = written;
     // What the file now holds is the saved revision; a commit that failed leaves no file
     // holding the scheme.
     if (written)

@@ -59,6 +59,10 @@ public:
 
     // The scheme's file (empty: none yet), as the save question and the save dialog name it.
     const std::string& Path() const { return path_; }
+    // The scheme's file holds a whole scheme that this document read cleanly or wrote; false
+    // for no file, a file not read, one that holds no scheme, or one read only in part (saving
+    // over it without a question could throw away what the reader did not take).
+    bool FileHoldsScheme() const { return fileHoldsScheme_; }
     // The scheme is named after the file at `path`, which is neither read nor written.
     void NameFile(const std::string& path);
     // A new empty scheme with no file.
@@ -116,6 +120,7 @@ private:
     std::unique_ptr<TLumoApp> root_;
     PRayParm& bundle_;
     std::string path_;
+    bool fileHoldsScheme_ = false;
     SceneRevision revision_ = 0;
     SceneRevision issued_ = 0;  // the last revision given out
     SceneRevision saved_ = 0;

@@ -103,7 +103,9 @@ bool FileCommands::HFileSave() {
 }
 
 bool FileCommands::Save() {
-    if (doc_.Path().empty()) return HFileSave();
+    // A file that holds no scheme read whole (a picture opened by mistake, a damaged file) is
+    // replaced only through the dialog, which asks first.
+    if (doc_.Path().empty() || !doc_.FileHoldsScheme()) return HFileSave();
     return SaveTo(QString::fromStdString(doc_.Path()));
 }
 

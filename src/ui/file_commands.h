@@ -27,7 +27,7 @@ public:
     // True when the scene was written; false when the dialog was cancelled or a step failed.
     bool HFileSave();
     // "Записать": the scheme's own file written without a question; a scheme with no file
-    // yet is asked for one as "Записать файл" asks.
+    // yet, or whose file holds no scheme read whole, is asked for one as "Записать файл" asks.
     bool Save();
     // Told the path of every file opened or written as the scheme's file.
     void SetFileUsed(std::function<void(const QString&)> used) { used_ = std::move(used); }

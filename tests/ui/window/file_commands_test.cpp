@@ -662,6 +662,19 @@ void FileCommandsTest::openTellsWhatTheFileIs() {
     QVERIFY(save.finished());
     QVERIFY(question.text.contains("given.lum"));
     QCOMPARE(Contents(path), bytes);
+
+    // "Записать" writes without a question only a file that was read whole as a scheme.
+    const bool whole = message.isEmpty();
+    ModalSequence quick({[](QWidget* w) {
+                             auto* edit = w->findChild<QLineEdit*>("fileNameEdit");
+                             QVERIFY(edit != nullptr);
+                             QTest::keyClick(edit, Qt::Key_Return);
+                             if (w->isVisible()) qobject_cast<QDialog*>(w)->reject();
+                         },
+                         Answer(QMessageBox::No)});
+    win_->Files().Save();
+    QCOMPARE(quick.ran(), whole ? 0 : 2);
+    QCOMPARE(Contents(path) == bytes, !whole);
 }
 
 QTEST_MAIN(FileCommandsTest)
