@@ -15,11 +15,11 @@
     </message>
     <message>
         <source>Показать версию программы и выйти.</source>
-        <translation>Show the program's version and exit.</translation>
+        <translation>Show the program&apos;s version and exit.</translation>
     </message>
     <message>
         <source>Язык окна: %1. Без параметра язык выбирает локаль системы: русский для русской локали и для C (POSIX), английский для любой другой.</source>
-        <translation>The window's language: %1. Without the option the system's locale chooses: Russian for a Russian locale and for C (POSIX), English for any other.</translation>
+        <translation>The window&apos;s language: %1. Without the option the system&apos;s locale chooses: Russian for a Russian locale and for C (POSIX), English for any other.</translation>
     </message>
     <message>
         <source>код</source>
@@ -93,6 +93,10 @@ Exit codes:
     <message>
         <source>Плоское зеркало</source>
         <translation>Flat mirror</translation>
+    </message>
+    <message>
+        <source>Многоугольник</source>
+        <translation>Polygon</translation>
     </message>
 </context>
 <context>
@@ -220,6 +224,10 @@ Exit codes:
     <message>
         <source>Плоское зеркало</source>
         <translation>Flat mirror</translation>
+    </message>
+    <message>
+        <source>Многоугольник</source>
+        <translation>Polygon</translation>
     </message>
 </context>
 <context>
@@ -535,6 +543,18 @@ Exit codes:
         <source>длина должна быть больше 0</source>
         <translation>the length must be greater than 0</translation>
     </message>
+    <message>
+        <source>Тип %1</source>
+        <translation>Type %1</translation>
+    </message>
+    <message>
+        <source>Многоугольник не выпуклый.</source>
+        <translation>The polygon is not convex.</translation>
+    </message>
+    <message>
+        <source>Стороны многоугольника пересекаются.</source>
+        <translation>The sides of the polygon cross.</translation>
+    </message>
 </context>
 <context>
     <name>LumoTrace</name>
@@ -544,15 +564,15 @@ Exit codes:
     </message>
     <message>
         <source>Параметры пучка из файла лучей (поверх начальных значений; параметры ниже меняют их дальше).</source>
-        <translation>The bundle's parameters from a ray file (over the start values; the options below change them further).</translation>
+        <translation>The bundle&apos;s parameters from a ray file (over the start values; the options below change them further).</translation>
     </message>
     <message>
         <source>Начало центрального луча по x.</source>
-        <translation>The central ray's start, x.</translation>
+        <translation>The central ray&apos;s start, x.</translation>
     </message>
     <message>
         <source>Начало центрального луча по y.</source>
-        <translation>The central ray's start, y.</translation>
+        <translation>The central ray&apos;s start, y.</translation>
     </message>
     <message>
         <source>ГРАДУСЫ</source>
@@ -560,7 +580,7 @@ Exit codes:
     </message>
     <message>
         <source>Направление центрального луча.</source>
-        <translation>The central ray's direction.</translation>
+        <translation>The central ray&apos;s direction.</translation>
     </message>
     <message>
         <source>Число лучей, 0 до 65535 (N div 2 лучей по каждую сторону).</source>
@@ -588,11 +608,11 @@ Exit codes:
     </message>
     <message>
         <source>Пути лучей в JSON. Без --png и --svg JSON идёт на стандартный вывод и без этого параметра.</source>
-        <translation>The rays' paths as JSON. Without --png and --svg the JSON goes to the standard output without this option too.</translation>
+        <translation>The rays&apos; paths as JSON. Without --png and --svg the JSON goes to the standard output without this option too.</translation>
     </message>
     <message>
         <source>Картина окна после &quot;Запуск луча&quot; в PNG.</source>
-        <translation>The window's picture after &quot;Launch rays&quot; as PNG.</translation>
+        <translation>The window&apos;s picture after &quot;Launch rays&quot; as PNG.</translation>
     </message>
     <message>
         <source>Та же картина в SVG.</source>
@@ -604,15 +624,15 @@ Exit codes:
     </message>
     <message>
         <source>Размер картины в точках, по умолчанию 1280x800; каждая сторона от 1 до 16384, всего не больше 100000000 точек.</source>
-        <translation>The picture's size in pixels, 1280x800 by default; each side 1 to 16384, at most 100000000 pixels in all.</translation>
+        <translation>The picture&apos;s size in pixels, 1280x800 by default; each side 1 to 16384, at most 100000000 pixels in all.</translation>
     </message>
     <message>
         <source>Вместо путей лучей фокус пучка за последним элементом, JSON по цветам из лучей, вышедших из схемы (ось axis - центральный луч, along - расстояние вдоль неё): paraxial - пересечение соседних лучей у оси, outer - крайних соседних, marginal - крайних лучей с осью; spherical_aberration и marginal_aberration - их разность с paraxial; crossings - все пересечения соседних лучей; для параллельного пучка principal_plane и focal_length; chromatic - фокусы цветов и разность крайних; null, где величины нет, status - почему.</source>
-        <translation>Instead of the paths, where the bundle focuses behind the last element, JSON by colour from the rays that left the scheme (the axis is the central ray, along the distance along it): paraxial - where neighbouring rays near the axis cross, outer - the outermost neighbours, marginal - the outermost rays with the axis; spherical_aberration and marginal_aberration - their difference from paraxial; crossings - every crossing of neighbouring rays; for a parallel bundle principal_plane and focal_length; chromatic - the colours' foci and the difference of the outermost; null where a quantity does not exist, status - why.</translation>
+        <translation>Instead of the paths, where the bundle focuses behind the last element, JSON by colour from the rays that left the scheme (the axis is the central ray, along the distance along it): paraxial - where neighbouring rays near the axis cross, outer - the outermost neighbours, marginal - the outermost rays with the axis; spherical_aberration and marginal_aberration - their difference from paraxial; crossings - every crossing of neighbouring rays; for a parallel bundle principal_plane and focal_length; chromatic - the colours&apos; foci and the difference of the outermost; null where a quantity does not exist, status - why.</translation>
     </message>
     <message>
         <source>В JSON и точки встречи каждого луча с поверхностями: событие, номер элемента и поверхности, углы падения и выхода к нормали в градусах, показатели преломления.</source>
-        <translation>The JSON also carries where each ray met the surfaces: the event, the element's and the surface's number, the angles of incidence and of leaving to the normal in degrees, the refractive indices.</translation>
+        <translation>The JSON also carries where each ray met the surfaces: the event, the element&apos;s and the surface&apos;s number, the angles of incidence and of leaving to the normal in degrees, the refractive indices.</translation>
     </message>
     <message>
         <source>Только число лучей, отрезков и время трассировки, JSON на стандартный вывод; не сочетается с --focus, --json, --png и --svg.</source>
@@ -628,11 +648,11 @@ Exit codes:
     </message>
     <message>
         <source>Показать версию программы и выйти.</source>
-        <translation>Show the program's version and exit.</translation>
+        <translation>Show the program&apos;s version and exit.</translation>
     </message>
     <message>
         <source>Проводит пучок лучей через схему, как команда &quot;Запуск луча&quot;, и пишет пути лучей в JSON или картину окна в PNG или SVG. Пучок: начальные значения, затем файл лучей, затем параметры. Вместо ФАЙЛ можно дать &quot;-&quot;, стандартный вывод, но лишь одному результату.</source>
-        <translation>Traces a bundle of rays through a scheme as the command &quot;Launch rays&quot; does, and writes the rays' paths as JSON or the window's picture as PNG or SVG. The bundle: the start values, then the ray file, then the options. &quot;-&quot; instead of a FILE is the standard output, for one result only.</translation>
+        <translation>Traces a bundle of rays through a scheme as the command &quot;Launch rays&quot; does, and writes the rays&apos; paths as JSON or the window&apos;s picture as PNG or SVG. The bundle: the start values, then the ray file, then the options. &quot;-&quot; instead of a FILE is the standard output, for one result only.</translation>
     </message>
     <message>
         <source>схема</source>
@@ -683,7 +703,7 @@ Exit codes:
   0  everything was written
   1  a file cannot be read or written
   2  a bad command line, or the scene is no scene file
-  3  the program's own data are inconsistent
+  3  the program&apos;s own data are inconsistent
 </translation>
     </message>
     <message>
@@ -844,6 +864,33 @@ Exit codes:
     <message>
         <source>Тип стекла 1,2,3</source>
         <translation>Glass type 1,2,3</translation>
+    </message>
+</context>
+<context>
+    <name>PolygonForm</name>
+    <message>
+        <source>Многоугольник</source>
+        <translation>Polygon</translation>
+    </message>
+    <message>
+        <source>Точка</source>
+        <translation>Point</translation>
+    </message>
+    <message>
+        <source>Тип линии 1,2,3</source>
+        <translation>Line type 1,2,3</translation>
+    </message>
+    <message>
+        <source>Добавить точку</source>
+        <translation>Add a point</translation>
+    </message>
+    <message>
+        <source>Удалить последнюю точку</source>
+        <translation>Remove the last point</translation>
+    </message>
+    <message>
+        <source>Тип стекла</source>
+        <translation>Glass type</translation>
     </message>
 </context>
 <context>

@@ -27,6 +27,8 @@ public:
     // (x1, y1), the chord its maker worked out: for an arc too flat to resolve. Called before
     // the arc joins its group, which takes the surface's box as it joins.
     void TraceAsChord(HReal x0, HReal y0, HReal x1, HReal y1);
+    // It is traced and drawn as its chord: to whoever meets it, a flat face.
+    bool TracedAsChord() const { return chord_ != nullptr; }
 
     HReal Radius;
     HReal AlBeg;

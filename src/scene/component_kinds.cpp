@@ -8,6 +8,7 @@
 #include "scene/flat_mirror.h"
 #include "scene/lens.h"
 #include "scene/plate.h"
+#include "scene/polygon.h"
 
 namespace {
 
@@ -24,6 +25,16 @@ std::vector<HReal> ValuesOf(const PHSferMirror& d) { return {d.Rad, d.Al}; }
 
 // The segments.
 std::vector<HReal> ValuesOf(const PFlatMirror& d) { return {d.Len, HReal(d.BothSides)}; }
+// The count of corners, the side types, then the corners.
+std::vector<HReal> ValuesOf(const PPolygon& d) {
+    std::vector<HReal> v{HReal(d.Corners.size())};
+    for (const POutlineCorner& c : d.Corners) v.push_back(c.T);
+    for (const POutlineCorner& c : d.Corners) {
+        v.push_back(c.X);
+        v.push_back(c.Y);
+    }
+    return v;
+}
 
 // The entry of kind T, whose class follows the shape component_kinds.h asks of a kind.
 template <class T>
@@ -60,6 +71,8 @@ const std::vector<ComponentKind>& ComponentKinds() {
         KindEntry<TSferMirror>(det_SferMir, "mirror"),
         // The segments.
         KindEntry<TFlatMirror>(det_FlatMirror, "flat_mirror"),
+        // Glass of any outline.
+        KindEntry<TPolygon>(det_Polygon, "polygon"),
     };
     return kinds;
 }

@@ -8,11 +8,13 @@
 #include "scene/flat_mirror.h"
 #include "scene/lens.h"
 #include "scene/plate.h"
+#include "scene/polygon.h"
 #include "scene/scene_root.h"
 #include "ui/dialogs/flat_mirror_dialog.h"
 #include "ui/dialogs/lens_dialogs.h"
 #include "ui/dialogs/lumo_dialogs.h"
 #include "ui/dialogs/plate_dialog.h"
+#include "ui/dialogs/polygon_dialog.h"
 #include "ui/element_commands.h"
 
 KindEditor::KindEditor(const ComponentKind& kind, int choice, const char* caption,
@@ -71,6 +73,10 @@ const std::vector<std::unique_ptr<KindEditor>>& KindEditors() {
         e.push_back(std::make_unique<KindEditorOf<TFlatMirror>>(
             id_FlatMirror, QT_TRANSLATE_NOOP("ComponentChoiceForm", "Плоское зеркало"),
             PCoord{300, 150, 0}, false, GetFlatMirror, true));
+        // Glass of any outline, about its own centre.
+        e.push_back(std::make_unique<KindEditorOf<TPolygon>>(
+            id_Polygon, QT_TRANSLATE_NOOP("ComponentChoiceForm", "Многоугольник"),
+            PCoord{300, 200, 0}, true, GetPolygon, false));
         return e;
     }();
     return editors;

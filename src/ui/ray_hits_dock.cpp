@@ -63,7 +63,10 @@ QString SurfaceTitle(const TLumoApp& root, const HitRecord& hit) {
     const TGroup* c = root.Component(hit.component);
     if (hit.surface >= c->GetCount()) return RayInspectorDock::tr("№ ") + number;
     const Lumo* s = c->GetEl(hit.surface);
-    if (dynamic_cast<const TCircle*>(s)) return RayInspectorDock::tr("сфера № ") + number;
+    // An arc traced as its chord is the flat face the ray met.
+    if (const auto* arc = dynamic_cast<const TCircle*>(s); arc && !arc->TracedAsChord())
+        return RayInspectorDock::tr("сфера № ") + number;
+    if (dynamic_cast<const TCircle*>(s)) return RayInspectorDock::tr("грань № ") + number;
     if (dynamic_cast<const TLine*>(s)) return RayInspectorDock::tr("грань № ") + number;
     return RayInspectorDock::tr("№ ") + number;
 }

@@ -12,6 +12,7 @@
 #include "scene/lens.h"
 #include "scene/line_surface.h"
 #include "scene/plate.h"
+#include "scene/polygon.h"
 #include "scene/scene_load.h"
 #include "scene/scene_root.h"
 #include "scene_builders.h"
@@ -31,6 +32,9 @@ TEST(ComponentKinds, EveryKindOnceWithItsCodeAndName) {
     // The segments.
     wantCodes.insert(det_FlatMirror);
     wantNames.insert("flat_mirror");
+    // Glass of any outline.
+    wantCodes.insert(det_Polygon);
+    wantNames.insert("polygon");
     EXPECT_EQ(codes, wantCodes);
     EXPECT_EQ(names, wantNames);
     for (const PDeter other : {PDeter(0), PDeter(99), det_Line, det_Circle, PDeter(-1)})
@@ -43,12 +47,14 @@ TEST(ComponentKinds, KindOfTheRealType) {
     const TLens lens(&root, StartLens(), PCoord{});
     const TSferMirror mirror(&root, 100, 90, PCoord{});
     const TPlate plate(&root, StartPlate(), PCoord{});
+    const TPolygon polygon(&root, TPolygon::DefaultRecord(), PCoord{});
     const TGroup bare(&root);
     const TLine side(&root, 0, 0, 10, 0, type_Refraction);
     ASSERT_NE(KindOf(lens), nullptr);
     EXPECT_EQ(KindOf(lens)->code, det_Lens);
     EXPECT_EQ(KindOf(mirror)->code, det_SferMir);
     EXPECT_EQ(KindOf(plate)->code, det_Plate);
+    EXPECT_EQ(KindOf(polygon)->code, det_Polygon);
     EXPECT_EQ(KindOf(bare), nullptr);
     EXPECT_EQ(KindOf(side), nullptr);
 }

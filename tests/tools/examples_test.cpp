@@ -267,4 +267,73 @@ TEST(ExampleOpticsTest, PeriscopeLowersTheBeamWithoutTurningIt) {
     EXPECT_LT(PointAt(ByIndex(rays, -2).points, -1).y, PointAt(ByIndex(rays, 2).points, -1).y);
 }
 
+// Two mirrors 45 degrees apart and an entry face square to the exit face: each ray of the
+// fan, tilted from -4 to 4 degrees, enters, is reflected twice, leaves through the top face,
+// and goes on turned by 90 degrees, the refractions at the two faces undoing each other.
+TEST(ExampleOpticsTest, PentaprismTurnsEveryRayByNinetyDegrees) {
+    const auto rays = Trace("pentaprism", qRgb(255, 0, 0));
+    ASSERT_EQ(rays.size(), 5u);
+    for (const Ray& r : rays) {
+        EXPECT_EQ(r.end, "free");
+        ASSERT_EQ(r.points.size(), 6);  // start, entry, two mirrors, exit, end
+        const Point a = PointAt(r.points, 0), b = PointAt(r.points, 1);
+        const double in = Degrees(b.x - a.x, b.y - a.y);
+        EXPECT_NEAR(in, 2 * r.index, 1e-9);
+        EXPECT_NEAR(Degrees(r.u, r.v), in - 90, 1e-9);
+        EXPECT_NEAR(b.x, 500, 1e-9);                     // the entry face
+        EXPECT_NEAR(PointAt(r.points, 4).y, 300, 1e-9);  // the exit face
+    }
+}
+
+// lumo-trace names the polygon's kind and gives every value of its record: the count of
+// corners, the side types, then the corners.
+TEST(ExampleOpticsTest, PentaprismJsonGivesTheRecordsValues) {
+    const ToolRun r = RunTool({kExamples + "/pentaprism.lum", "--json", "-"});
+    ASSERT_EQ(r.code, 0) << r.Err();
+    const QJsonObject prism = r.Json()["components"].toArray().at(0).toObject();
+    EXPECT_EQ(prism["kind"].toString(), QStringLiteral("polygon"));
+    EXPECT_EQ(prism["glass"].toInt(), 2);
+    const QJsonArray params = prism["params"].toArray();
+    const double want[] = {5,
+                           1,
+                           2,
+                           3,
+                           2,
+                           1,
+                           0,
+                           0,
+                           0,
+                           100,
+                           122.414038057745,
+                           150.705554788374,
+                           150.705554788374,
+                           122.414038057745,
+                           100,
+                           0};
+    ASSERT_EQ(params.size(), qsizetype(std::size(want)));
+    for (qsizetype k = 0; k < params.size(); ++k) EXPECT_EQ(params.at(k).toDouble(), want[k]) << k;
+}
+
+// The picture draws each of the polygon's five sides, the silvered and the absorbing ones
+// too: a dark pixel at a third of each side (no ray crosses the cut face there).
+TEST(ExampleOpticsTest, PentaprismPictureDrawsEverySide) {
+    QTemporaryDir dir;
+    const QString png = dir.filePath("p.png");
+    const ToolRun r = RunTool({kExamples + "/pentaprism.lum", "--png", png});
+    ASSERT_EQ(r.code, 0) << r.Err();
+    const QImage image(png);
+    const double corners[][2] = {
+        {0, 0}, {0, 100}, {122.414, 150.706}, {150.706, 122.414}, {100, 0}};
+    for (int k = 0; k < 5; ++k) {
+        const double* a = corners[k];
+        const double* b = corners[(k + 1) % 5];
+        const int x = static_cast<int>(std::lround(500 + a[0] + (b[0] - a[0]) / 3));
+        const int y = static_cast<int>(std::lround(300 + a[1] + (b[1] - a[1]) / 3));
+        bool dark = false;
+        for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx) dark |= qGray(image.pixel(x + dx, y + dy)) < 80;
+        EXPECT_TRUE(dark) << "side " << k + 1 << " at " << x << ", " << y;
+    }
+}
+
 }  // namespace

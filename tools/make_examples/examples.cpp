@@ -9,6 +9,7 @@
 #include "scene/flat_mirror.h"
 #include "scene/lens.h"
 #include "scene/plate.h"
+#include "scene/polygon.h"
 #include "scene/scene_root.h"
 
 namespace {
@@ -97,6 +98,22 @@ void Periscope(TLumoApp& root) {
     Add(root, std::make_unique<TFlatMirror>(&root, PFlatMirror{120, 0}, PCoord{300, 600, 135}));
 }
 
+// A pentaprism of glass 2: a pentagonal prism with one right angle between the faces light
+// enters and leaves by, and four of 112.5 degrees. The two faces 45 degrees apart are silvered,
+// the fifth absorbs. Every ray leaves turned by exactly 90 degrees, whatever its tilt.
+void Pentaprism(TLumoApp& root) {
+    // Corner by corner from the right angle: the entry face down, the first mirror, the cut,
+    // the second mirror, the exit face back along the top.
+    PPolygon prism;
+    prism.Ind = 2;
+    prism.Corners = {{0, 0, type_Refraction},
+                     {0, 100, type_Reflection},
+                     {122.414038057745L, 150.705554788374L, type_End},
+                     {150.705554788374L, 122.414038057745L, type_Reflection},
+                     {100, 0, type_Refraction}};
+    Add(root, std::make_unique<TPolygon>(&root, prism, PCoord{500, 300, 0}));
+}
+
 }  // namespace
 
 const std::vector<ExampleScene>& ExampleScenes() {
@@ -116,6 +133,9 @@ const std::vector<ExampleScene>& ExampleScenes() {
         // The segments.
         {"periscope", "перископ из двух плоских зеркал опускает пучок, не поворачивая его",
          Periscope, Bundle({4, 40, 200, 0, 0, 15, 0}, {4})},
+        // Glass of any outline.
+        {"pentaprism", "пентапризма поворачивает каждый луч ровно на 90 градусов", Pentaprism,
+         Bundle({4, 200, 350, 0, 0, 0, 2}, {1})},
     };
     return scenes;
 }

@@ -14,6 +14,8 @@ class QWidget;
 inline constexpr int id_Plate = 121, id_Lens = 122, id_SferMir = 124, id_Edit = 201, id_Del = 202;
 // The segments.
 inline constexpr int id_FlatMirror = 131;
+// The component choice's buttons of the glass polygon and the round glass.
+inline constexpr int id_Polygon = 137, id_Round = 138;
 
 // Component choice: 121 plate, 122 lens, 124 spherical mirror, 126 its "Отмена" button, 2 closed.
 int GetHMenu(QWidget* G);

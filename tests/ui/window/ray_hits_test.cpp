@@ -56,6 +56,7 @@ private slots:
     void elsewhereAsAlways();
     void markGoesWithTheRays_data();
     void markGoesWithTheRays();
+    void surfacesNamedByTheirShape();
 
 private:
     // The example and its bundle, traced at `notches` of zoom from 1:1, the inspector open
@@ -298,6 +299,33 @@ void RayInspectorTest::markGoesWithTheRays() {
     const QImage now = canvas.Image();
     QCOMPARE(canvas.grab(around).toImage().convertToFormat(QImage::Format_RGB32),
              now.copy(around).convertToFormat(QImage::Format_RGB32));
+}
+
+// A surface is named by the shape the ray met: a lens face of so large a radius that it is
+// traced as its chord is a flat face, as a plate's side is; a curved face is a sphere.
+void RayInspectorTest::surfacesNamedByTheirShape() {
+    win_ = OpenWindow();
+    QVERIFY(win_);
+    PLensBuf flatFront = TLens::DefaultRecord();
+    flatFront.Rad1 = 1e20L;
+    AddLens(win_->Scene(), PCoord{300, 400, 0}, flatFront);
+    AddPlate(win_->Scene(), PCoord{600, 350, 0}, TPlate::DefaultRecord());
+    RP = PRayParm{};
+    RP.XBegRay = 100, RP.YBegRay = 410, RP.ColMas[1] = 1;
+    ViewItem(*win_, QStringLiteral("Инспектор луча"))->trigger();
+    win_->StartRay();
+    QVERIFY(win_->Launcher().RaysShown());
+    RayInspectorDock& dock = win_->RayInspector();
+    dock.Inspect(0);
+    const QTableWidget& table = dock.Table();
+    QCOMPARE(table.rowCount(), 4);
+    const auto surface = [&table](int row) {
+        return table.item(row, RayInspectorDock::Surface)->text().section(QLatin1Char(' '), 0, 0);
+    };
+    QCOMPARE(surface(0), QStringLiteral("грань"));  // the front, traced as its chord
+    QCOMPARE(surface(1), QStringLiteral("сфера"));  // the back, radius -150
+    QCOMPARE(surface(2), QStringLiteral("грань"));
+    QCOMPARE(surface(3), QStringLiteral("грань"));
 }
 
 QTEST_MAIN(RayInspectorTest)
