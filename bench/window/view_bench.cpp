@@ -25,6 +25,7 @@
 #include "trace/ray_bundle.h"
 #include "ui/commands.h"
 #include "ui/main_window.h"
+#include "window_launch.h"
 
 namespace {
 
@@ -81,7 +82,7 @@ void BM_LiveDragFrame(benchmark::State& state) {
     auto win = OpenWindow();
     FillTenComponents(win->Scene());
     RP = TenThousandRays();
-    win->Command(cm_Ray)->trigger();
+    LaunchToEnd(*win);
     ViewItem(*win, QStringLiteral("Трассировать при перемещении"))->setChecked(true);
     QCoreApplication::processEvents();
     QWidget* canvas = &win->Canvas();
@@ -120,7 +121,7 @@ void BM_ZoomStepKeptBundle(benchmark::State& state) {
     auto win = OpenWindow();
     FillReferenceScene(win->Scene());
     RP = ReferenceBundle();
-    win->Command(cm_Ray)->trigger();
+    LaunchToEnd(*win);
     QCoreApplication::processEvents();
     int notches = 1;
     for (auto _ : state) {

@@ -22,6 +22,7 @@
 #include "trace/ray_bundle.h"
 #include "ui/commands.h"
 #include "ui/main_window.h"
+#include "window_launch.h"
 
 namespace {
 
@@ -75,10 +76,8 @@ void BM_WindowLaunch(benchmark::State& state) {
     auto win = OpenWindow();
     FillReferenceScene(win->Scene());
     RP = ReferenceBundle();
-    QAction* launch = win->Command(cm_Ray);
     for (auto _ : state) {
-        launch->trigger();
-        QCoreApplication::processEvents();
+        LaunchToEnd(*win);
     }
     state.counters["rays/s"] = benchmark::Counter(kRays * static_cast<double>(state.iterations()),
                                                   benchmark::Counter::kIsRate);
@@ -104,16 +103,11 @@ void BM_LaunchPaired(benchmark::State& state) {
     auto win = OpenWindow();
     FillReferenceScene(win->Scene());
     RP = rp;
-    QAction* launch = win->Command(cm_Ray);
     std::int64_t hits = 0;
     Paired paired;
     for (auto _ : state) {
         paired.Time(
-            state, [&] { hits += TraceHeadless(root, rp); },
-            [&] {
-                launch->trigger();
-                QCoreApplication::processEvents();
-            });
+            state, [&] { hits += TraceHeadless(root, rp); }, [&] { LaunchToEnd(*win); });
     }
     benchmark::DoNotOptimize(hits);
     state.counters["headless ms"] = paired.First() * 1e3;

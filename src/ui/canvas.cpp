@@ -42,15 +42,11 @@ void LumoCanvas::ShowDirty() {
     if (!area.isEmpty()) update(area);
 }
 
-void LumoCanvas::ShowDirtyNow() {
-    const QRect area = TakeDirty();
+void LumoCanvas::ShowCopied(const std::function<QRect(QImage&)>& copy) {
+    // What was drawn here before goes into the image first.
+    ShowDirty();
+    const QRect area = copy(image_);
     if (!area.isEmpty()) repaint(area);
-}
-
-void LumoCanvas::ShowPaintedNow() {
-    const QRect area = TakePainted();
-    if (!area.isEmpty()) repaint(area);
-    PaintGathered();
 }
 
 void LumoCanvas::ReleaseContext() {

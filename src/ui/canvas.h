@@ -50,13 +50,11 @@ public:
     void Repaint();
     // Only clears: the client's Paint starts with it.
     void Clear();
-    // Brings what was drawn since the last time to the screen: soon, or before returning.
+    // Brings what was drawn since the last time to the screen soon.
     void ShowDirty();
-    void ShowDirtyNow();
-    // Brings what is painted to the screen before returning, while more lines are coming (a
-    // bundle being traced): the lines gathered since the last look are painted meanwhile and
-    // shown by the next.
-    void ShowPaintedNow();
+    // Brings to the screen before returning what `copy` puts into the image (pixels drawn
+    // elsewhere, a launch's on its own thread); it returns the area it changed.
+    void ShowCopied(const std::function<QRect(QImage&)>& copy);
 
     // The mouse trail of a ray drag (the near-black drag pen) and the straight line of the
     // launched direction (the default pen: black, solid, 1 pixel).

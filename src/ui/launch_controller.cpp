@@ -12,85 +12,27 @@
 #include "scene/scene_root.h"
 #include "trace/ray_bundle.h"
 #include "ui/canvas.h"
+#include "ui/launch_thread.h"
 #include "ui/trace_guard.h"
 
 namespace {
 
-// The canvas is shown at least this often while a bundle is traced.
-constexpr qint64 kShowEveryMs = 30;
 // A frame of a drag traces for at most this long; the rest of a bundle too large for it is
 // traced, with its progress and Escape, once the button is released.
 constexpr qint64 kDragFrameBudgetMs = 500;
-
-// Shows the rays as they come, tells `report` how many are done whenever it shows them, keeps
-// their paths and lets Escape stop the bundle.
-class WindowProgress : public BundleObserver {
-public:
-    WindowProgress(LumoCanvas& canvas, TraceGuard& guard, const SceneLight& light,
-                   std::function<void(int)> report, KeptBundle& kept)
-        : canvas_(canvas),
-          guard_(guard),
-          delayMs_(light.Bundle().DelayRay),
-          report_(std::move(report)),
-          kept_(kept, light) {
-        shown_.start();
-    }
-
-    // Kept by the tracing threads; this thread only counts them.
-    bool FollowsRays() const override { return false; }
-    void Traced(const RayPath& path) const override { kept_.Put(path); }
-    void PathTraced(RayPath& path) override { kept_.Taken(path); }
-
-    bool KeepGoing() override {
-        ++done_;
-        if (delayMs_ > 0 || TimeToShow()) {
-            report_(done_);
-            // With a delay every ray is shown as soon as it is traced.
-            if (delayMs_ > 0)
-                canvas_.ShowDirtyNow();
-            else
-                canvas_.ShowPaintedNow();
-            QCoreApplication::processEvents();
-            if (delayMs_ > 0 && !guard_.StopRequested()) guard_.Wait(delayMs_);
-            shown_.restart();
-        }
-        return !guard_.StopRequested();
-    }
-
-private:
-    // The clock is read every so many rays, as many as about a millisecond takes, so that a
-    // fast bundle does not spend its time reading it.
-    bool TimeToShow() {
-        if (done_ < nextLook_) return false;
-        const qint64 now = shown_.elapsed();
-        const qint64 since = now - lastLook_;
-        lastLook_ = now;
-        if (since < 1 && lookEvery_ < kMostBetweenLooks) lookEvery_ *= 2;
-        if (since > 4 && lookEvery_ > 1) lookEvery_ /= 2;
-        nextLook_ = done_ + lookEvery_;
-        if (now < kShowEveryMs) return false;
-        lastLook_ = 0;
-        return true;
-    }
-
-    static constexpr int kMostBetweenLooks = 256;
-
-    LumoCanvas& canvas_;
-    TraceGuard& guard_;
-    int delayMs_;
-    std::function<void(int)> report_;
-    KeptBundle::Filler kept_;
-    int done_ = 0;
-    int nextLook_ = 0, lookEvery_ = 1;
-    qint64 lastLook_ = 0;
-    QElapsedTimer shown_;
-};
 
 }  // namespace
 
 LaunchController::LaunchController(SceneDocument& doc, LumoCanvas& canvas, QWidget& window,
                                    std::function<bool()> busy)
     : QObject(&window), doc_(doc), canvas_(canvas), window_(&window), busy_(std::move(busy)) {}
+
+LaunchController::~LaunchController() { Abandon(); }
+
+void LaunchController::Abandon() {
+    thread_.reset();
+    guard_.reset();
+}
 
 bool LaunchController::eventFilter(QObject* watched, QEvent* event) {
     // The dialog or menu a live trace waited for has gone: the window is free of it.
@@ -125,30 +67,52 @@ void LaunchController::Repainting() {
 void LaunchController::Launch() {
     if (tracing_) return;
     const PRayParm& rp = doc_.Bundle();
-    const SceneLight light(rp, doc_.Optics());
+    launched_ = rp;
+    const SceneLight light(launched_, doc_.Optics());
     tracing_ = true;
-    bool closeAsked = false;
     emit traceBegan(static_cast<int>(light.RayCount()));
-    {
-        TraceGuard guard;
-        // What was read from the rays before goes with them.
-        emit raysGone();
-        launched_ = rp;
-        WindowProgress progress(
-            canvas_, guard, light,
-            [this, &guard](int done) {
-                emit traceProgress(done, window_ && guard.CloseRequested(window_));
-            },
-            lastBundle_);
-        // One hold for the whole bundle: every segment draws on the same open canvas. With a
-        // delay the rays are traced one at a time, each shown before the next is traced;
-        // otherwise on every core, shown in the same order.
-        canvas_.H_GetDC();
-        SceneRenderer(doc_.Optics(), canvas_, canvas_.View())
-            .Launch(light, &progress, rp.DelayRay > 0 ? 1 : 0);
-        canvas_.H_ReleaseDC();
-        closeAsked = window_ && guard.CloseRequested(window_);
-    }
+    guard_ = std::make_unique<TraceGuard>(window_, [this] {
+        if (thread_) thread_->Stop();
+    });
+    // What was read from the rays before goes with them.
+    emit raysGone();
+    // The elements are drawn here, where the scene is drawn; the rays on the launch's thread,
+    // onto a picture of the canvas as it stands then.
+    canvas_.H_GetDC();
+    SceneRenderer(doc_.Optics(), canvas_, canvas_.View()).DrawElements();
+    canvas_.H_ReleaseDC();
+    // Told on the launch's thread, done on the window's: the thread ends before this does.
+    auto onWindow = [this](void (LaunchController::*slot)()) {
+        return [this, slot] {
+            QMetaObject::invokeMethod(
+                this, [this, slot] { (this->*slot)(); }, Qt::QueuedConnection);
+        };
+    };
+    const QImage& picture = canvas_.Image();
+    traceSize_ = picture.size();
+    thread_ =
+        std::make_unique<LaunchThread>(doc_.Optics(), light, canvas_.View(), picture, lastBundle_,
+                                       LaunchThread::Told{onWindow(&LaunchController::ShowFrame),
+                                                          onWindow(&LaunchController::Finished)});
+}
+
+void LaunchController::ShowFrame() {
+    if (!thread_) return;
+    LaunchThread::Frame frame;
+    canvas_.ShowCopied([&](QImage& image) {
+        frame = thread_->TakeFrame(image);
+        return frame.area;
+    });
+    emit traceProgress(frame.done, guard_ && guard_->CloseRequested());
+}
+
+void LaunchController::Finished() {
+    if (!thread_) return;
+    canvas_.ShowCopied([this](QImage& image) { return thread_->TakeFrame(image).area; });
+    thread_.reset();
+    const bool closeAsked = guard_ && guard_->CloseRequested();
+    guard_.reset();
+    const PRayParm& rp = launched_;
     // A bundle far smaller than the one before leaves that one's memory free.
     lastBundle_.Trim();
     raysShown_ = true;
@@ -156,10 +120,12 @@ void LaunchController::Launch() {
     // What the kept paths went through, so that they are drawn again while it stays so.
     launch_.Launched(doc_.Revision(), rp);
     liveCut_ = false;
+    // The canvas changed its size meanwhile: its new picture has the scene without the rays.
+    if (canvas_.Image().size() != traceSize_) RepaintKeepingRays();
     emit raysTraced();
     emit traceEnded();
-    // A close asked for during the trace is made now, with its save question, once the
-    // command that traced is over.
+    // A close asked for during the trace, which stopped it, is made now, with its save
+    // question.
     if (closeAsked && window_) QTimer::singleShot(0, window_, [w = window_] { w->close(); });
     WindowFree();
 }

@@ -8,14 +8,18 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QSize>
 #include <functional>
+#include <memory>
 
 #include "foundation/records.h"
 #include "trace/kept_bundle.h"
 #include "ui/launch_record.h"
 
+class LaunchThread;
 class LumoCanvas;
 class QWidget;
+class TraceGuard;
 class SceneDocument;
 
 class LaunchController : public QObject {
@@ -28,9 +32,15 @@ public:
     // dialog or menu is waited for until it closes.
     LaunchController(SceneDocument& doc, LumoCanvas& canvas, QWidget& window,
                      std::function<bool()> busy);
+    ~LaunchController() override;
 
-    // "Запуск луча": the bundle traced through the scheme on the canvas, kept as it goes.
+    // "Запуск луча": the bundle traced through the scheme on the canvas, kept as it goes, on a
+    // thread of its own; the window goes on meanwhile, taking no input but Escape, which stops
+    // it, and a close, which stops it and is made once it is over. traceEnded tells the end.
     void Launch();
+    // A launch still running stops, and is waited for, without telling its end (the window
+    // goes).
+    void Abandon();
     // True while a bundle is being traced.
     bool Tracing() const { return tracing_; }
     // The paths of the last launch, as far as it went, and its bundle as it was launched.
@@ -82,6 +92,9 @@ signals:
 
 private:
     void LiveTrace();
+    // The launch's thread told of a frame to show, and of its end.
+    void ShowFrame();
+    void Finished();
 
     SceneDocument& doc_;
     LumoCanvas& canvas_;
@@ -89,7 +102,10 @@ private:
     std::function<bool()> busy_;
     KeptBundle lastBundle_;
     LaunchRecord launch_;
-    PRayParm launched_;  // the bundle of the last launch, as it was launched
+    PRayParm launched_;                     // the bundle of the last launch, as it was launched
+    std::unique_ptr<TraceGuard> guard_;     // while a launch runs
+    std::unique_ptr<LaunchThread> thread_;  // while a launch runs
+    QSize traceSize_;                       // of the canvas when the running launch began
     bool tracing_ = false;
     bool raysShown_ = false;
     bool plain_ = false;  // the repaint under way is one of the scene elements only

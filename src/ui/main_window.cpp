@@ -65,9 +65,11 @@ TWin::TWin(QWidget* parent)
     desktop_->RefreshTitle();
 }
 
-// The history goes first (it holds components taken out of the scheme), then the root: its
-// components draw through the canvas.
+// A launch still running stops first (it reads the scheme on its own thread), then the history
+// goes (it holds components taken out of the scheme), then the root: its components draw
+// through the canvas.
 TWin::~TWin() {
+    launcher_->Abandon();
     highlight_->Mark(-1);
     elementList_->Forget();
     history_->Clear();

@@ -2,9 +2,7 @@
 #include "ui/trace_guard.h"
 
 #include <QApplication>
-#include <QEventLoop>
 #include <QKeyEvent>
-#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 
@@ -12,7 +10,8 @@ namespace {
 TraceGuard* current = nullptr;
 }
 
-TraceGuard::TraceGuard() {
+TraceGuard::TraceGuard(const QWidget* window, std::function<void()> stop)
+    : window_(window), stop_(std::move(stop)) {
     current = this;
     qApp->installEventFilter(this);
 }
@@ -29,27 +28,17 @@ void TraceGuard::LiftAll() {
     current = nullptr;
 }
 
-void TraceGuard::Wait(int ms) {
-    QEventLoop loop;
-    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-    waiting_ = &loop;
-    loop.exec();
-    waiting_ = nullptr;
-}
+bool TraceGuard::CloseRequested() const { return closeAsked_; }
 
-bool TraceGuard::CloseRequested(const QWidget* window) const {
-    for (const QPointer<QObject>& asked : closeAsked_)
-        if (asked && (asked == window || asked == window->windowHandle())) return true;
-    return false;
+bool TraceGuard::AimsAtWindow(const QObject* watched) const {
+    // Whatever a close was aimed at: the widget itself, or its window on the screen.
+    return window_ && (watched == window_ || watched == window_->windowHandle());
 }
 
 bool TraceGuard::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
         case QEvent::KeyPress:
-            if (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
-                stop_ = true;
-                if (waiting_) waiting_->quit();
-            }
+            if (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape && stop_) stop_();
             return true;
         case QEvent::ShortcutOverride:
             // Accepted, so that no menu mnemonic or shortcut fires; the key itself is eaten above.
@@ -58,7 +47,11 @@ bool TraceGuard::eventFilter(QObject* watched, QEvent* event) {
         case QEvent::Shortcut:
             return true;
         case QEvent::Close:
-            closeAsked_.emplace_back(watched);
+            // The window closes once the trace, stopped as Escape stops it, is over.
+            if (AimsAtWindow(watched)) {
+                closeAsked_ = true;
+                if (stop_) stop_();
+            }
             event->ignore();
             return true;
         default:

@@ -71,7 +71,7 @@ void FocusReadoutTest::offUntilChosen() {
     QVERIFY(Item()->isCheckable());
     QVERIFY(!Item()->isChecked());
     QVERIFY(win_->FocusReadout().isHidden());
-    win_->StartRay();
+    Launch(*win_);
     QVERIFY(!win_->FocusReadout().Readout());
     const QList<QAction*> items = win_->ViewMenu()->actions();
     QCOMPARE(items.indexOf(Item()),
@@ -93,7 +93,7 @@ void FocusReadoutTest::numbersOfTheKeptBundle() {
     QFETCH(bool, openFirst);
     Open(scene);
     if (openFirst) Item()->trigger();
-    win_->StartRay();
+    Launch(*win_);
     if (!openFirst) Item()->trigger();
     const FocusDock& dock = win_->FocusReadout();
     QVERIFY(dock.Readout());
@@ -156,7 +156,7 @@ void FocusReadoutTest::marksGoWithTheRays() {
     QFETCH(QString, how);
     Open(QStringLiteral("lens_focus"));
     Item()->trigger();
-    win_->StartRay();
+    Launch(*win_);
     LumoCanvas& canvas = win_->Canvas();
     const ColorFocus& red = win_->FocusReadout().Readout()->colors.at(0);
     QVERIFY(red.paraxial);

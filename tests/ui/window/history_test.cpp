@@ -188,6 +188,7 @@ void HistoryTest::everyChangeIsOneStep() {
     const State before = StateOf(*win_);
     Act(action);
     if (QTest::currentTestFailed()) return;
+    WaitForTrace(*win_);  // a ray drag launches the bundle at its release
     const State after = StateOf(*win_);
     QCOMPARE(win_->History().Stack().count(), 1);
     QCOMPARE(win_->History().UndoAction()->text(), "Отменить: " + step);

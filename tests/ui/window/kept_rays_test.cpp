@@ -240,7 +240,9 @@ void KeptRaysTest::liveTracingFollowsTheDragAndTheEdits() {
                         PickPoint(win_->Scene(), 0) + QPoint(5, 3));
     // The launch of the scene as it now stands, for comparison.
     const auto launchHere = [this] {
+        // The live trace the change scheduled, to its end.
         QTest::qWait(20);
+        WaitForTrace(*win_);
         const QImage live = win_->Canvas().Image().copy();
         Trigger(*win_, cm_Red);
         Trigger(*win_, cm_Ray);

@@ -39,7 +39,7 @@ int RunFatalChild(int argc, char* argv[]) {
     });
     poll.start(5);
     std::optional<TraceGuard> guard;
-    if (duringTrace) guard.emplace();
+    if (duringTrace) guard.emplace(nullptr, [] {});
     QTimer::singleShot(0, [code] { H_Error(static_cast<std::int16_t>(code)); });
     app.exec();
     return 99;  // not reached: the error ends the program

@@ -164,6 +164,7 @@ void MouseEditingTest::stateMachine() {
         qobject_cast<QDialog*>(w)->reject();
     });
     Play(&win_->Canvas(), Parse(script));
+    WaitForTrace(*win_);  // a ray drag launches the bundle at its release
 
     QCOMPARE(opened, dialog);
     QCOMPARE(root.GetCount(), 2);

@@ -134,7 +134,7 @@ void PictureTest::pngIsTheToolsPicture() {
     QFETCH(QSize, window);
     Open(scene + ".lum", window.width(), window.height());
     QVERIFY(LoadRayFile(Example(scene + ".RAY").toStdString(), RP));
-    win_->StartRay();
+    Launch(*win_);
     const QString ours = dir_->filePath(scene + "-window.png");
     std::string error;
     QVERIFY2(win_->Pictures().WriteCanvasPicture(ours, PictureFormat::Png, error), error.c_str());
@@ -161,7 +161,7 @@ void PictureTest::pngIsTheToolsPicture() {
 void PictureTest::redrawTakesTheRaysOffThePicture() {
     Open("lens_focus.lum");
     QVERIFY(LoadRayFile(Example("lens_focus.RAY").toStdString(), RP));
-    win_->StartRay();
+    Launch(*win_);
     QVERIFY(win_->Launcher().RaysShown());
     Trigger(*win_, cm_Red);
     QVERIFY(!win_->Launcher().RaysShown());
@@ -185,7 +185,7 @@ void PictureTest::keptRaysAtAnyView() {
     QFETCH(int, notches);
     Open("lens_focus.lum");
     QVERIFY(LoadRayFile(Example("lens_focus.RAY").toStdString(), RP));
-    win_->StartRay();
+    Launch(*win_);
     win_->View().ZoomStep(notches);
     QVERIFY(win_->Launcher().RaysShown());
     const QString png = dir_->filePath("zoomed.png");
@@ -351,7 +351,7 @@ void PictureTest::printsToAPdfFile() {
     QFETCH(bool, oldFile);
     Open("prism_dispersion.lum", window.width(), window.height());
     QVERIFY(LoadRayFile(Example("prism_dispersion.RAY").toStdString(), RP));
-    win_->StartRay();
+    Launch(*win_);
     const QString pdf = dir_->filePath("page.pdf");
     if (oldFile) QVERIFY(Write(pdf, "old"));
     QPrinter printer(QPrinter::HighResolution);

@@ -70,6 +70,7 @@ void RayCommandsTest::bothMenuPlacesLaunch() {
         win_->ReDrawMenu();
         QCOMPARE(CountRayPixels(win_->Canvas().Image()), 0);
         a->trigger();
+        WaitForTrace(*win_);
         // The start values: a red ray from the top-left corner, down to the right.
         QVERIFY(CountPixels(win_->Canvas().Image(), RgbOfColor(1), QRect(95, 95, 10, 10)) > 0);
     }
@@ -150,24 +151,32 @@ void RayCommandsTest::screenShowsWhatIsDrawn() {
 // While the bundle waits between rays the screen already shows every ray traced so far.
 void RayCommandsTest::withADelayEveryRayIsShownBeforeTheNext() {
     RP = Ladder(9, 15);
-    std::vector<int> shownRays;
+    std::vector<int> shownRays, reported;
     bool alwaysShown = true;
-    QTimer look;
-    connect(&look, &QTimer::timeout, this, [&] {
-        if (!win_->Launcher().Tracing()) return;
+    const auto look = [&] {
         const QImage screen = ShownCanvas(*win_);
         alwaysShown =
             alwaysShown && screen == win_->Canvas().Image().convertToFormat(QImage::Format_RGB32);
         int rays = 0;
         for (int k = 0; k < 9; ++k) rays += RedOnRow(screen, 40 + 10 * k) > 600;
         shownRays.push_back(rays);
+    };
+    // Looked at whenever the progress is told, and in between.
+    connect(&win_->Launcher(), &LaunchController::traceProgress, this, [&](int done) {
+        reported.push_back(done);
+        look();
     });
-    look.start(4);
+    QTimer between;
+    connect(&between, &QTimer::timeout, this, [&] {
+        if (win_->Launcher().Tracing()) look();
+    });
+    between.start(4);
     Trigger(*win_, cm_Ray);
-    look.stop();
+    between.stop();
     QVERIFY(alwaysShown);
+    // Every ray is told and shown before the next one is traced.
+    QCOMPARE(reported, std::vector<int>({1, 2, 3, 4, 5, 6, 7, 8, 9}));
     QVERIFY(shownRays.size() >= 9);
-    // The rays appear one after the other, not all at the end.
     QVERIFY(std::find(shownRays.begin(), shownRays.end(), 1) != shownRays.end());
     QVERIFY(std::find(shownRays.begin(), shownRays.end(), 5) != shownRays.end());
     QVERIFY(std::is_sorted(shownRays.begin(), shownRays.end()));
@@ -205,12 +214,13 @@ void RayCommandsTest::keepsTheLastBundle() {
 }
 
 // Clicks, drags, a right click (the component choice) and closing the window, all asked for
-// while the bundle runs: none of them happens while it runs; the close comes after it.
+// while the bundle runs: none of them happens while it runs; the close stops it, as Escape
+// does, and comes after it.
 void RayCommandsTest::noOtherInputDuringATrace() {
     AddPlate(win_->Scene(), PCoord{100, 500, 0});
     win_->ReDrawMenu();
     const PCoord before = win_->Scene().GetEl(0)->Coord;
-    RP = Ladder(9, 2);
+    RP = Ladder(9, 20);
     QWidget* canvas = &win_->Canvas();
     const QPoint on(150, 510), to(400, 600);
     QCoreApplication::postEvent(
@@ -231,11 +241,11 @@ void RayCommandsTest::noOtherInputDuringATrace() {
         qobject_cast<QDialog*>(w)->reject();
     });
     Trigger(*win_, cm_Ray);
-    QVERIFY(win_->isVisible());
     QCOMPARE(static_cast<double>(win_->Scene().GetEl(0)->Coord.X), static_cast<double>(before.X));
     QVERIFY(FlagSave);
     QVERIFY(!win_->Drag().DragInProgress());
-    QVERIFY(RedOnRow(win_->Canvas().Image(), 40 + 8 * 10) > 0);  // the whole bundle ran
+    QVERIFY(RedOnRow(win_->Canvas().Image(), 40) > 0);           // the first ray was traced
+    QCOMPARE(RedOnRow(win_->Canvas().Image(), 40 + 8 * 10), 0);  // the last one was not
     // The close was remembered; the scheme is saved, so nothing is asked.
     QTRY_VERIFY(!win_->isVisible());
     QVERIFY(!unexpected.ran());

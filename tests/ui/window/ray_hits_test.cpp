@@ -70,7 +70,7 @@ private:
         if (notches != 0) win_->View().ZoomStep(notches);
         QAction* item = ViewItem(*win_, QStringLiteral("Инспектор луча"));
         if (inspect && !openAfter) item->trigger();
-        win_->StartRay();
+        ::Launch(*win_);
         if (inspect && openAfter) item->trigger();
         QVERIFY(win_->Launcher().RaysShown());
     }
@@ -249,7 +249,7 @@ void RayInspectorTest::elsewhereAsAlways() {
 
     // A click on a ray with the inspector closed chooses nothing.
     if (!inspect) {
-        win_->StartRay();
+        ::Launch(*win_);
         Click(&canvas, OnSegment(3, 0));
         QVERIFY(!win_->RayInspector().Inspected());
     }
@@ -293,7 +293,7 @@ void RayInspectorTest::markGoesWithTheRays() {
     else if (how == QStringLiteral("repaint"))
         win_->ReDrawMenu();
     else
-        win_->StartRay();
+        ::Launch(*win_);
     QVERIFY(!win_->RayInspector().Inspected());
     QCOMPARE(win_->RayInspector().Table().rowCount(), 0);
     const QImage now = canvas.Image();

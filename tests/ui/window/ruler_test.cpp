@@ -227,6 +227,7 @@ void RulerTest::clickClearsAndOffGivesTheButtonBack() {
     QVERIFY(!win_->Ruler().Measure().Current());
     // The drag launches the bundle again, as it always does.
     Drag(canvas, QPoint(100, 100), QPoint(200, 100));
+    WaitForTrace(*win_);
     QCOMPARE(double(RP.XBegRay), 100.0);
     QCOMPARE(double(RP.AlRay), 0.0);
     QVERIFY(CountRayPixels(win_->Canvas().Image()) > 0);

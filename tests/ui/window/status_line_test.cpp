@@ -242,16 +242,17 @@ void StatusLineTest::traceProgress() {
 void StatusLineTest::closeDuringATrace_data() {
     QTest::addColumn<bool>("unsaved");
     QTest::addColumn<QString>("answer");  // "" no question, "No", "Yes, then cancelled"
-    QTest::addColumn<bool>("escape");     // the trace is stopped after the close is asked
+    QTest::addColumn<bool>("escape");     // Escape is pressed too after the close is asked
     QTest::addColumn<bool>("byWindow");   // asked of the window on the screen, not the widget
     QTest::addColumn<bool>("closed");
 
-    QTest::newRow("saved: closes when the trace ends") << false << "" << false << false << true;
+    QTest::newRow("saved: the trace stops, the window closes")
+        << false << "" << false << false << true;
     QTest::newRow("saved, from the window system") << false << "" << false << true << true;
-    QTest::newRow("unsaved: asked after the trace, No closes")
+    QTest::newRow("unsaved: the trace stops, then asked, No closes")
         << true << "No" << false << false << true;
     QTest::newRow("unsaved, from the window system") << true << "No" << false << true << true;
-    QTest::newRow("unsaved, stopped by Escape: asked, No closes")
+    QTest::newRow("unsaved, Escape as well: asked, No closes")
         << true << "No" << true << false << true;
     QTest::newRow("unsaved: Yes, then no save: the window stays")
         << true << "Yes, then cancelled" << false << false << false;
@@ -269,25 +270,17 @@ void StatusLineTest::closeDuringATrace() {
     if (unsaved) DragPlate(*win_);
     RP = Ladder(9, 20);
 
-    QString hintWithClose;
+    bool closeAsked = false;
     QTimer::singleShot(30, win_.get(), [&] {
+        closeAsked = true;
         if (byWindow)
             win_->windowHandle()->close();
         else
             win_->close();
+        if (escape)
+            QCoreApplication::postEvent(
+                &win_->Canvas(), new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
     });
-    QTimer look;
-    connect(&look, &QTimer::timeout, this, [&] {
-        const QString hint = win_->Status().Hint();
-        if (win_->Launcher().Tracing() && hint.contains(QStringLiteral("закрытие"))) {
-            hintWithClose = hint;
-            if (escape)
-                QCoreApplication::postEvent(
-                    &win_->Canvas(),
-                    new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
-        }
-    });
-    look.start(4);
 
     bool askedAfterTrace = false;
     BoxSeen question;
@@ -300,16 +293,17 @@ void StatusLineTest::closeDuringATrace() {
         if (answer != "No") steps.push_back(CancelDialog());
     }
     ModalSequence user(std::move(steps));
+    // The canvas as the trace left it, before the close and its question.
+    int firstRay = -1, lastRay = -1;
+    connect(&win_->Launcher(), &LaunchController::traceEnded, this, [&] {
+        firstRay = RedOnRow(win_->Canvas().Image(), 40);
+        lastRay = RedOnRow(win_->Canvas().Image(), 40 + 8 * 10);
+    });
     Trigger(*win_, cm_Ray);
-    look.stop();
-    // Not closed while it ran: the whole bundle was traced, unless Escape stopped it.
-    QVERIFY(win_->isVisible());
-    QCOMPARE(RedOnRow(win_->Canvas().Image(), 40 + 8 * 10) > 0, !escape);
-    QVERIFY2(QRegularExpression(QStringLiteral("^Трассировка: \\d+ из 9 — Esc: остановить; "
-                                               "закрытие окна — по окончании трассировки$"))
-                 .match(hintWithClose)
-                 .hasMatch(),
-             qPrintable(hintWithClose));
+    // The close stopped the trace as Escape does: the first rays were traced, the last not.
+    QVERIFY(closeAsked);
+    QVERIFY(firstRay > 0);
+    QCOMPARE(lastRay, 0);
 
     QTRY_VERIFY(user.finished());
     QTRY_COMPARE(win_->isVisible(), !closed);

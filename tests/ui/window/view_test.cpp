@@ -206,7 +206,7 @@ void ViewTest::backAtOneEveryPixelAsBefore() {
     AddPlate(win_->Scene(), PCoord{150, 200, 20});
     AddMirror(win_->Scene(), PCoord{700, 350, 0});
     RP.XBegRay = 20, RP.YBegRay = 310, RP.AlRay = 0;
-    win_->StartRay();
+    Launch(*win_);
     const QImage traced = win_->Canvas().Image().copy();
     Trigger(*win_, cm_Red);
     const QImage drawn = win_->Canvas().Image().copy();
@@ -219,7 +219,7 @@ void ViewTest::backAtOneEveryPixelAsBefore() {
     ViewItem(*win_, QStringLiteral("Масштаб 1:1"))->trigger();
     QVERIFY(win_->Canvas().View().Identity());
     QCOMPARE(win_->Canvas().Image(), drawn);
-    win_->StartRay();
+    Launch(*win_);
     QCOMPARE(win_->Canvas().Image(), traced);
     QTRY_VERIFY(ScreenShowsCanvas(*win_));
 }

@@ -262,10 +262,21 @@ inline QAction* ViewItem(TWin& win, const QString& text) {
     return nullptr;
 }
 
+// Waits, the events handled, until no bundle is being traced.
+inline void WaitForTrace(TWin& win) { QTRY_VERIFY_WITH_TIMEOUT(!win.Launcher().Tracing(), 60000); }
+
+// The command as its menu item gives it, and the trace it began, if any, to its end.
 inline void Trigger(TWin& win, int command) {
     QAction* action = win.Command(command);
     QVERIFY(action != nullptr);
     action->trigger();
+    WaitForTrace(win);
+}
+
+// "Запуск луча", to the end of the trace.
+inline void Launch(TWin& win) {
+    win.StartRay();
+    WaitForTrace(win);
 }
 
 // Components built as the element commands build them.
