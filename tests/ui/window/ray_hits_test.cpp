@@ -313,7 +313,7 @@ void RayInspectorTest::surfacesNamedByTheirShape() {
     RP = PRayParm{};
     RP.XBegRay = 100, RP.YBegRay = 410, RP.ColMas[1] = 1;
     ViewItem(*win_, QStringLiteral("Инспектор луча"))->trigger();
-    win_->StartRay();
+    ::Launch(*win_);
     QVERIFY(win_->Launcher().RaysShown());
     RayInspectorDock& dock = win_->RayInspector();
     dock.Inspect(0);
