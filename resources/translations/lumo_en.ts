@@ -2,6 +2,57 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US">
 <context>
+    <name>BeamForm</name>
+    <message>
+        <source>Пучок</source>
+        <translation>Beam</translation>
+    </message>
+    <message>
+        <source>Ширина пучка</source>
+        <translation>Beam width</translation>
+    </message>
+    <message>
+        <source>Число лучей</source>
+        <translation>Number of rays</translation>
+    </message>
+    <message>
+        <source>Цвета лучей</source>
+        <translation>Ray colours</translation>
+    </message>
+    <message>
+        <source>Красный</source>
+        <translation>Red</translation>
+    </message>
+    <message>
+        <source>Оранжевый</source>
+        <translation>Orange</translation>
+    </message>
+    <message>
+        <source>Жёлтый</source>
+        <translation>Yellow</translation>
+    </message>
+    <message>
+        <source>Зелёный</source>
+        <translation>Green</translation>
+    </message>
+    <message>
+        <source>Голубой</source>
+        <translation>Light blue</translation>
+    </message>
+    <message>
+        <source>Синий</source>
+        <translation>Blue</translation>
+    </message>
+    <message>
+        <source>Фиолетовый</source>
+        <translation>Violet</translation>
+    </message>
+    <message>
+        <source>Белый: все цвета</source>
+        <translation>White: all colours</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Справка: lumo --help
@@ -97,6 +148,18 @@ Exit codes:
     <message>
         <source>Многоугольник</source>
         <translation>Polygon</translation>
+    </message>
+    <message>
+        <source>Луч</source>
+        <translation>Ray</translation>
+    </message>
+    <message>
+        <source>Пучок</source>
+        <translation>Beam</translation>
+    </message>
+    <message>
+        <source>Точечный источник</source>
+        <translation>Point source</translation>
     </message>
 </context>
 <context>
@@ -228,6 +291,18 @@ Exit codes:
     <message>
         <source>Многоугольник</source>
         <translation>Polygon</translation>
+    </message>
+    <message>
+        <source>Луч</source>
+        <translation>Ray</translation>
+    </message>
+    <message>
+        <source>Пучок</source>
+        <translation>Beam</translation>
+    </message>
+    <message>
+        <source>Точечный источник</source>
+        <translation>Point source</translation>
     </message>
 </context>
 <context>
@@ -555,6 +630,18 @@ Exit codes:
         <source>Стороны многоугольника пересекаются.</source>
         <translation>The sides of the polygon cross.</translation>
     </message>
+    <message>
+        <source>число лучей должно быть от 1 до %1</source>
+        <translation>the number of rays must be from 1 to %1</translation>
+    </message>
+    <message>
+        <source>ширина пучка должна быть больше 0</source>
+        <translation>the beam width must be greater than 0</translation>
+    </message>
+    <message>
+        <source>угловой диапазон должен быть больше 0 и не больше 360</source>
+        <translation>the angular range must be greater than 0 and at most 360</translation>
+    </message>
 </context>
 <context>
     <name>LumoTrace</name>
@@ -867,6 +954,57 @@ Exit codes:
     </message>
 </context>
 <context>
+    <name>PointSourceForm</name>
+    <message>
+        <source>Точечный источник</source>
+        <translation>Point source</translation>
+    </message>
+    <message>
+        <source>Угловой диапазон</source>
+        <translation>Angular range</translation>
+    </message>
+    <message>
+        <source>Число лучей</source>
+        <translation>Number of rays</translation>
+    </message>
+    <message>
+        <source>Цвета лучей</source>
+        <translation>Ray colours</translation>
+    </message>
+    <message>
+        <source>Красный</source>
+        <translation>Red</translation>
+    </message>
+    <message>
+        <source>Оранжевый</source>
+        <translation>Orange</translation>
+    </message>
+    <message>
+        <source>Жёлтый</source>
+        <translation>Yellow</translation>
+    </message>
+    <message>
+        <source>Зелёный</source>
+        <translation>Green</translation>
+    </message>
+    <message>
+        <source>Голубой</source>
+        <translation>Light blue</translation>
+    </message>
+    <message>
+        <source>Синий</source>
+        <translation>Blue</translation>
+    </message>
+    <message>
+        <source>Фиолетовый</source>
+        <translation>Violet</translation>
+    </message>
+    <message>
+        <source>Белый: все цвета</source>
+        <translation>White: all colours</translation>
+    </message>
+</context>
+<context>
     <name>PolygonForm</name>
     <message>
         <source>Многоугольник</source>
@@ -1045,6 +1183,49 @@ Exit codes:
     <message>
         <source>№</source>
         <translation>#</translation>
+    </message>
+</context>
+<context>
+    <name>RaySourceForm</name>
+    <message>
+        <source>Луч</source>
+        <translation>Ray</translation>
+    </message>
+    <message>
+        <source>Цвета лучей</source>
+        <translation>Ray colours</translation>
+    </message>
+    <message>
+        <source>Красный</source>
+        <translation>Red</translation>
+    </message>
+    <message>
+        <source>Оранжевый</source>
+        <translation>Orange</translation>
+    </message>
+    <message>
+        <source>Жёлтый</source>
+        <translation>Yellow</translation>
+    </message>
+    <message>
+        <source>Зелёный</source>
+        <translation>Green</translation>
+    </message>
+    <message>
+        <source>Голубой</source>
+        <translation>Light blue</translation>
+    </message>
+    <message>
+        <source>Синий</source>
+        <translation>Blue</translation>
+    </message>
+    <message>
+        <source>Фиолетовый</source>
+        <translation>Violet</translation>
+    </message>
+    <message>
+        <source>Белый: все цвета</source>
+        <translation>White: all colours</translation>
     </message>
 </context>
 <context>

@@ -88,6 +88,11 @@ inline constexpr PDeter det_Lens = 2;
 inline constexpr PDeter det_Line = 100;
 inline constexpr PDeter det_Circle = 101;
 inline constexpr PDeter det_SferMir = 102;
+// Light sources a scheme holds besides the bundle.
+inline constexpr PDeter det_RaySource = 11;
+inline constexpr PDeter det_Beam = 12;
+inline constexpr PDeter det_PointSource = 13;
+inline constexpr PDeter det_Object = 14;
 
 // Surface types.
 inline constexpr PTypeElement type_Refraction = 1;

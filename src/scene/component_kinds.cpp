@@ -9,6 +9,7 @@
 #include "scene/lens.h"
 #include "scene/plate.h"
 #include "scene/polygon.h"
+#include "scene/ray_sources.h"
 
 namespace {
 
@@ -33,6 +34,25 @@ std::vector<HReal> ValuesOf(const PPolygon& d) {
         v.push_back(c.X);
         v.push_back(c.Y);
     }
+    return v;
+}
+// The light sources: their own values, then their seven colour lines.
+void AddColors(std::vector<HReal>& values, const PColMas& colors) {
+    for (int J = 1; J <= 7; ++J) values.push_back(HReal(colors[J]));
+}
+std::vector<HReal> ValuesOf(const PRaySource& d) {
+    std::vector<HReal> v;
+    AddColors(v, d.Colors);
+    return v;
+}
+std::vector<HReal> ValuesOf(const PBeam& d) {
+    std::vector<HReal> v{d.Width, HReal(d.Count)};
+    AddColors(v, d.Colors);
+    return v;
+}
+std::vector<HReal> ValuesOf(const PPointSource& d) {
+    std::vector<HReal> v{d.Field, HReal(d.Count)};
+    AddColors(v, d.Colors);
     return v;
 }
 
@@ -73,6 +93,10 @@ const std::vector<ComponentKind>& ComponentKinds() {
         KindEntry<TFlatMirror>(det_FlatMirror, "flat_mirror"),
         // Glass of any outline.
         KindEntry<TPolygon>(det_Polygon, "polygon"),
+        // Light sources.
+        KindEntry<TRaySource>(det_RaySource, "ray_source"),
+        KindEntry<TBeam>(det_Beam, "beam"),
+        KindEntry<TPointSource>(det_PointSource, "point_source"),
     };
     return kinds;
 }

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "foundation/geometry.h"
+#include "scene/light_source.h"
 
 namespace {
 
@@ -60,8 +61,10 @@ bool TLumoApp::MouseInt(HReal cX, HReal cY, int& Num) {
     const int count = GetCount();
     for (int i = 0; i < count; ++i) {
         int ignored = 0;
-        // A component left without surfaces has no inside; it must not catch every click.
-        if (Component(i)->GetCount() == 0) continue;
+        // A component left without surfaces has no inside; it must not catch every click. A
+        // light source has none and is picked by its symbol.
+        if (Component(i)->GetCount() == 0 && !dynamic_cast<const LightSource*>(Component(i)))
+            continue;
         if (GetEl(i)->MouseInt(cX, cY, ignored)) {
             Num = i;
             return true;

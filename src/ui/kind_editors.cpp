@@ -9,12 +9,14 @@
 #include "scene/lens.h"
 #include "scene/plate.h"
 #include "scene/polygon.h"
+#include "scene/ray_sources.h"
 #include "scene/scene_root.h"
 #include "ui/dialogs/flat_mirror_dialog.h"
 #include "ui/dialogs/lens_dialogs.h"
 #include "ui/dialogs/lumo_dialogs.h"
 #include "ui/dialogs/plate_dialog.h"
 #include "ui/dialogs/polygon_dialog.h"
+#include "ui/dialogs/source_dialogs.h"
 #include "ui/element_commands.h"
 
 KindEditor::KindEditor(const ComponentKind& kind, int choice, const char* caption,
@@ -77,6 +79,16 @@ const std::vector<std::unique_ptr<KindEditor>>& KindEditors() {
         e.push_back(std::make_unique<KindEditorOf<TPolygon>>(
             id_Polygon, QT_TRANSLATE_NOOP("ComponentChoiceForm", "Многоугольник"),
             PCoord{300, 200, 0}, true, GetPolygon, false));
+        // Light sources start at (100, 150), shining along +x.
+        e.push_back(std::make_unique<KindEditorOf<TRaySource>>(
+            id_RaySource, QT_TRANSLATE_NOOP("ComponentChoiceForm", "Луч"), PCoord{100, 150, 0},
+            false, GetRaySource, false));
+        e.push_back(std::make_unique<KindEditorOf<TBeam>>(
+            id_Beam, QT_TRANSLATE_NOOP("ComponentChoiceForm", "Пучок"), PCoord{100, 150, 0}, false,
+            GetBeam, false));
+        e.push_back(std::make_unique<KindEditorOf<TPointSource>>(
+            id_PointSource, QT_TRANSLATE_NOOP("ComponentChoiceForm", "Точечный источник"),
+            PCoord{100, 150, 0}, false, GetPointSource, false));
         return e;
     }();
     return editors;

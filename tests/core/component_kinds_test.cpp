@@ -10,6 +10,7 @@
 #include "persistence/number_text.h"
 #include "scene/flat_mirror.h"
 #include "scene/lens.h"
+#include "scene/light_source.h"
 #include "scene/line_surface.h"
 #include "scene/plate.h"
 #include "scene/polygon.h"
@@ -35,9 +36,12 @@ TEST(ComponentKinds, EveryKindOnceWithItsCodeAndName) {
     // Glass of any outline.
     wantCodes.insert(det_Polygon);
     wantNames.insert("polygon");
+    // The light sources.
+    wantCodes.insert({det_RaySource, det_Beam, det_PointSource});
+    wantNames.insert({"ray_source", "beam", "point_source"});
     EXPECT_EQ(codes, wantCodes);
     EXPECT_EQ(names, wantNames);
-    for (const PDeter other : {PDeter(0), PDeter(99), det_Line, det_Circle, PDeter(-1)})
+    for (const PDeter other : {PDeter(0), PDeter(99), PDeter(15), det_Line, det_Circle, PDeter(-1)})
         EXPECT_EQ(KindOfCode(other), nullptr);
 }
 
@@ -107,7 +111,10 @@ TEST(ComponentKinds, DefaultsCopiesAndValuesAreTheRecord) {
         EXPECT_EQ(made->Deter, k.code);
         EXPECT_EQ(made->Coord.X, place.X);
         EXPECT_EQ(made->Coord.A, place.A);
-        EXPECT_GT(made->GetCount(), 0) << "its surfaces built";
+        // A light source has no surface.
+        if (!dynamic_cast<const LightSource*>(made.get())) {
+            EXPECT_GT(made->GetCount(), 0) << "its surfaces built";
+        }
         EXPECT_EQ(k.values(*made), OwnLines(RecordImage(*made)));
 
         // A component read from a file, with a glass line its parameters do not hold.

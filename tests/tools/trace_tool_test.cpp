@@ -27,6 +27,7 @@
 #include "real_digits.h"
 #include "scene/lens.h"
 #include "scene/plate.h"
+#include "scene/ray_sources.h"
 #include "tool_support.h"
 #include "trace/ray_bundle.h"
 #include "trace_report.h"
@@ -572,6 +573,59 @@ TEST_F(TraceToolTest, JsonIsTheSameOnAnyNumberOfThreads) {
     const ToolRun all =
         RunTool({dir_->filePath("random.lum"), "--rays", dir_->filePath("random.RAY"), "--hits"});
     EXPECT_TRUE(all.out == one) << "every core";
+}
+
+// A scheme with sources of its own: every value of a source's record under "params",
+// and on every ray its source, null for the bundle; the same on any number of threads.
+TEST_F(TraceToolTest, SourcesGiveTheirParamsAndEachRayItsSource) {
+    auto root = random_scene::Scene(nullptr, 9, 12);
+    PColMas white;
+    for (int J = 1; J <= 7; ++J) white[J] = 1;
+    PColMas red;
+    red[1] = 1;
+    root->InsertAt(0, std::make_unique<TBeam>(root.get(), PBeam{80, 4, white}, PCoord{30, 200, 5}));
+    root->InsertAt(2, std::make_unique<TPointSource>(root.get(), PPointSource{40, 5, red},
+                                                     PCoord{20, 400, -8}));
+    ASSERT_TRUE(SaveScene(*root, Path("sources.lum")));
+    QByteArray one;
+    for (const char* threads : {"1", "3"}) {
+        const ToolRun r = RunTool({dir_->filePath("sources.lum"), "--threads", threads});
+        ASSERT_EQ(r.code, 0) << r.Err();
+        if (one.isEmpty()) one = r.out;
+        EXPECT_TRUE(r.out == one) << threads << " threads";
+    }
+    const QJsonObject json = QJsonDocument::fromJson(one).object();
+    const QJsonArray c = json["components"].toArray();
+    // Read back in the reverse order: the point source is the last but two, the beam last.
+    const int n = c.size();
+    ASSERT_EQ(n, root->GetCount());
+    const QJsonObject beam = c.at(n - 1).toObject(), point = c.at(n - 3).toObject();
+    EXPECT_EQ(beam["kind"].toString(), "beam");
+    EXPECT_EQ(point["kind"].toString(), "point_source");
+    // Width or field, count, then the seven colours.
+    const QJsonArray bp = beam["params"].toArray(), pp = point["params"].toArray();
+    ASSERT_EQ(bp.size(), 9);
+    ASSERT_EQ(pp.size(), 9);
+    EXPECT_EQ(bp[0].toDouble(), 80);
+    EXPECT_EQ(bp[1].toDouble(), 4);
+    EXPECT_EQ(pp[0].toDouble(), 40);
+    EXPECT_EQ(pp[1].toDouble(), 5);
+    for (int J = 1; J <= 7; ++J) {
+        EXPECT_EQ(bp[1 + J].toDouble(), 1) << J;
+        EXPECT_EQ(pp[1 + J].toDouble(), J == 1 ? 1 : 0) << J;
+    }
+    EXPECT_FALSE(c.at(0).toObject().contains("params")) << "a specified kind has none";
+    // The bundle's three rays, then the point source's five, then the beam's 4 × 7, in the
+    // scheme's order.
+    const QJsonArray rays = json["rays"].toArray();
+    ASSERT_EQ(rays.size(), 3 + 5 + 28);
+    for (int i = 0; i < rays.size(); ++i) {
+        const QJsonValue source = rays.at(i).toObject()["source"];
+        if (i < 3)
+            EXPECT_TRUE(source.isNull()) << i;
+        else
+            EXPECT_EQ(source.toInt(), i < 8 ? n - 3 : n - 1) << i;
+    }
 }
 
 TEST_F(TraceToolTest, HitsOnlyWhenAskedFor) {

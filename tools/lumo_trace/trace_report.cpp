@@ -155,17 +155,24 @@ std::string JsonReal(HReal v) {
     return s;
 }
 
-std::string RayJson(const TLumoApp& App, const RayPath& path, bool hits) {
+std::string RayJson(const TLumoApp& App, const RayPath& path, bool hits, const SceneLight* light) {
     std::string out;
-    AppendRayJson(App, path, hits, out);
+    AppendRayJson(App, path, hits, out, light);
     return out;
 }
 
-void AppendRayJson(const TLumoApp& App, const RayPath& path, bool hits, std::string& out) {
+void AppendRayJson(const TLumoApp& App, const RayPath& path, bool hits, std::string& out,
+                   const SceneLight* light) {
     out += "\n{\"index\":";
     out += std::to_string(path.index);
     out += ",\"color\":";
     out += std::to_string(path.color);
+    // A scheme without sources of its own keeps the JSON it always had.
+    if (light && light->SourceCount() > 1) {
+        const int component = light->ComponentOf(path.source);
+        out += ",\"source\":";
+        out += component < 0 ? "null" : std::to_string(component);
+    }
     out += ",\"end\":\"";
     out += EndName(path.end);
     out += "\",\"points\":[";
@@ -242,9 +249,9 @@ bool WriteBundleJson(TLumoApp& App, const SceneLight& light, const ReportOptions
     const bool hits = options.hits;
     const TLumoApp& scene = App;
     // Written into the path's own text, whose room the next ray of its slot reuses.
-    trace.prepare = [&scene, hits](RayPath& path) {
+    trace.prepare = [&scene, hits, &light](RayPath& path) {
         path.text.clear();
-        AppendRayJson(scene, path, hits, path.text);
+        AppendRayJson(scene, path, hits, path.text, &light);
     };
     bool first = true;
     // Pieces of some tens of kilobytes: few writes, little memory.

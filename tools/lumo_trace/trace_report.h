@@ -24,10 +24,14 @@ struct ReportOptions {
 bool WriteBundleJson(TLumoApp& App, const SceneLight& light, const ReportOptions& options,
                      const std::function<bool(std::string_view)>& put);
 
-// One ray of the JSON (without a separating comma).
-std::string RayJson(const TLumoApp& App, const RayPath& path, bool hits);
+// One ray of the JSON (without a separating comma). Given the light it came from, and when
+// that light has sources besides the bundle, the ray tells its source: null for the bundle,
+// else the source's index among the components.
+std::string RayJson(const TLumoApp& App, const RayPath& path, bool hits,
+                    const SceneLight* light = nullptr);
 // The same text after what `out` holds.
-void AppendRayJson(const TLumoApp& App, const RayPath& path, bool hits, std::string& out);
+void AppendRayJson(const TLumoApp& App, const RayPath& path, bool hits, std::string& out,
+                   const SceneLight* light = nullptr);
 
 struct BundleStats {
     long long rays = 0;

@@ -16,6 +16,8 @@ inline constexpr int id_Plate = 121, id_Lens = 122, id_SferMir = 124, id_Edit = 
 inline constexpr int id_FlatMirror = 131;
 // The component choice's buttons of the glass polygon and the round glass.
 inline constexpr int id_Polygon = 137, id_Round = 138;
+// The choice's codes of the light sources.
+inline constexpr int id_RaySource = 141, id_Beam = 142, id_PointSource = 143, id_Object = 144;
 
 // Component choice: 121 plate, 122 lens, 124 spherical mirror, 126 its "Отмена" button, 2 closed.
 int GetHMenu(QWidget* G);
