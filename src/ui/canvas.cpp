@@ -19,7 +19,7 @@ constexpr int kNotch = 120;
 
 }  // namespace
 
-LumoCanvas::LumoCanvas(CanvasClient* client, QWidget* parent) : QWidget(parent), client_(client) {
+LumoCanvas::LumoCanvas(QWidget* parent) : QWidget(parent) {
     // The image covers every pixel: Qt need not clear the widget first.
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::StrongFocus);
@@ -32,7 +32,10 @@ LumoCanvas::~LumoCanvas() { SetDevice(nullptr); }
 void LumoCanvas::Clear() { FillBackground(); }
 
 void LumoCanvas::Repaint() {
-    client_->Paint();
+    if (client_)
+        client_->Paint();
+    else
+        Clear();
     TakeDirty();
     update();
 }
@@ -105,6 +108,7 @@ bool LumoCanvas::SetView(const ViewTransform& view) {
 }
 
 void LumoCanvas::mousePressEvent(QMouseEvent* event) {
+    if (!client_) return;
     const QPoint at = event->position().toPoint();
     const Qt::MouseButton button = event->button();
     EndLostPan(event->buttons() & ~button);
@@ -131,6 +135,7 @@ void LumoCanvas::EndLostPan(Qt::MouseButtons held) {
 }
 
 void LumoCanvas::mouseMoveEvent(QMouseEvent* event) {
+    if (!client_) return;
     const QPoint at = event->position().toPoint();
     EndLostPan(event->buttons());
     if (panButton_ != Qt::NoButton)
@@ -140,6 +145,7 @@ void LumoCanvas::mouseMoveEvent(QMouseEvent* event) {
 }
 
 void LumoCanvas::mouseReleaseEvent(QMouseEvent* event) {
+    if (!client_) return;
     const QPoint at = event->position().toPoint();
     if (panButton_ != Qt::NoButton) {
         if (event->button() != panButton_) return;
@@ -154,6 +160,7 @@ void LumoCanvas::mouseReleaseEvent(QMouseEvent* event) {
 
 void LumoCanvas::wheelEvent(QWheelEvent* event) {
     event->accept();
+    if (!client_) return;
     // Fine-grained wheels send parts of a notch; they add up to whole ones.
     wheelRest_ += event->angleDelta().y();
     const int notches = wheelRest_ / kNotch;

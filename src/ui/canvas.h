@@ -11,7 +11,7 @@
 
 #include "render/painter_surface.h"
 
-// The window behind the canvas: it draws the scene on a repaint and takes the mouse.
+// What is behind the canvas: it draws the scene on a repaint and takes the mouse.
 class CanvasClient {
 public:
     virtual ~CanvasClient() = default;
@@ -29,7 +29,10 @@ public:
 
 class LumoCanvas : public QWidget, public PainterSurface {
 public:
-    LumoCanvas(CanvasClient* client, QWidget* parent);
+    explicit LumoCanvas(QWidget* parent);
+    // Who draws on a repaint and takes the mouse, from now on; until there is one a repaint
+    // only clears and the mouse means nothing.
+    void SetClient(CanvasClient* client) { client_ = client; }
     // A hold still open (the window closed in the middle of a drag) lets its painter go while
     // the image it paints on still exists.
     ~LumoCanvas() override;
@@ -85,7 +88,7 @@ private:
     void EndLostPan(Qt::MouseButtons held);
     void DrawRawLine(const QColor& color, int x1, int y1, int x2, int y2);
 
-    CanvasClient* client_;
+    CanvasClient* client_ = nullptr;
     QImage image_;
     std::function<void(QPainter&)> overlay_;
     ViewTransform view_;

@@ -41,7 +41,7 @@ QMenu* MenuHolding(QMenuBar& bar, const QAction* item) {
 
 TWin::TWin(QWidget* parent)
     : QMainWindow(parent),
-      canvas_(new LumoCanvas(this, this)),
+      canvas_(new LumoCanvas(this)),
       doc_(std::make_unique<SceneDocument>(canvas_, RP)),
       App(&doc_->Optics()),
       launcher_(new LaunchController(
@@ -60,6 +60,14 @@ TWin::TWin(QWidget* parent)
     CreateMenu();
     CreateCanvasTools();
     CreatePanels();
+    // The canvas's repaint and mouse, now that every part they reach is there.
+    input_ = std::make_unique<CanvasInput>(CanvasInput::Parts{
+        {&Ruler(), &RayInspector(), drag_.get()}, *drag_, *view_, *status_, *launcher_, [this] {
+            canvas_->Clear();
+            launcher_->Repainting();
+            PaintContent(*canvas_);
+        }});
+    canvas_->SetClient(input_.get());
     SetBeepHandler(PlatformBeep);
     LoadStartupScene();
     desktop_->RefreshTitle();
@@ -70,7 +78,8 @@ TWin::TWin(QWidget* parent)
 // through the canvas.
 TWin::~TWin() {
     launcher_->Abandon();
-    highlight_->Mark(-1);
+    canvas_->SetClient(nullptr);
+    Highlight().Mark(-1);
     elementList_->Forget();
     history_->Clear();
     App = nullptr;
@@ -100,51 +109,22 @@ void TWin::CreateMenu() {
         },
         this);
     view_->AddMenuItems(*ViewMenu());
-    CreateInstruments();
+    instruments_ = std::make_unique<WindowInstruments>(
+        *this, *ViewMenu(), *doc_, *launcher_, *canvas_,
+        [this](QPointF scene) { return view_->PixelPoint(scene); });
+    // The component names of the list follow the scheme (a deletion renumbers them).
+    connect(this, &TWin::SceneChanged, &RayInspector(), &RayInspectorDock::Follow);
+    connect(&Ruler(), &RulerInstrument::switched, this, [this] {
+        // A drag whose release a menu took must not go on under the other meaning.
+        if (drag_) drag_->Abandon();
+        if (status_) status_->Refresh();
+    });
     pictures_ = new PictureCommands(
         *this, *canvas_, *doc_, *launcher_, [this] { drag_->Abandon(); },
         [this](PainterSurface& surface) { PaintContent(surface); });
     pictures_->AddMenuItems(*menuBar());
     if (system) desktop_->AddExitItem(*system);
     AddHelpMenu(this);
-}
-
-void TWin::CreateInstruments() {
-    rayInspector_ = new RayInspectorDock(this);
-    Attach(*rayInspector_);
-    // The component names of the list follow the scheme (a deletion renumbers them).
-    connect(this, &TWin::SceneChanged, rayInspector_, &RayInspectorDock::Follow);
-    focusDock_ = new FocusDock(this);
-    Attach(*focusDock_);
-    highlight_ = std::make_unique<ElementHighlight>();
-    Attach(*highlight_);
-    ruler_ = new RulerInstrument;
-    ruler_->setParent(this);
-    Attach(*ruler_);
-    connect(ruler_, &RulerInstrument::switched, this, [this] {
-        // A drag whose release a menu took must not go on under the other meaning.
-        if (drag_) drag_->Abandon();
-        if (status_) status_->Refresh();
-    });
-}
-
-void TWin::Attach(Instrument& instrument) {
-    instrument.Attach(InstrumentContext{*this, *ViewMenu(), *doc_, *launcher_, *canvas_,
-                                        [this] { ShowOverlays(); }});
-    instruments_.push_back(&instrument);
-}
-
-void TWin::ShowOverlays() {
-    if (std::none_of(instruments_.begin(), instruments_.end(),
-                     [](const Instrument* i) { return i->Marks(); })) {
-        canvas_->SetOverlay(nullptr);
-        return;
-    }
-    canvas_->SetOverlay([this](QPainter& p) {
-        const CanvasMapping map{canvas_->rect(),
-                                [this](QPointF scene) { return view_->PixelPoint(scene); }};
-        for (const Instrument* instrument : instruments_) instrument->PaintMarks(p, map);
-    });
 }
 
 void TWin::CreateCanvasTools() {
@@ -160,7 +140,6 @@ void TWin::CreateCanvasTools() {
         [this] { emit SceneChanged(); }, [this](int dragged) { LiveDragFrame(dragged); },
         [this](int index) { elements_->ElementSetup(index); },
         [this] { elements_->CreatNewElem(); }});
-    tools_ = {ruler_, rayInspector_, drag_.get()};
 }
 
 QAction* TWin::Command(int number) const {
@@ -225,13 +204,6 @@ void TWin::SceneReplaced() {
     App = &doc_->Optics();
     launcher_->Clear();
     emit SceneChanged();
-}
-
-void TWin::Paint() {
-    canvas_->Clear();
-    if (!App) return;  // a resize while the window is still being built
-    launcher_->Repainting();
-    PaintContent(*canvas_);
 }
 
 void TWin::PaintGridOn(PainterSurface& surface) {

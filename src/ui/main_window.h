@@ -7,8 +7,8 @@
 // (ui/file_commands.h), the desktop's keys, recent files and title (ui/desktop_commands.h),
 // the pictures and printing (ui/picture_commands.h), the bundle's dialog
 // and files (ui/ray_commands.h), the elements (ui/element_commands.h), the view
-// (ui/view_control.h), the mouse on the canvas (ui/element_drag_tool.h), the instruments
-// (ui/ruler_instrument.h, ui/ray_hits_dock.h, ui/focus_dock.h, ui/element_highlight.h) and the
+// (ui/view_control.h), the canvas's repaint and mouse (ui/canvas_input.h) and its drag tool
+// (ui/element_drag_tool.h), the instruments (ui/window_instruments.h) and the
 // launches (ui/launch_controller.h). Every change of the scheme or the
 // bundle goes through the document as a step of the history (ui/action_history.h, behind the menu
 // "Правка").
@@ -28,6 +28,7 @@
 #include "render/picture_writer.h"
 #include "ui/action_history.h"
 #include "ui/canvas.h"
+#include "ui/canvas_input.h"
 #include "ui/element_commands.h"
 #include "ui/element_drag_tool.h"
 #include "ui/element_highlight.h"
@@ -37,6 +38,7 @@
 #include "ui/ray_commands.h"
 #include "ui/ruler_instrument.h"
 #include "ui/view_control.h"
+#include "ui/window_instruments.h"
 
 class DesktopCommands;
 class ElementListDock;
@@ -48,7 +50,7 @@ class QPainter;
 class StatusLine;
 class TLumoApp;
 
-class TWin : public QMainWindow, private CanvasClient {
+class TWin : public QMainWindow {
     Q_OBJECT
 
 public:
@@ -82,13 +84,13 @@ public:
 
     // "Вид" → "Линейка": while on, a left drag on the canvas measures instead of its usual
     // meaning.
-    RulerInstrument& Ruler() const { return *ruler_; }
+    RulerInstrument& Ruler() const { return instruments_->Ruler(); }
 
     // "Вид" → "Инспектор луча": while its dock is open, a click on a drawn kept ray chooses
     // that ray for the dock (a click elsewhere means what it always does).
-    RayInspectorDock& RayInspector() const { return *rayInspector_; }
+    RayInspectorDock& RayInspector() const { return instruments_->RayInspector(); }
     // "Вид" → "Фокус пучка": the focus readout of the kept rays while the canvas shows them.
-    FocusDock& FocusReadout() const { return *focusDock_; }
+    FocusDock& FocusReadout() const { return instruments_->Focus(); }
 
     // Rays.
     void StartRay() { launcher_->Launch(); }
@@ -110,7 +112,7 @@ public:
     // The menu "Вид", made where it belongs when nothing has made it yet.
     QMenu* ViewMenu();
     // The mark of the element chosen in the element list.
-    ElementHighlight& Highlight() const { return *highlight_; }
+    ElementHighlight& Highlight() const { return instruments_->Highlight(); }
 
 signals:
     // The scheme changed, or a new one came: whatever shows it follows.
@@ -128,29 +130,13 @@ private:
     // The document holds a whole new scheme, taken as saved: a new history follows.
     void SceneReplaced();
     void CreatePanels();
-    // The instruments, attached in the order their marks are painted: the inspected ray, the
-    // foci, the element mark, the ruler.
-    void CreateInstruments();
-    void Attach(Instrument& instrument);
-    // The marks of the instruments painted over the canvas; none when none of them marks.
-    void ShowOverlays();
     // The grid, when shown, under what is drawn next on `surface`.
     void PaintGridOn(PainterSurface& surface);
     // With live tracing: one frame of a drag of element `dragged`, the bundle traced again
     // through the scene as it stands.
     void LiveDragFrame(int dragged);
-    // The canvas tools, offered a left press in turn: the ruler, the inspector, the drag.
+    // The drag tool, the last of the canvas tools that are offered a left press.
     void CreateCanvasTools();
-
-    // CanvasClient
-    void Paint() override;
-    void LeftDown(int x, int y) override;
-    void Moved(int x, int y) override;
-    void LeftUp(int x, int y) override;
-    void RightDown() override;
-    void PanFrom(int x, int y) override { view_->PanFrom(x, y); }
-    void PanTo(int x, int y) override { view_->PanTo(x, y); }
-    void Wheel(int x, int y, int notches) override { view_->Wheel(x, y, notches); }
 
     LumoCanvas* canvas_;
     QList<QAction*> commands_;
@@ -169,14 +155,9 @@ private:
     DesktopCommands* desktop_ = nullptr;
 
     std::unique_ptr<ElementDragTool> drag_;
-    std::vector<CanvasTool*> tools_;
-    CanvasTool* active_ = nullptr;  // the tool that took the last left press
-    RulerInstrument* ruler_ = nullptr;
-    std::unique_ptr<ElementHighlight> highlight_;
-    std::vector<Instrument*> instruments_;
+    std::unique_ptr<WindowInstruments> instruments_;
+    std::unique_ptr<CanvasInput> input_;
 
     StatusLine* status_ = nullptr;
     ElementListDock* elementList_ = nullptr;
-    RayInspectorDock* rayInspector_ = nullptr;
-    FocusDock* focusDock_ = nullptr;
 };

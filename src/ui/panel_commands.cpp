@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The status bar and the element list of the main window, and what joins them to the canvas,
-// the mouse and the scheme.
+// The status bar and the element list of the main window, and what joins them to the canvas
+// and the scheme.
 
 #include <QAction>
 #include <QMenu>
@@ -58,42 +58,4 @@ QMenu* TWin::ViewMenu() {
     else
         menuBar()->addMenu(menu);
     return menu;
-}
-
-void TWin::LeftDown(int x, int y) {
-    // A tool still holding a gesture whose release never came takes the press itself;
-    // otherwise the first tool that takes it has the gesture.
-    if (!active_ || !active_->Holding()) {
-        active_ = nullptr;
-        for (CanvasTool* tool : tools_)
-            if (tool->Press(x, y)) {
-                active_ = tool;
-                break;
-            }
-    } else {
-        active_->Press(x, y);
-    }
-    status_->PointerAt({x, y});
-}
-
-void TWin::Moved(int x, int y) {
-    (active_ ? active_ : drag_.get())->Move(x, y);
-    status_->PointerAt({x, y});
-}
-
-void TWin::LeftUp(int x, int y) {
-    (active_ ? active_ : drag_.get())->Release(x, y);
-    status_->PointerAt({x, y});
-    // A live trace that waited for the button goes now.
-    launcher_->WindowFree();
-}
-
-void TWin::RightDown() {
-    // During a measurement the right button does nothing, as during a ray drag; with no
-    // gesture under way it means what the drag tool makes of it.
-    if (active_ && active_->Holding())
-        active_->RightPress();
-    else
-        drag_->RightPress();
-    status_->Refresh();
 }
