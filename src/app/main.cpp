@@ -109,7 +109,11 @@ int main(int argc, char* argv[]) {
     TWin window;
     if (!bundleError.empty())
         QTimer::singleShot(0, &window, [&] { window.Scene().ErrorMessage(bundleError); });
-    SetNormalPlace(window);
-    window.showMaximized();
+    if (window.PlaceRestored()) {
+        window.show();
+    } else {
+        SetNormalPlace(window);
+        window.showMaximized();
+    }
     return QApplication::exec();
 }

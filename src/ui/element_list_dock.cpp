@@ -11,12 +11,7 @@
 #include "scene/scene_root.h"
 #include "ui/element_list_model.h"
 #include "ui/main_window.h"
-
-namespace {
-
-constexpr int kSlack = 8;  // pixels beyond the columns, for the dock's own margins
-
-}  // namespace
+#include "ui/side_dock.h"
 
 ElementListDock::ElementListDock(TWin& win)
     : QDockWidget(tr("Список элементов"), &win),
@@ -36,24 +31,10 @@ ElementListDock::ElementListDock(TWin& win)
             &ElementListDock::Chosen);
     connect(view_, &QAbstractItemView::doubleClicked, this,
             [this](const QModelIndex& index) { OpenPanel(index.row()); });
-    connect(this, &QDockWidget::visibilityChanged, this, [this](bool shown) {
-        // Wide enough for a whole row when it first opens; later the user's width stays, and
-        // the canvas keeps its size whatever the rows hold.
-        if (!shown || sized_ || isFloating()) return;
-        sized_ = true;
-        win_.resizeDocks({this}, {RowWidth()}, Qt::Horizontal);
-    });
     Follow();
 }
 
-int ElementListDock::RowWidth() const {
-    int width = 2 * view_->frameWidth() + view_->verticalScrollBar()->sizeHint().width() + kSlack;
-    const QAbstractItemView& cells = *view_;
-    for (int c = 0; c < ElementListModel::ColumnCount; ++c)
-        width +=
-            std::max(view_->horizontalHeader()->sectionSizeHint(c), cells.sizeHintForColumn(c));
-    return width;
-}
+int ElementListDock::RowWidth() const { return ColumnsWidth(*view_, *view_->horizontalHeader()); }
 
 int ElementListDock::ChosenRow() const {
     const QModelIndexList rows = view_->selectionModel()->selectedRows();

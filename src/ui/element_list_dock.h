@@ -29,6 +29,8 @@ public:
     const ElementListModel& Model() const { return *model_; }
     // The chosen row, or -1.
     int ChosenRow() const;
+    // The width that shows every column of the rows as they are.
+    int RowWidth() const;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -36,12 +38,9 @@ protected:
 private:
     void Chosen();
     void OpenPanel(int row);
-    // The width that shows every column of the rows as they are.
-    int RowWidth() const;
 
     TWin& win_;
     ElementListModel* model_;
     QTableView* view_;
     const TGroup* chosen_ = nullptr;
-    bool sized_ = false;
 };

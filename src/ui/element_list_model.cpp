@@ -46,6 +46,8 @@ QVariant ElementListModel::data(const QModelIndex& index, int role) const {
         return index.column() == Kind || index.column() == Glass
                    ? QVariant(Qt::AlignLeft | Qt::AlignVCenter)
                    : QVariant(Qt::AlignRight | Qt::AlignVCenter);
+    // The whole text on hovering, should the dock be too narrow for its column.
+    if (role == Qt::ToolTipRole) return data(index, Qt::DisplayRole).toString();
     if (role != Qt::DisplayRole) return {};
     // Placements as the element panel shows them.
     switch (index.column()) {

@@ -6,6 +6,7 @@
 #include <QFileInfo>
 
 #include "ui/file_paths.h"
+#include "ui/window_settings.h"
 
 namespace {
 
@@ -16,6 +17,12 @@ struct FileDialogs {
 
 QString PngFilter() { return FileDialogs::tr("Рисунок PNG (*.png)"); }
 QString SvgFilter() { return FileDialogs::tr("Рисунок SVG (*.svg)"); }
+
+// Scenes, bundles and pictures each open in the folder their own dialog chose last.
+QString FolderKind(const QString& pattern) {
+    return pattern.endsWith(QStringLiteral(".lum")) ? QStringLiteral("scene")
+                                                    : QStringLiteral("bundle");
+}
 
 QString Ask(QWidget* owner, QFileDialog::AcceptMode mode, const QString& pattern,
             const QString& initial) {
@@ -33,10 +40,14 @@ QString Ask(QWidget* owner, QFileDialog::AcceptMode mode, const QString& pattern
         const QFileInfo start(ResolvedPath(initial));
         dialog.setDirectory(start.absolutePath());
         dialog.selectFile(start.fileName());
+    } else if (const QString last = LastFolder(FolderKind(pattern)); !last.isEmpty()) {
+        dialog.setDirectory(last);
     }
     if (dialog.exec() != QDialog::Accepted) return {};
     const QStringList chosen = dialog.selectedFiles();
-    return chosen.isEmpty() ? QString() : chosen.first();
+    if (chosen.isEmpty()) return {};
+    RememberFolder(FolderKind(pattern), chosen.first());
+    return chosen.first();
 }
 
 }  // namespace
@@ -57,12 +68,15 @@ PictureChoice AskPicturePath(QWidget* owner) {
     dialog.setWindowTitle(FileDialogs::tr("Сохранить рисунок"));
     dialog.setNameFilters({PngFilter(), SvgFilter()});
     dialog.setDefaultSuffix(QStringLiteral("png"));
+    const QString kind = QStringLiteral("picture");
+    if (const QString last = LastFolder(kind); !last.isEmpty()) dialog.setDirectory(last);
     QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog](const QString& f) {
         dialog.setDefaultSuffix(f == SvgFilter() ? QStringLiteral("svg") : QStringLiteral("png"));
     });
     if (dialog.exec() != QDialog::Accepted) return {};
     const QStringList chosen = dialog.selectedFiles();
     if (chosen.isEmpty()) return {};
+    RememberFolder(kind, chosen.first());
     PictureChoice choice;
     choice.path = chosen.first();
     const QString suffix = QFileInfo(choice.path).suffix().toLower();

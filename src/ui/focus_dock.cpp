@@ -7,6 +7,7 @@
 #include <QMenu>
 #include <QPainter>
 #include <QTreeWidget>
+#include <algorithm>
 #include <cmath>
 
 #include "foundation/glass_table.h"
@@ -14,8 +15,8 @@
 #include "scene/scene_light.h"
 #include "trace/focus_rays.h"
 #include "ui/element_titles.h"
-#include "ui/floating_dock.h"
 #include "ui/launch_controller.h"
+#include "ui/side_dock.h"
 
 namespace {
 
@@ -56,8 +57,14 @@ QColor RayColor(int color) {
     return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
 }
 
+// Every cell tells its whole text on hovering, should the dock be too narrow for it.
+QTreeWidgetItem* Told(QTreeWidgetItem* item) {
+    for (int c = 0; c < item->columnCount(); ++c) item->setToolTip(c, item->text(c));
+    return item;
+}
+
 void Row(QTreeWidgetItem* parent, const QString& name, const QString& value) {
-    new QTreeWidgetItem(parent, {name, value});
+    Told(new QTreeWidgetItem(parent, {name, value}));
 }
 
 }  // namespace
@@ -77,9 +84,7 @@ void FocusDock::Attach(const InstrumentContext& context) {
     doc_ = &context.doc;
     launcher_ = &context.launcher;
     marksChanged_ = context.marksChanged;
-    context.window.addDockWidget(Qt::RightDockWidgetArea, this);
-    hide();
-    FloatOverRightEdge(*this, context.window, DockCorner::TopRight, 440, 420);
+    DockOnTheRight(context.window, *this, [this] { return ContentWidth(); });
     QAction* show = toggleViewAction();
     // The menu item is the window's text.
     show->setText(QCoreApplication::translate("TWin", "Фокус пучка"));
@@ -93,6 +98,11 @@ void FocusDock::Attach(const InstrumentContext& context) {
             Forget();
         marksChanged_();
     });
+}
+
+int FocusDock::ContentWidth() const {
+    // The rows of a readout are wider than the empty dock's one line.
+    return std::max(ColumnsWidth(*tree_, *tree_->header()), 420);
 }
 
 void FocusDock::ReadShown() {
@@ -121,11 +131,12 @@ void FocusDock::Forget() {
 void FocusDock::Fill() {
     tree_->clear();
     if (!readout_) {
-        new QTreeWidgetItem(tree_, {tr("Запустите пучок лучей"), QString()});
+        Told(new QTreeWidgetItem(tree_, {tr("Запустите пучок лучей"), QString()}));
         return;
     }
     for (const ColorFocus& c : readout_->colors) {
-        auto* top = new QTreeWidgetItem(tree_, {RayColorTitle(c.color), StatusText(c.status)});
+        auto* top =
+            Told(new QTreeWidgetItem(tree_, {RayColorTitle(c.color), StatusText(c.status)}));
         Row(top, tr("Лучей вышло"), tr("%1 из %2").arg(c.freeRays).arg(c.rays));
         Row(top, tr("Параксиальный фокус"), c.paraxial ? PointText(*c.paraxial) : kNone);
         Row(top, tr("Расстояние по оси"), c.paraxial ? Length(c.paraxial->along) : kNone);
@@ -139,12 +150,12 @@ void FocusDock::Fill() {
     const QString chromatic = tr("Хроматическая разность фокусов");
     if (readout_->chromatic) {
         const ChromaticFocus& ch = *readout_->chromatic;
-        new QTreeWidgetItem(tree_, {chromatic, QStringLiteral("%1 − %2: %3")
-                                                   .arg(RayColorTitle(ch.toColor).toLower())
-                                                   .arg(RayColorTitle(ch.fromColor).toLower())
-                                                   .arg(Length(ch.difference))});
+        Told(new QTreeWidgetItem(tree_, {chromatic, QStringLiteral("%1 − %2: %3")
+                                                        .arg(RayColorTitle(ch.toColor).toLower())
+                                                        .arg(RayColorTitle(ch.fromColor).toLower())
+                                                        .arg(Length(ch.difference))}));
     } else {
-        new QTreeWidgetItem(tree_, {chromatic, kNone});
+        Told(new QTreeWidgetItem(tree_, {chromatic, kNone}));
     }
 }
 

@@ -45,6 +45,7 @@ public:
 
 private:
     void Fill();
+    int ContentWidth() const;
 
     const SceneDocument* doc_ = nullptr;
     const LaunchController* launcher_ = nullptr;

@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDockWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
@@ -25,6 +26,7 @@
 #include "ui/ray_hits_dock.h"
 #include "ui/status_line.h"
 #include "ui/view_grid.h"
+#include "ui/window_state.h"
 
 namespace {
 
@@ -71,12 +73,18 @@ TWin::TWin(QWidget* parent)
     SetBeepHandler(PlatformBeep);
     LoadStartupScene();
     desktop_->RefreshTitle();
+    placeRestored_ = RestoreWindowState(*this, *ViewMenu());
 }
 
 // A launch still running stops first (it reads the scheme on its own thread), then the history
 // goes (it holds components taken out of the scheme), then the root: its components draw
 // through the canvas.
 TWin::~TWin() {
+    // A window closed has saved its state already, with its docks as they were shown.
+    if (isVisible()) SaveWindowState(*this, *ViewMenu());
+    // Hidden while what their menu items tell is still there: the window's own hiding of its
+    // children comes after its members are gone.
+    for (QDockWidget* dock : findChildren<QDockWidget*>()) dock->hide();
     launcher_->Abandon();
     canvas_->SetClient(nullptr);
     Highlight().Mark(-1);
@@ -203,6 +211,8 @@ void TWin::SceneReplaced() {
     history_->Clear();
     App = &doc_->Optics();
     launcher_->Clear();
+    // A new scheme is seen as its file places it.
+    if (view_) view_->ZoomOne();
     emit SceneChanged();
 }
 
@@ -232,5 +242,6 @@ void TWin::closeEvent(QCloseEvent* event) {
         event->ignore();
         return;
     }
+    SaveWindowState(*this, *ViewMenu());
     event->accept();
 }

@@ -68,6 +68,8 @@ public:
 
     // System menu and closing.
     FileCommands& Files() const { return *files_; }
+    // The window's size and place came from its settings (the program then shows it so).
+    bool PlaceRestored() const { return placeRestored_; }
     // The desktop's keys and commands beside the specified ones, and the title.
     DesktopCommands& Desktop() const { return *desktop_; }
     void ReDrawMenu();
@@ -153,6 +155,7 @@ private:
     ElementCommands* elements_ = nullptr;
     FileCommands* files_ = nullptr;
     DesktopCommands* desktop_ = nullptr;
+    bool placeRestored_ = false;
 
     std::unique_ptr<ElementDragTool> drag_;
     std::unique_ptr<WindowInstruments> instruments_;

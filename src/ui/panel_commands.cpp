@@ -10,8 +10,10 @@
 #include "scene/scene_root.h"
 #include "ui/element_highlight.h"
 #include "ui/element_list_dock.h"
+#include "ui/focus_dock.h"
 #include "ui/main_window.h"
 #include "ui/ray_hits_dock.h"
+#include "ui/side_dock.h"
 #include "ui/status_line.h"
 
 namespace {
@@ -27,11 +29,15 @@ void TWin::CreatePanels() {
     canvas_->setMouseTracking(true);
 
     elementList_ = new ElementListDock(*this);
-    addDockWidget(Qt::RightDockWidgetArea, elementList_);
-    elementList_->hide();
+    // Wide enough for a whole row when it first opens; the canvas keeps its size whatever the
+    // rows hold later.
+    DockOnTheRight(*this, *elementList_, [this] { return elementList_->RowWidth(); });
     QAction* show = elementList_->toggleViewAction();
     show->setText(tr("Список элементов"));
     ViewMenu()->addAction(show);
+    // The teacher's docks share the right side as tabs: none covers another.
+    tabifyDockWidget(rayInspector_, focusDock_);
+    tabifyDockWidget(focusDock_, elementList_);
 
     connect(launcher_, &LaunchController::traceBegan, status_, &StatusLine::TraceBegan);
     connect(launcher_, &LaunchController::traceProgress, status_, &StatusLine::TraceProgress);

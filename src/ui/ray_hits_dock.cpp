@@ -22,9 +22,9 @@
 #include "trace/ray_pick.h"
 #include "ui/canvas.h"
 #include "ui/element_titles.h"
-#include "ui/floating_dock.h"
 #include "ui/launch_controller.h"
 #include "ui/ray_mark.h"
+#include "ui/side_dock.h"
 
 namespace {
 
@@ -106,9 +106,7 @@ void RayInspectorDock::Attach(const InstrumentContext& context) {
     launcher_ = &context.launcher;
     canvas_ = &context.canvas;
     marksChanged_ = context.marksChanged;
-    context.window.addDockWidget(Qt::RightDockWidgetArea, this);
-    hide();
-    FloatOverRightEdge(*this, context.window, DockCorner::BottomRight, 1000, 260);
+    DockOnTheRight(context.window, *this, [this] { return ContentWidth(); });
     QAction* show = toggleViewAction();
     // The menu item is the window's text.
     show->setText(QCoreApplication::translate("TWin", "Инспектор луча"));
@@ -186,9 +184,17 @@ void RayInspectorDock::Fill() {
                                             Decimal(static_cast<double>(hit.n1), 4),
                                             Decimal(static_cast<double>(hit.n2), 4),
                                             Degrees(angles.critical)};
-        for (int c = 0; c < ColumnCount; ++c)
-            table_->setItem(row, c, new QTableWidgetItem(cells[c]));
+        for (int c = 0; c < ColumnCount; ++c) {
+            auto* cell = new QTableWidgetItem(cells[c]);
+            // The whole text on hovering, should the dock be too narrow for its column.
+            cell->setToolTip(cells[c]);
+            table_->setItem(row, c, cell);
+        }
     }
+}
+
+int RayInspectorDock::ContentWidth() const {
+    return ColumnsWidth(*table_, *table_->horizontalHeader());
 }
 
 void RayInspectorDock::PaintMarks(QPainter& p, const CanvasMapping& map) const {

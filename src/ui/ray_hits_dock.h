@@ -72,6 +72,7 @@ public:
 
 private:
     void Fill();
+    int ContentWidth() const;
 
     const SceneDocument* doc_ = nullptr;
     const LaunchController* launcher_ = nullptr;

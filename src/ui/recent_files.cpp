@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/recent_files.h"
 
-#include <QFileInfo>
-
+#include "ui/file_paths.h"
 #include "ui/window_settings.h"
 
 namespace {
@@ -21,9 +20,7 @@ QStringList RecentFiles::List() {
     return list.mid(0, kLimit);
 }
 
-QString RecentFiles::Entry(const QString& path) {
-    return path.isEmpty() ? QString() : QFileInfo(path).absoluteFilePath();
-}
+QString RecentFiles::Entry(const QString& path) { return ResolvedPath(path); }
 
 void RecentFiles::Add(const QString& path) {
     const QString entry = Entry(path);

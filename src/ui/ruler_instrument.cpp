@@ -26,6 +26,7 @@ void RulerInstrument::Attach(const InstrumentContext& context) {
     marksChanged_ = context.marksChanged;
     action_ = context.viewMenu.addAction(QCoreApplication::translate("TWin", "Линейка"));
     action_->setCheckable(true);
+    action_->setObjectName(QStringLiteral("viewRuler"));
     connect(action_, &QAction::toggled, this, &RulerInstrument::SetOn);
 }
 

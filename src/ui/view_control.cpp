@@ -49,11 +49,13 @@ void ViewControl::AddMenuItems(QMenu& menuRef) {
     menu->addSeparator();
     gridAction_ = menu->addAction(Text(QT_TRANSLATE_NOOP("TWin", "Сетка")));
     gridAction_->setCheckable(true);
+    gridAction_->setObjectName(QStringLiteral("viewGrid"));
     connect(gridAction_, &QAction::toggled, &launcher_, &LaunchController::RepaintKeepingRays);
     // Off at the start: the launch and the drag behave as they always did until it is asked for.
     QAction* live =
         menu->addAction(Text(QT_TRANSLATE_NOOP("TWin", "Трассировать при перемещении")));
     live->setCheckable(true);
+    live->setObjectName(QStringLiteral("viewLiveTracing"));
     connect(live, &QAction::toggled, &launcher_, &LaunchController::SetLive);
 }
 
