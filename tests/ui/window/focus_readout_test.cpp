@@ -54,9 +54,9 @@ private slots:
     void marksGoWithTheRays();
 
 private:
-    void Open(const QString& scene) {
+    void Open(const QString& scene, int width = 1000) {
         FileName = Example(scene + ".lum").toStdString();
-        win_ = OpenWindow();
+        win_ = OpenWindow(width);
         QVERIFY(win_);
         QVERIFY(LoadRayFile(Example(scene + ".RAY").toStdString(), RP));
     }
@@ -154,7 +154,8 @@ void FocusReadoutTest::marksGoWithTheRays_data() {
 
 void FocusReadoutTest::marksGoWithTheRays() {
     QFETCH(QString, how);
-    Open(QStringLiteral("lens_focus"));
+    // Wide enough that the focus stays on the canvas beside the open dock.
+    Open(QStringLiteral("lens_focus"), 1280);
     Item()->trigger();
     Launch(*win_);
     LumoCanvas& canvas = win_->Canvas();
