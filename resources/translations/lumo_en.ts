@@ -161,6 +161,10 @@ Exit codes:
         <source>Точечный источник</source>
         <translation>Point source</translation>
     </message>
+    <message>
+        <source>Круг</source>
+        <translation>Round glass</translation>
+    </message>
 </context>
 <context>
     <name>CoreText</name>
@@ -303,6 +307,10 @@ Exit codes:
     <message>
         <source>Точечный источник</source>
         <translation>Point source</translation>
+    </message>
+    <message>
+        <source>Круг</source>
+        <translation>Round glass</translation>
     </message>
 </context>
 <context>
@@ -641,6 +649,18 @@ Exit codes:
     <message>
         <source>угловой диапазон должен быть больше 0 и не больше 360</source>
         <translation>the angular range must be greater than 0 and at most 360</translation>
+    </message>
+    <message>
+        <source>радиус должен быть больше 0</source>
+        <translation>the radius must be above 0</translation>
+    </message>
+    <message>
+        <source>радиус слишком велик</source>
+        <translation>the radius is too large</translation>
+    </message>
+    <message>
+        <source>хорда не оставляет стекла: расстояние должно быть больше минус радиуса</source>
+        <translation>the chord leaves no glass: the distance must be above minus the radius</translation>
     </message>
 </context>
 <context>
@@ -1226,6 +1246,37 @@ Exit codes:
     <message>
         <source>Белый: все цвета</source>
         <translation>White: all colours</translation>
+    </message>
+</context>
+<context>
+    <name>RoundForm</name>
+    <message>
+        <source>Круг</source>
+        <translation>Round glass</translation>
+    </message>
+    <message>
+        <source>Хорда на расстоянии 0 от центра — полукруг, на расстоянии радиуса и больше — целый круг.</source>
+        <translation>A chord at distance 0 from the centre makes a half disc; at the radius or farther, the whole disc.</translation>
+    </message>
+    <message>
+        <source>Радиус</source>
+        <translation>Radius</translation>
+    </message>
+    <message>
+        <source>Расстояние от центра до хорды</source>
+        <translation>Distance from the centre to the chord</translation>
+    </message>
+    <message>
+        <source>Тип дуги 1,2,3</source>
+        <translation>Arc type 1,2,3</translation>
+    </message>
+    <message>
+        <source>Тип плоской грани 1,2,3</source>
+        <translation>Flat face type 1,2,3</translation>
+    </message>
+    <message>
+        <source>Тип стекла</source>
+        <translation>Glass type</translation>
     </message>
 </context>
 <context>

@@ -10,6 +10,7 @@
 #include "scene/plate.h"
 #include "scene/polygon.h"
 #include "scene/ray_sources.h"
+#include "scene/round_glass.h"
 
 namespace {
 
@@ -56,6 +57,10 @@ std::vector<HReal> ValuesOf(const PPointSource& d) {
     return v;
 }
 
+std::vector<HReal> ValuesOf(const PRoundGlass& d) {
+    return {d.Rad, d.Chord, HReal(d.ArcType), HReal(d.FlatType)};
+}
+
 // The entry of kind T, whose class follows the shape component_kinds.h asks of a kind.
 template <class T>
 ComponentKind KindEntry(PDeter code, const char* name) {
@@ -93,6 +98,7 @@ const std::vector<ComponentKind>& ComponentKinds() {
         KindEntry<TFlatMirror>(det_FlatMirror, "flat_mirror"),
         // Glass of any outline.
         KindEntry<TPolygon>(det_Polygon, "polygon"),
+        KindEntry<TRoundGlass>(det_Round, "round"),
         // Light sources.
         KindEntry<TRaySource>(det_RaySource, "ray_source"),
         KindEntry<TBeam>(det_Beam, "beam"),

@@ -10,12 +10,14 @@
 #include "scene/plate.h"
 #include "scene/polygon.h"
 #include "scene/ray_sources.h"
+#include "scene/round_glass.h"
 #include "scene/scene_root.h"
 #include "ui/dialogs/flat_mirror_dialog.h"
 #include "ui/dialogs/lens_dialogs.h"
 #include "ui/dialogs/lumo_dialogs.h"
 #include "ui/dialogs/plate_dialog.h"
 #include "ui/dialogs/polygon_dialog.h"
+#include "ui/dialogs/round_dialog.h"
 #include "ui/dialogs/source_dialogs.h"
 #include "ui/element_commands.h"
 
@@ -79,6 +81,9 @@ const std::vector<std::unique_ptr<KindEditor>>& KindEditors() {
         e.push_back(std::make_unique<KindEditorOf<TPolygon>>(
             id_Polygon, QT_TRANSLATE_NOOP("ComponentChoiceForm", "Многоугольник"),
             PCoord{300, 200, 0}, true, GetPolygon, false));
+        e.push_back(std::make_unique<KindEditorOf<TRoundGlass>>(
+            id_Round, QT_TRANSLATE_NOOP("ComponentChoiceForm", "Круг"), PCoord{300, 200, 0}, true,
+            GetRoundGlass, false));
         // Light sources start at (100, 150), shining along +x.
         e.push_back(std::make_unique<KindEditorOf<TRaySource>>(
             id_RaySource, QT_TRANSLATE_NOOP("ComponentChoiceForm", "Луч"), PCoord{100, 150, 0},

@@ -14,6 +14,7 @@
 #include "scene/line_surface.h"
 #include "scene/plate.h"
 #include "scene/polygon.h"
+#include "scene/round_glass.h"
 #include "scene/scene_load.h"
 #include "scene/scene_root.h"
 #include "scene_builders.h"
@@ -39,6 +40,8 @@ TEST(ComponentKinds, EveryKindOnceWithItsCodeAndName) {
     // The light sources.
     wantCodes.insert({det_RaySource, det_Beam, det_PointSource});
     wantNames.insert({"ray_source", "beam", "point_source"});
+    wantCodes.insert(det_Round);
+    wantNames.insert("round");
     EXPECT_EQ(codes, wantCodes);
     EXPECT_EQ(names, wantNames);
     for (const PDeter other : {PDeter(0), PDeter(99), PDeter(15), det_Line, det_Circle, PDeter(-1)})
@@ -52,6 +55,7 @@ TEST(ComponentKinds, KindOfTheRealType) {
     const TSferMirror mirror(&root, 100, 90, PCoord{});
     const TPlate plate(&root, StartPlate(), PCoord{});
     const TPolygon polygon(&root, TPolygon::DefaultRecord(), PCoord{});
+    const TRoundGlass round(&root, TRoundGlass::DefaultRecord(), PCoord{});
     const TGroup bare(&root);
     const TLine side(&root, 0, 0, 10, 0, type_Refraction);
     ASSERT_NE(KindOf(lens), nullptr);
@@ -59,6 +63,7 @@ TEST(ComponentKinds, KindOfTheRealType) {
     EXPECT_EQ(KindOf(mirror)->code, det_SferMir);
     EXPECT_EQ(KindOf(plate)->code, det_Plate);
     EXPECT_EQ(KindOf(polygon)->code, det_Polygon);
+    EXPECT_EQ(KindOf(round)->code, det_Round);
     EXPECT_EQ(KindOf(bare), nullptr);
     EXPECT_EQ(KindOf(side), nullptr);
 }

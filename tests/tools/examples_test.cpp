@@ -336,4 +336,58 @@ TEST(ExampleOpticsTest, PentaprismPictureDrawsEverySide) {
     }
 }
 
+// Aimed at the centre of the flat face, the three rays cross the arc square on and meet the
+// flat face at 30, 40 and 50 degrees: beyond the critical angle of 41.8 only the last, which
+// is totally reflected and leaves through the arc square on again.
+TEST(ExampleOpticsTest, HalfDiscReflectsTotallyBeyondTheCriticalAngle) {
+    const auto rays = Trace("half_disc_critical_angle", qRgb(255, 0, 0));
+    ASSERT_EQ(rays.size(), 3u);
+    const double critical = std::asin(1 / 1.5) * 180 / M_PI;
+    for (const Ray& r : rays) {
+        SCOPED_TRACE(r.index);
+        const double at = 40 + 10 * r.index;  // its angle to the flat face's normal
+        EXPECT_EQ(r.end, "free");
+        const Point centre = PointAt(r.points, 2);
+        EXPECT_NEAR(centre.x, 600, 1e-9);
+        EXPECT_NEAR(centre.y, 400, 1e-9);
+        if (at < critical) {
+            ASSERT_EQ(r.points.size(), 4);  // start, arc, flat face, end
+            // Out of the glass: n sin(at) = sin(out).
+            EXPECT_NEAR(std::sin(Degrees(r.u, r.v) * M_PI / 180), 1.5 * std::sin(at * M_PI / 180),
+                        1e-12);
+        } else {
+            ASSERT_EQ(r.points.size(), 5);  // start, arc, flat face, arc, end
+            EXPECT_NEAR(Degrees(r.u, r.v), 180 - at, 1e-9);
+        }
+    }
+}
+
+// One lens in glass 2 and the same in the crown N-BK7: the colours' foci of rays 25 from
+// each axis run from red, farthest, to violet, nearest, and the crown's lie between three and
+// four times closer together.
+TEST(ExampleOpticsTest, CrownLensHasLessChromaticAberration) {
+    const auto rays = Trace("crown_lens", qRgb(200, 0, 255));
+    ASSERT_EQ(rays.size(), 17u * 7);
+    double spread[2] = {0, 0};
+    for (int lens = 0; lens < 2; ++lens) {
+        const double axis = lens == 0 ? 300 : 500;
+        const int index = lens == 0 ? -3 : 3;
+        double focus[8] = {};
+        for (const Ray& r : rays) {
+            if (r.index != index) continue;
+            ASSERT_EQ(r.points.size(), 4);
+            focus[r.color] = AxisCrossing(r, axis);
+        }
+        for (int c = 2; c <= 7; ++c) EXPECT_LT(focus[c], focus[c - 1]) << lens << " " << c;
+        spread[lens] = focus[1] - focus[7];
+    }
+    EXPECT_GT(spread[0], 3 * spread[1]);
+    EXPECT_LT(spread[0], 4 * spread[1]);
+    // The rays between the two lenses meet nothing.
+    for (const Ray& r : rays)
+        if (r.index == 0) {
+            EXPECT_EQ(r.end, "missed");
+        }
+}
+
 }  // namespace

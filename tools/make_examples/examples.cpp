@@ -4,12 +4,14 @@
 #include <initializer_list>
 #include <memory>
 
+#include "foundation/geometry.h"
 #include "persistence/ray_file.h"
 #include "persistence/text_file.h"
 #include "scene/flat_mirror.h"
 #include "scene/lens.h"
 #include "scene/plate.h"
 #include "scene/polygon.h"
+#include "scene/round_glass.h"
 #include "scene/scene_root.h"
 
 namespace {
@@ -114,6 +116,38 @@ void Pentaprism(TLumoApp& root) {
     Add(root, std::make_unique<TPolygon>(&root, prism, PCoord{500, 300, 0}));
 }
 
+// A half disc of glass 2, radius 150, its flat face upright on the right: three red rays aimed
+// at the centre of the flat face cross the arc square on and meet the flat face at 30, 40 and
+// 50 degrees. The critical angle is 41.8 degrees: the first two leave, bent away from the
+// normal, the third is totally reflected and leaves through the arc again.
+void HalfDiscCriticalAngle(TLumoApp& root) {
+    PRoundGlass half;
+    half.Rad = 150;
+    half.Chord = 0;
+    half.ArcType = type_Refraction;
+    half.FlatType = type_Refraction;
+    half.Ind = 2;
+    Add(root, std::make_unique<TRoundGlass>(&root, half, PCoord{600, 400, 0}));
+}
+
+// Three rays through one point from a bundle: the central one at `angle` from `distance`
+// cos(step) before the point, its neighbours `step` degrees either side, started where their
+// lines through the point lie as far from it.
+BundleShape ThroughOnePoint(HReal x, HReal y, HReal angle, HReal step, HReal distance) {
+    const HReal along = distance * H_Cos(step);
+    const HReal dx = distance * (H_Cos(angle - step) - H_Cos(angle + step)) / 2;
+    const HReal dy = distance * (H_Sin(angle - step) - H_Sin(angle + step)) / 2;
+    return {2, x - along * H_Cos(angle), y - along * H_Sin(angle), angle, dx, dy, step};
+}
+
+// The same biconvex lens twice: above in glass 2, whose index runs from 1.50 for red to 1.56
+// for violet, below in the real crown N-BK7 (glass 10, 1.514 to 1.530). White light focuses
+// colour by colour along the axis; the crown's colours lie about four times closer together.
+void CrownAgainstGlass2(TLumoApp& root) {
+    Add(root, std::make_unique<TLens>(&root, Lens(250, -250, 40, 180, 2), PCoord{400, 300, 0}));
+    Add(root, std::make_unique<TLens>(&root, Lens(250, -250, 40, 180, 10), PCoord{400, 500, 0}));
+}
+
 }  // namespace
 
 const std::vector<ExampleScene>& ExampleScenes() {
@@ -136,6 +170,11 @@ const std::vector<ExampleScene>& ExampleScenes() {
         // Glass of any outline.
         {"pentaprism", "пентапризма поворачивает каждый луч ровно на 90 градусов", Pentaprism,
          Bundle({4, 200, 350, 0, 0, 0, 2}, {1})},
+        {"half_disc_critical_angle",
+         "полукруг: луч за предельным углом полностью отражается от плоской грани",
+         HalfDiscCriticalAngle, Bundle(ThroughOnePoint(600, 400, 40, 10, 450), {1})},
+        {"crown_lens", "одна линза из стекла 2 и из настоящего крона: хроматическая аберрация",
+         CrownAgainstGlass2, Bundle({16, 60, 400, 0, 0, 25, 0}, {1, 2, 3, 4, 5, 6, 7})},
     };
     return scenes;
 }

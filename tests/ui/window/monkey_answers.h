@@ -172,7 +172,8 @@ private:
             "lens_focus.lum", "lens_focus.RAY", "telescope.lum", "telescope.RAY",
             "prism_dispersion.lum", "prism_dispersion.RAY", "mirror_focus.lum", "mirror_focus.RAY",
             "right_angle_prism.lum", "plate_shift.lum", "plate_shift.RAY", "pentaprism.lum",
-            "pentaprism.RAY"};
+            "pentaprism.RAY", "half_disc_critical_angle.lum", "half_disc_critical_angle.RAY",
+            "crown_lens.lum", "crown_lens.RAY"};
         const QString path =
             QDir(scratch_).filePath(QString::fromUtf8(kNames[Pick(std::size(kNames))]));
         note_("file dialog: " + QDir(scratch_).relativeFilePath(path));
