@@ -36,8 +36,8 @@ void TWin::CreatePanels() {
     show->setText(tr("Список элементов"));
     ViewMenu()->addAction(show);
     // The teacher's docks share the right side as tabs: none covers another.
-    tabifyDockWidget(rayInspector_, focusDock_);
-    tabifyDockWidget(focusDock_, elementList_);
+    tabifyDockWidget(&RayInspector(), &FocusReadout());
+    tabifyDockWidget(&FocusReadout(), elementList_);
 
     connect(launcher_, &LaunchController::traceBegan, status_, &StatusLine::TraceBegan);
     connect(launcher_, &LaunchController::traceProgress, status_, &StatusLine::TraceProgress);
