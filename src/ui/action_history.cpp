@@ -9,17 +9,16 @@
 #include <QUndoStack>
 
 #include "ui/launch_controller.h"
+#include "ui/window_texts.h"
 
 namespace {
 
 const char* const kUndo = QT_TRANSLATE_NOOP("TWin", "Отменить");
 const char* const kRedo = QT_TRANSLATE_NOOP("TWin", "Повторить");
 
-QString Translated(const char* text) { return QCoreApplication::translate("TWin", text); }
-
 // "Отменить: перемещение элемента"; the step's own text is in the window's language already.
 QString Named(const char* command, const QString& step) {
-    const QString named = Translated(command);
+    const QString named = WindowTexts::tr(command);
     return step.isEmpty() ? named : named + QStringLiteral(": ") + step;
 }
 
@@ -38,14 +37,14 @@ ActionHistory::ActionHistory(SceneDocument& doc, LaunchController& launcher,
 
 void ActionHistory::AddMenu(QMenuBar& bar) {
     const QList<QAction*> menus = bar.actions();
-    auto* menu = new QMenu(Translated(QT_TRANSLATE_NOOP("TWin", "Правка")), bar.window());
+    auto* menu = new QMenu(WindowTexts::tr("Правка"), bar.window());
     if (menus.size() > 1)
         bar.insertMenu(menus[1], menu);
     else
         bar.addMenu(menu);
-    undoAction_ = menu->addAction(Translated(kUndo));
+    undoAction_ = menu->addAction(WindowTexts::tr(kUndo));
     undoAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
-    redoAction_ = menu->addAction(Translated(kRedo));
+    redoAction_ = menu->addAction(WindowTexts::tr(kRedo));
     redoAction_->setShortcuts(
         {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
     connect(undoAction_, &QAction::triggered, this, &ActionHistory::Undo);

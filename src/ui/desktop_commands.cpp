@@ -14,12 +14,9 @@
 #include "ui/element_highlight.h"
 #include "ui/main_window.h"
 #include "ui/recent_files.h"
+#include "ui/window_texts.h"
 
-namespace {
-
-QString Text(const char* text) { return QCoreApplication::translate("TWin", text); }
-
-}  // namespace
+namespace {}  // namespace
 
 DesktopCommands::DesktopCommands(TWin& win) : QObject(&win), win_(win), title_(win.windowTitle()) {
     if (QAction* a = win.Command(cm_HFileNew)) a->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
@@ -32,21 +29,21 @@ DesktopCommands::DesktopCommands(TWin& win) : QObject(&win), win_(win), title_(w
 }
 
 void DesktopCommands::AddFileItems(QMenu& system) {
-    save_ = system.addAction(Text(QT_TRANSLATE_NOOP("TWin", "Записать")));
+    save_ = system.addAction(WindowTexts::tr("Записать"));
     save_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
     connect(save_, &QAction::triggered, this, [this] {
         if (!Free()) return;
         win_.Files().Save();
         RefreshTitle();
     });
-    recent_ = system.addMenu(Text(QT_TRANSLATE_NOOP("TWin", "Недавние файлы")));
+    recent_ = system.addMenu(WindowTexts::tr("Недавние файлы"));
     connect(recent_, &QMenu::aboutToShow, this, &DesktopCommands::FillRecent);
     FillRecent();
 }
 
 void DesktopCommands::AddExitItem(QMenu& system) {
     system.addSeparator();
-    exit_ = system.addAction(Text(QT_TRANSLATE_NOOP("TWin", "Выход")));
+    exit_ = system.addAction(WindowTexts::tr("Выход"));
     exit_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
     // Closing asks the specified question before unsaved work is lost.
     connect(exit_, &QAction::triggered, &win_, &QWidget::close);
@@ -54,7 +51,7 @@ void DesktopCommands::AddExitItem(QMenu& system) {
 
 void DesktopCommands::AddEditItems(QMenu& edit) {
     edit.addSeparator();
-    delete_ = edit.addAction(Text(QT_TRANSLATE_NOOP("TWin", "Удалить элемент")));
+    delete_ = edit.addAction(WindowTexts::tr("Удалить элемент"));
     delete_->setShortcut(QKeySequence(Qt::Key_Delete));
     connect(delete_, &QAction::triggered, this, [this] {
         const int chosen = win_.Highlight().Marked();

@@ -12,6 +12,7 @@
 #include "ui/kind_editors.h"
 #include "ui/launch_controller.h"
 #include "ui/message_boxes.h"
+#include "ui/window_texts.h"
 
 ElementCommands::ElementCommands(QWidget& window, SceneDocument& doc, ActionHistory& history,
                                  LaunchController& launcher, std::function<bool()> dragHolding)
@@ -34,7 +35,7 @@ void ElementCommands::CreatNewElem() {
 
 int ElementCommands::MakeElement(std::unique_ptr<TGroup> element,
                                  const std::function<int(int)>& edit) {
-    history_.Begin(QCoreApplication::translate("TWin", "создание элемента"));
+    history_.Begin(WindowTexts::tr("создание элемента"));
     history_.Make<InsertStep>(0, std::move(element));
     const int result = edit(0);
     if (result == 2) history_.TakeBack();
@@ -47,7 +48,7 @@ void ElementCommands::ReplaceElement(int I, std::unique_ptr<TGroup> element) {
 }
 
 void ElementCommands::EditElement(int N) {
-    const QString text = QCoreApplication::translate("TWin", "изменение параметров элемента");
+    const QString text = WindowTexts::tr("изменение параметров элемента");
     history_.Begin(text);
     // Also when the panel's placement came first in the same step.
     if (KindEditor* editor = EditorOf(*Scene().Component(N)); editor && editor->Edit(*this, N) == 1)
@@ -57,7 +58,7 @@ void ElementCommands::EditElement(int N) {
 }
 
 void ElementCommands::ElementSetup(int Num) {
-    history_.Begin(QCoreApplication::translate("TWin", "изменение положения элемента"));
+    history_.Begin(WindowTexts::tr("изменение положения элемента"));
     TLumoApp& scene = Scene();
     PCoord R = scene.Component(Num)->Coord;
     switch (GetElemSetup(&window_, R)) {
@@ -70,7 +71,7 @@ void ElementCommands::ElementSetup(int Num) {
             EditElement(Num);
             break;
         case id_Del:
-            history_.SetText(QCoreApplication::translate("TWin", "удаление элемента"));
+            history_.SetText(WindowTexts::tr("удаление элемента"));
             DelElement(Num);
             break;
         default:
@@ -81,11 +82,10 @@ void ElementCommands::ElementSetup(int Num) {
 }
 
 void ElementCommands::DelElement(int Num) {
-    history_.Begin(QCoreApplication::translate("TWin", "удаление элемента"));
-    if (AskYesNo(
-            &window_, QCoreApplication::translate("TWin", "Внимание !"),
-            QCoreApplication::translate("TWin", "Вы хотите уничтожить элемент !  Вы уверены ?"),
-            QMessageBox::Critical))
+    history_.Begin(WindowTexts::tr("удаление элемента"));
+    if (AskYesNo(&window_, WindowTexts::tr("Внимание !"),
+                 WindowTexts::tr("Вы хотите уничтожить элемент !  Вы уверены ?"),
+                 QMessageBox::Critical))
         history_.Make<RemoveStep>(Num);
     launcher_.RepaintPlain();
     history_.End();
@@ -95,7 +95,7 @@ void ElementCommands::RemoveElement(int row) {
     if (launcher_.Tracing() || dragHolding_() || history_.Open() || row < 0 ||
         row >= Scene().GetCount())
         return;
-    history_.Begin(QCoreApplication::translate("TWin", "удаление элемента"));
+    history_.Begin(WindowTexts::tr("удаление элемента"));
     history_.Make<RemoveStep>(row);
     launcher_.RepaintPlain();
     history_.End();

@@ -8,6 +8,7 @@
 #include "scene/scene_root.h"
 #include "ui/canvas.h"
 #include "ui/launch_controller.h"
+#include "ui/window_texts.h"
 
 void ElementDragTool::WMLButtonDown(int x, int y) {
     HReal sceneX, sceneY;
@@ -30,7 +31,7 @@ void ElementDragTool::WMLButtonDown(int x, int y) {
         NumMove = picked;
         Regim = PRegim::MouseMove;
         // The whole drag, with its turns, is one step.
-        host_.beginAction(QCoreApplication::translate("TWin", "перемещение элемента"));
+        host_.beginAction(WindowTexts::tr("перемещение элемента"));
         host_.doc.BeginDrag(NumMove);
         host_.doc.DragBy(NumMove, 0, 0);
         host_.canvas.ShowDirty();

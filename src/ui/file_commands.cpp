@@ -15,6 +15,7 @@
 #include "ui/file_dialogs.h"
 #include "ui/launch_controller.h"
 #include "ui/message_boxes.h"
+#include "ui/window_texts.h"
 
 namespace {
 
@@ -45,17 +46,17 @@ bool FileCommands::AnswerToSave(YesNoAnswer answer) {
 
 bool FileCommands::ControlFile() {
     if (!doc_.Unsaved()) return true;
-    return AnswerToSave(AskYesNoOrAbandon(
-        &window_, QCoreApplication::translate("TWin", "Внимание"),
-        QCoreApplication::translate("TWin", "Файл не записан .Записать ? "), QMessageBox::NoIcon));
+    return AnswerToSave(AskYesNoOrAbandon(&window_, WindowTexts::tr("Внимание"),
+                                          WindowTexts::tr("Файл не записан .Записать ? "),
+                                          QMessageBox::NoIcon));
 }
 
 bool FileCommands::CanClose() {
     if (!doc_.Unsaved()) return true;
-    const QString text = QCoreApplication::translate("TWin", "Файл %1 не записан . Записать ?")
-                             .arg(QString::fromStdString(doc_.Path()));
-    return AnswerToSave(AskYesNoOrAbandon(
-        &window_, QCoreApplication::translate("TWin", "Внимание !"), text, QMessageBox::Critical));
+    const QString text =
+        WindowTexts::tr("Файл %1 не записан . Записать ?").arg(QString::fromStdString(doc_.Path()));
+    return AnswerToSave(
+        AskYesNoOrAbandon(&window_, WindowTexts::tr("Внимание !"), text, QMessageBox::Critical));
 }
 
 void FileCommands::FileNew() {
@@ -117,14 +118,12 @@ bool FileCommands::SaveTo(const QString& path) {
             launcher_.RepaintPlain();
             return true;
         case SaveOutcome::OpenFailed:
-            doc_.Optics().ErrorMessage(
-                QCoreApplication::translate("TWin", "Ошибка при открытии файла").toStdString());
+            doc_.Optics().ErrorMessage(WindowTexts::tr("Ошибка при открытии файла").toStdString());
             return false;
         case SaveOutcome::WriteFailed:
             break;
     }
-    doc_.Optics().ErrorMessage(
-        QCoreApplication::translate("TWin", "Ошибка при Записи в файл").toStdString());
+    doc_.Optics().ErrorMessage(WindowTexts::tr("Ошибка при Записи в файл").toStdString());
     launcher_.RepaintPlain();
     return false;
 }

@@ -17,6 +17,7 @@
 #include "ui/element_titles.h"
 #include "ui/launch_controller.h"
 #include "ui/side_dock.h"
+#include "ui/window_texts.h"
 
 namespace {
 
@@ -87,7 +88,7 @@ void FocusDock::Attach(const InstrumentContext& context) {
     DockOnTheRight(context.window, *this, [this] { return ContentWidth(); });
     QAction* show = toggleViewAction();
     // The menu item is the window's text.
-    show->setText(QCoreApplication::translate("TWin", "Фокус пучка"));
+    show->setText(WindowTexts::tr("Фокус пучка"));
     context.viewMenu.addAction(show);
     connect(&context.launcher, &LaunchController::raysGone, this, [this] { Forget(); });
     connect(&context.launcher, &LaunchController::raysTraced, this, [this] { ReadShown(); });

@@ -28,6 +28,7 @@
 #include "ui/file_dialogs.h"
 #include "ui/launch_controller.h"
 #include "ui/print_page.h"
+#include "ui/window_texts.h"
 
 namespace {
 
@@ -35,7 +36,7 @@ bool PrintOn(QPaintDevice& device, const QByteArray& svg, QSize picture, HReal z
              std::string& error) {
     QPainter painter;
     if (!painter.begin(&device)) {
-        error = QCoreApplication::translate("TWin", "не удаётся начать печать").toStdString();
+        error = WindowTexts::tr("не удаётся начать печать").toStdString();
         return false;
     }
     const QSizeF page(device.width(), device.height());
@@ -43,7 +44,7 @@ bool PrintOn(QPaintDevice& device, const QByteArray& svg, QSize picture, HReal z
     // For a PDF the document is written out here.
     const bool ended = painter.end();
     if (!painted || !ended) {
-        error = QCoreApplication::translate("TWin", "не удаётся напечатать рисунок").toStdString();
+        error = WindowTexts::tr("не удаётся напечатать рисунок").toStdString();
         return false;
     }
     return true;
@@ -68,9 +69,9 @@ void PictureCommands::AddMenuItems(QMenuBar& bar) {
     if (menus.isEmpty() || !menus.first()->menu()) return;
     QMenu* system = menus.first()->menu();
     system->addSeparator();
-    QAction* save = system->addAction(QCoreApplication::translate("TWin", "Сохранить рисунок…"));
+    QAction* save = system->addAction(WindowTexts::tr("Сохранить рисунок…"));
     connect(save, &QAction::triggered, this, &PictureCommands::SavePicture);
-    QAction* print = system->addAction(QCoreApplication::translate("TWin", "Печать…"));
+    QAction* print = system->addAction(WindowTexts::tr("Печать…"));
     connect(print, &QAction::triggered, this, &PictureCommands::PrintPicture);
 }
 
@@ -81,9 +82,8 @@ void PictureCommands::SavePicture() {
     if (choice.path.isEmpty()) return;
     std::string error;
     if (!WriteCanvasPicture(choice.path, choice.format, error))
-        doc_.Optics().ErrorMessage(QCoreApplication::translate("TWin", "Рисунок не записан: %1")
-                                       .arg(CoreText(error))
-                                       .toStdString());
+        doc_.Optics().ErrorMessage(
+            WindowTexts::tr("Рисунок не записан: %1").arg(CoreText(error)).toStdString());
 }
 
 bool PictureCommands::WriteCanvasPicture(const QString& path, PictureFormat format,
@@ -107,13 +107,12 @@ void PictureCommands::PrintPicture() {
                                                                    : QPageLayout::Portrait);
     printer.setDocName(QStringLiteral("Lumo"));
     QPrintDialog dialog(&printer, &window_);
-    dialog.setWindowTitle(QCoreApplication::translate("TWin", "Печать"));
+    dialog.setWindowTitle(WindowTexts::tr("Печать"));
     if (dialog.exec() != QDialog::Accepted) return;
     std::string error;
     if (!PrintCanvas(printer, error))
-        doc_.Optics().ErrorMessage(QCoreApplication::translate("TWin", "Рисунок не напечатан: %1")
-                                       .arg(CoreText(error))
-                                       .toStdString());
+        doc_.Optics().ErrorMessage(
+            WindowTexts::tr("Рисунок не напечатан: %1").arg(CoreText(error)).toStdString());
 }
 
 bool PictureCommands::PrintCanvas(QPrinter& printer, std::string& error) {

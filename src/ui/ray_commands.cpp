@@ -13,13 +13,14 @@
 #include "ui/action_history.h"
 #include "ui/dialogs/lumo_dialogs.h"
 #include "ui/file_dialogs.h"
+#include "ui/window_texts.h"
 
 namespace {
 
 const QString kRayPattern = QStringLiteral("*.RAY");
 
 QString RayFileError(const QString& path) {
-    return QCoreApplication::translate("TWin", "Ошибка при Работе с  файлом %1").arg(path);
+    return WindowTexts::tr("Ошибка при Работе с  файлом %1").arg(path);
 }
 
 }  // namespace
@@ -30,7 +31,7 @@ RayCommands::RayCommands(QWidget& window, SceneDocument& doc, ActionHistory& his
 int RayCommands::RayDialog() {
     PRayParm work = doc_.Bundle();
     if (RayDial(&window_, work) != 1) return 2;
-    history_.ChangeBundle(work, QCoreApplication::translate("TWin", "изменение параметров пучка"));
+    history_.ChangeBundle(work, WindowTexts::tr("изменение параметров пучка"));
     TellUnstartable(work);
     return 1;
 }
@@ -44,7 +45,7 @@ void RayCommands::ReadRay() {
         doc_.Optics().ErrorMessage(RayFileError(path).toStdString());
         return;
     }
-    history_.ChangeBundle(work, QCoreApplication::translate("TWin", "чтение файла лучей"));
+    history_.ChangeBundle(work, WindowTexts::tr("чтение файла лучей"));
     TellUnstartable(work);
 }
 

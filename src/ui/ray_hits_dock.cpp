@@ -25,6 +25,7 @@
 #include "ui/launch_controller.h"
 #include "ui/ray_mark.h"
 #include "ui/side_dock.h"
+#include "ui/window_texts.h"
 
 namespace {
 
@@ -109,7 +110,7 @@ void RayInspectorDock::Attach(const InstrumentContext& context) {
     DockOnTheRight(context.window, *this, [this] { return ContentWidth(); });
     QAction* show = toggleViewAction();
     // The menu item is the window's text.
-    show->setText(QCoreApplication::translate("TWin", "Инспектор луча"));
+    show->setText(WindowTexts::tr("Инспектор луча"));
     context.viewMenu.addAction(show);
     connect(show, &QAction::toggled, this, [this](bool open) {
         // Closed, it marks nothing; opened again, it waits for a new click.

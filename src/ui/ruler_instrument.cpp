@@ -9,6 +9,7 @@
 #include <cmath>
 
 #include "ui/canvas.h"
+#include "ui/window_texts.h"
 
 // The ruler's texts are the window's: they keep its translation context.
 namespace {
@@ -24,7 +25,7 @@ const char* const kRulerIdle = QT_TRANSLATE_NOOP(
 void RulerInstrument::Attach(const InstrumentContext& context) {
     canvas_ = &context.canvas;
     marksChanged_ = context.marksChanged;
-    action_ = context.viewMenu.addAction(QCoreApplication::translate("TWin", "Линейка"));
+    action_ = context.viewMenu.addAction(WindowTexts::tr("Линейка"));
     action_->setCheckable(true);
     action_->setObjectName(QStringLiteral("viewRuler"));
     connect(action_, &QAction::toggled, this, &RulerInstrument::SetOn);
@@ -44,8 +45,8 @@ void RulerInstrument::SetOn(bool on) {
 
 QString RulerInstrument::Hint() const {
     const QString reading = ruler_.Reading(Decimals());
-    return reading.isEmpty() ? QCoreApplication::translate("TWin", kRulerIdle)
-                             : QCoreApplication::translate("TWin", "Линейка: %1").arg(reading);
+    if (reading.isEmpty()) return WindowTexts::tr(kRulerIdle);
+    return WindowTexts::tr("Линейка: %1").arg(reading);
 }
 
 int RulerInstrument::Decimals() const {

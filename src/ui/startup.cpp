@@ -6,6 +6,7 @@
 #include "persistence/ray_file.h"
 #include "scene/unstartable_rays.h"
 #include "trace/ray_bundle.h"
+#include "ui/window_texts.h"
 
 namespace {
 
@@ -33,7 +34,7 @@ bool LoadStartupBundle(const std::string& path, std::string& message) {
         return true;
     }
     // The same message as the command "Прочитать луч" gives.
-    message = QCoreApplication::translate("TWin", "Ошибка при Работе с  файлом %1")
+    message = WindowTexts::tr("Ошибка при Работе с  файлом %1")
                   .arg(QString::fromStdString(path))
                   .toStdString();
     return false;

@@ -12,6 +12,7 @@
 #include "scene/scene_root.h"
 #include "ui/canvas.h"
 #include "ui/launch_controller.h"
+#include "ui/window_texts.h"
 
 namespace {
 
@@ -19,7 +20,6 @@ namespace {
 constexpr int kMenuNotches = 2;
 
 // The items are the window's texts: they keep its translation context.
-QString Text(const char* text) { return QCoreApplication::translate("TWin", text); }
 
 }  // namespace
 
@@ -35,25 +35,24 @@ ViewControl::ViewControl(LumoCanvas& canvas, SceneDocument& doc, LaunchControlle
 
 void ViewControl::AddMenuItems(QMenu& menuRef) {
     QMenu* menu = &menuRef;
-    QAction* in = menu->addAction(Text(QT_TRANSLATE_NOOP("TWin", "Увеличить")));
+    QAction* in = menu->addAction(WindowTexts::tr("Увеличить"));
     in->setShortcut(QKeySequence::ZoomIn);
     connect(in, &QAction::triggered, this, [this] { ZoomStep(kMenuNotches); });
-    QAction* out = menu->addAction(Text(QT_TRANSLATE_NOOP("TWin", "Уменьшить")));
+    QAction* out = menu->addAction(WindowTexts::tr("Уменьшить"));
     out->setShortcut(QKeySequence::ZoomOut);
     connect(out, &QAction::triggered, this, [this] { ZoomStep(-kMenuNotches); });
-    QAction* one = menu->addAction(Text(QT_TRANSLATE_NOOP("TWin", "Масштаб 1:1")));
+    QAction* one = menu->addAction(WindowTexts::tr("Масштаб 1:1"));
     one->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_0));
     connect(one, &QAction::triggered, this, &ViewControl::ZoomOne);
-    QAction* all = menu->addAction(Text(QT_TRANSLATE_NOOP("TWin", "Показать всё")));
+    QAction* all = menu->addAction(WindowTexts::tr("Показать всё"));
     connect(all, &QAction::triggered, this, &ViewControl::ShowAll);
     menu->addSeparator();
-    gridAction_ = menu->addAction(Text(QT_TRANSLATE_NOOP("TWin", "Сетка")));
+    gridAction_ = menu->addAction(WindowTexts::tr("Сетка"));
     gridAction_->setCheckable(true);
     gridAction_->setObjectName(QStringLiteral("viewGrid"));
     connect(gridAction_, &QAction::toggled, &launcher_, &LaunchController::RepaintKeepingRays);
     // Off at the start: the launch and the drag behave as they always did until it is asked for.
-    QAction* live =
-        menu->addAction(Text(QT_TRANSLATE_NOOP("TWin", "Трассировать при перемещении")));
+    QAction* live = menu->addAction(WindowTexts::tr("Трассировать при перемещении"));
     live->setCheckable(true);
     live->setObjectName(QStringLiteral("viewLiveTracing"));
     connect(live, &QAction::toggled, &launcher_, &LaunchController::SetLive);
