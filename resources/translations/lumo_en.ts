@@ -1298,7 +1298,7 @@ Exit codes:
     <name>SferMirrorForm</name>
     <message>
         <source>Плоско параллельная пластинка</source>
-        <translation>Plane-parallel plate</translation>
+        <translation>Spherical mirror</translation>
     </message>
     <message>
         <source>Радиус</source>

@@ -233,20 +233,21 @@ private slots:
         QTest::addColumn<QString>("rayDialog");
         QTest::addColumn<QString>("question");
         QTest::addColumn<QStringList>("elements");
-        QTest::newRow("russian") << "ru"
-                                 << " Компьютерное моделирование оптических процессов"
-                                 << QStringList{"&Система", "Правка",      "Вид",         "Лучи",
-                                                "Элементы", "Перерисовка", "Запуск луча", "Справка"}
-                                 << QStringList{"Новая схема",    "Записать файл",
-                                                "Считать файл",   "Записать",
-                                                "Недавние файлы", "Сохранить рисунок…",
-                                                "Печать…",        "Выход"}
-                                 << QStringList{"Отменить", "Повторить", "Удалить элемент"}
-                                 << "Параметры запускаемого пучка лучей|Сохранить параметры|Отмена"
-                                 // Qt's own buttons speak Russian too.
-                                 << "Внимание|Файл не записан .Записать ? |&Да|&Нет"
-                                 << QStringList{"Сферическое Зеркало|—", "Четырёхугольник|Стекло 4",
-                                                "Линза|Стекло 2"};
+        QTest::addColumn<QString>("mirrorDialog");
+        QTest::newRow("russian")
+            << "ru"
+            << " Компьютерное моделирование оптических процессов"
+            << QStringList{"&Система", "Правка",      "Вид",         "Лучи",
+                           "Элементы", "Перерисовка", "Запуск луча", "Справка"}
+            << QStringList{"Новая схема",    "Записать файл",      "Считать файл", "Записать",
+                           "Недавние файлы", "Сохранить рисунок…", "Печать…",      "Выход"}
+            << QStringList{"Отменить", "Повторить", "Удалить элемент"}
+            << "Параметры запускаемого пучка лучей|Сохранить параметры|Отмена"
+            // Qt's own buttons speak Russian too.
+            << "Внимание|Файл не записан .Записать ? |&Да|&Нет"
+            << QStringList{"Сферическое Зеркало|—", "Четырёхугольник|Стекло 4", "Линза|Стекло 2"}
+            // The specified caption in Russian; in English it names the mirror.
+            << "Плоско параллельная пластинка";
         QTest::newRow("english") << "en"
                                  << " Computer modelling of optical processes"
                                  << QStringList{"&System",  "Edit",   "View",        "Rays",
@@ -258,7 +259,8 @@ private slots:
                                  << "Parameters of the bundle to launch|Save parameters|Cancel"
                                  << "Warning|The file is not saved. Save it?|&Yes|&No"
                                  << QStringList{"Spherical mirror|—", "Plate|Glass 4",
-                                                "Lens|Glass 2"};
+                                                "Lens|Glass 2"}
+                                 << "Spherical mirror";
     }
 
     void windowTexts() {
@@ -270,6 +272,7 @@ private slots:
         QFETCH(QString, rayDialog);
         QFETCH(QString, question);
         QFETCH(QStringList, elements);
+        QFETCH(QString, mirrorDialog);
         WindowLanguage translations;
         QVERIFY(translations.Install(language));
         auto win = OpenWindow();
@@ -304,6 +307,15 @@ private slots:
             rows << list.index(r, ElementListModel::Kind).data().toString() + '|' +
                         list.index(r, ElementListModel::Glass).data().toString();
         QCOMPARE(rows, elements);
+
+        QString caption;
+        ModalSequence mirror({[&caption](QWidget* w) {
+            caption = w->windowTitle();
+            CancelDialog()(w);
+        }});
+        win->Elements().EditElement(0);
+        QTRY_VERIFY(mirror.finished());
+        QCOMPARE(caption, mirrorDialog);
     }
 };
 
