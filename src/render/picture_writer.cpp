@@ -4,7 +4,8 @@
 #include <QCoreApplication>
 #include <QImage>
 #include <QString>
-#include <QSvgGenerator>
+
+#include "render/svg_stream.h"
 
 namespace {
 
@@ -38,13 +39,13 @@ bool WritePicture(PictureFormat format, QSize size, const ViewTransform& view,
         }
         return true;
     }
-    QSvgGenerator svg;
-    svg.setOutputDevice(&out);
-    svg.setSize(size);
-    svg.setViewBox(QRect(QPoint(0, 0), size));
-    svg.setTitle(QStringLiteral("Lumo"));
+    // Written as it is painted: the memory stays bounded however many rays it holds.
+    SvgStream svg(out, size, QStringLiteral("Lumo"));
     PictureSurface surface(&svg, view);
     Paint(surface, paint);
-    // The generator does not say whether its writes went through; the device remembers.
+    if (svg.Failed()) {
+        error = Reason(QT_TRANSLATE_NOOP("CoreText", "не удаётся записать картину"));
+        return false;
+    }
     return true;
 }

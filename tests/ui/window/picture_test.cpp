@@ -3,6 +3,7 @@
 // its view; at 1:1 a PNG is lumo-trace's --png of the same scene and bundle, pixel for pixel.
 // A picture or a PDF that cannot be written leaves whatever stood at its name as it was.
 
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -98,6 +99,7 @@ private slots:
     void pdfToAFolderIsRefused();
     void scaleBar_data();
     void scaleBar();
+    void hugeSvgInBoundedMemory();
 
 private:
     void Open(const QString& scene = {}, int width = 1000, int height = 700) {
@@ -409,6 +411,48 @@ void PictureTest::scaleBar() {
     // The bar is as long on the page as its length in scene units drawn at the picture's scale.
     const double perUnit = layout.picture.width() / picture.width() * zoom;
     QVERIFY(std::fabs(layout.bar.length() - length * perUnit) < 1e-6);
+}
+
+namespace {
+
+// The most memory this process has held so far, in bytes.
+qint64 PeakMemory() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return qint64(usage.ru_maxrss) * 1024;
+}
+
+}  // namespace
+
+// A picture of a bundle of 16,383 rays in all seven colours saved as SVG: it is written as it
+// is painted, and the memory the process holds does not grow by anything like the document.
+void PictureTest::hugeSvgInBoundedMemory() {
+    Open("lens_focus.lum");
+    QVERIFY(LoadRayFile(Example("lens_focus.RAY").toStdString(), RP));
+    PRayParm p = RP;
+    // The example's bundle, as wide but of many more rays.
+    p.StepY = p.StepY * p.KolvoRays / 16383;
+    p.KolvoRays = 16383;
+    for (int c = 1; c <= 7; ++c) p.ColMas[c] = 1;
+    RP = p;
+    Trigger(*win_, cm_Ray);
+    QVERIFY(win_->Launcher().RaysShown());
+    const qint64 before = PeakMemory();
+    const QString svg = dir_->filePath("huge.svg");
+    std::string error;
+    QVERIFY2(win_->Pictures().WriteCanvasPicture(svg, PictureFormat::Svg, error), error.c_str());
+    const qint64 size = QFileInfo(svg).size();
+    QVERIFY2(size > 20'000'000, qPrintable(QString::number(size)));
+    // Held whole, the document would take several times its size.
+    QVERIFY2(PeakMemory() - before < size / 2,
+             qPrintable(QStringLiteral("%1 more bytes held for a document of %2")
+                            .arg(PeakMemory() - before)
+                            .arg(size)));
+    QFile f(svg);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QVERIFY(f.seek(size - 7));
+    QCOMPARE(f.readAll(), QByteArray("</svg>\n"));
+    QVERIFY(win_->isVisible());
 }
 
 QTEST_MAIN(PictureTest)
