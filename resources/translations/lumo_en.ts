@@ -165,6 +165,10 @@ Exit codes:
         <source>Круг</source>
         <translation>Round glass</translation>
     </message>
+    <message>
+        <source>Предмет</source>
+        <translation>Object</translation>
+    </message>
 </context>
 <context>
     <name>CoreText</name>
@@ -311,6 +315,10 @@ Exit codes:
     <message>
         <source>Круг</source>
         <translation>Round glass</translation>
+    </message>
+    <message>
+        <source>Предмет</source>
+        <translation>Object</translation>
     </message>
 </context>
 <context>
@@ -662,6 +670,18 @@ Exit codes:
         <source>хорда не оставляет стекла: расстояние должно быть больше минус радиуса</source>
         <translation>the chord leaves no glass: the distance must be above minus the radius</translation>
     </message>
+    <message>
+        <source>высота предмета должна быть больше 0</source>
+        <translation>the height of the object must be greater than 0</translation>
+    </message>
+    <message>
+        <source>число точек должно быть от 2 до %1</source>
+        <translation>the number of points must be from 2 to %1</translation>
+    </message>
+    <message>
+        <source>число лучей из точки должно быть от 1 до %1</source>
+        <translation>the number of rays from a point must be from 1 to %1</translation>
+    </message>
 </context>
 <context>
     <name>LumoTrace</name>
@@ -742,10 +762,6 @@ Exit codes:
         <translation>The JSON also carries where each ray met the surfaces: the event, the element&apos;s and the surface&apos;s number, the angles of incidence and of leaving to the normal in degrees, the refractive indices.</translation>
     </message>
     <message>
-        <source>Только число лучей, отрезков и время трассировки, JSON на стандартный вывод; не сочетается с --focus, --json, --png и --svg.</source>
-        <translation>Only the number of rays and segments and the tracing time, JSON on the standard output; not with --focus, --json, --png or --svg.</translation>
-    </message>
-    <message>
         <source>Число потоков трассировки, 1 до 1024 (по умолчанию все ядра); результат от него не зависит.</source>
         <translation>The number of tracing threads, 1 to 1024 (every core by default); the result does not depend on it.</translation>
     </message>
@@ -792,10 +808,6 @@ Exit codes:
     <message>
         <source>не указан файл схемы</source>
         <translation>no scene file given</translation>
-    </message>
-    <message>
-        <source>--stats не сочетается с --focus, --json, --png и --svg</source>
-        <translation>--stats does not go with --focus, --json, --png or --svg</translation>
     </message>
     <message>
         <source>
@@ -846,6 +858,30 @@ Exit codes:
     <message>
         <source>: не файл схемы (нет строки подписи, не прочитано ни одного элемента)</source>
         <translation>: no scene file (no signature line, no element read)</translation>
+    </message>
+    <message>
+        <source>Вместо путей лучей изображение каждого предмета схемы, JSON: object - номер предмета, object_distance и image_distance - расстояния предмета и изображения от главных плоскостей, focal_length - фокусное расстояние, magnification - увеличение, real - действительное, upright - прямое, tip - конец стрелки изображения, predicted - что дают по тем же расстоянию и фокусу формулы линзы; status - image, parallel (лучи выходят параллельно) или no_optics.</source>
+        <translation>Instead of the ray paths, the image of each object of the scheme as JSON: object - the object's number, object_distance and image_distance - the distances of the object and of the image from the principal planes, focal_length - the focal length, magnification, real - a real image, upright - an upright one, tip - the tip of the image arrow, predicted - what the lens formulas give for the same distance and focal length; status - image, parallel (the rays leave parallel) or no_optics.</translation>
+    </message>
+    <message>
+        <source>ПРАВИЛО</source>
+        <translation>RULE</translation>
+    </message>
+    <message>
+        <source>Правило знаков для --image: school (1/F = 1/d + 1/f, по умолчанию) или cartesian (1/s&apos; - 1/s = 1/f&apos;).</source>
+        <translation>The sign convention of --image: school (1/F = 1/d + 1/f, the default) or cartesian (1/s&apos; - 1/s = 1/f&apos;).</translation>
+    </message>
+    <message>
+        <source>Только число лучей, отрезков и время трассировки, JSON на стандартный вывод; не сочетается с --focus, --image, --json, --png и --svg.</source>
+        <translation>Only the number of rays and segments and the tracing time, JSON on standard output; does not go with --focus, --image, --json, --png and --svg.</translation>
+    </message>
+    <message>
+        <source>--focus не сочетается с --image</source>
+        <translation>--focus does not go with --image</translation>
+    </message>
+    <message>
+        <source>--stats не сочетается с --focus, --image, --json, --png и --svg</source>
+        <translation>--stats does not go with --focus, --image, --json, --png and --svg</translation>
     </message>
 </context>
 <context>
@@ -908,6 +944,61 @@ Exit codes:
     <message>
         <source>Внимание !</source>
         <translation>Warning!</translation>
+    </message>
+</context>
+<context>
+    <name>ObjectForm</name>
+    <message>
+        <source>Предмет</source>
+        <translation>Object</translation>
+    </message>
+    <message>
+        <source>Высота</source>
+        <translation>Height</translation>
+    </message>
+    <message>
+        <source>Число точек</source>
+        <translation>Number of points</translation>
+    </message>
+    <message>
+        <source>Лучей из точки</source>
+        <translation>Rays from a point</translation>
+    </message>
+    <message>
+        <source>Цвета лучей</source>
+        <translation>Ray colours</translation>
+    </message>
+    <message>
+        <source>Красный</source>
+        <translation>Red</translation>
+    </message>
+    <message>
+        <source>Оранжевый</source>
+        <translation>Orange</translation>
+    </message>
+    <message>
+        <source>Жёлтый</source>
+        <translation>Yellow</translation>
+    </message>
+    <message>
+        <source>Зелёный</source>
+        <translation>Green</translation>
+    </message>
+    <message>
+        <source>Голубой</source>
+        <translation>Light blue</translation>
+    </message>
+    <message>
+        <source>Синий</source>
+        <translation>Blue</translation>
+    </message>
+    <message>
+        <source>Фиолетовый</source>
+        <translation>Violet</translation>
+    </message>
+    <message>
+        <source>Белый: все цвета</source>
+        <translation>White: all colours</translation>
     </message>
 </context>
 <context>

@@ -7,6 +7,7 @@
 #include "persistence/text_file.h"
 #include "scene/flat_mirror.h"
 #include "scene/lens.h"
+#include "scene/object_source.h"
 #include "scene/plate.h"
 #include "scene/polygon.h"
 #include "scene/ray_sources.h"
@@ -48,6 +49,11 @@ std::vector<HReal> ValuesOf(const PRaySource& d) {
 }
 std::vector<HReal> ValuesOf(const PBeam& d) {
     std::vector<HReal> v{d.Width, HReal(d.Count)};
+    AddColors(v, d.Colors);
+    return v;
+}
+std::vector<HReal> ValuesOf(const PObject& d) {
+    std::vector<HReal> v{d.Height, HReal(d.Points), HReal(d.Rays)};
     AddColors(v, d.Colors);
     return v;
 }
@@ -103,6 +109,7 @@ const std::vector<ComponentKind>& ComponentKinds() {
         KindEntry<TRaySource>(det_RaySource, "ray_source"),
         KindEntry<TBeam>(det_Beam, "beam"),
         KindEntry<TPointSource>(det_PointSource, "point_source"),
+        KindEntry<TObjectSource>(det_Object, "object"),
     };
     return kinds;
 }

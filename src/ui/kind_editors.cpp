@@ -7,6 +7,7 @@
 #include "scene/component_kinds.h"
 #include "scene/flat_mirror.h"
 #include "scene/lens.h"
+#include "scene/object_source.h"
 #include "scene/plate.h"
 #include "scene/polygon.h"
 #include "scene/ray_sources.h"
@@ -94,6 +95,9 @@ const std::vector<std::unique_ptr<KindEditor>>& KindEditors() {
         e.push_back(std::make_unique<KindEditorOf<TPointSource>>(
             id_PointSource, QT_TRANSLATE_NOOP("ComponentChoiceForm", "Точечный источник"),
             PCoord{100, 150, 0}, false, GetPointSource, false));
+        e.push_back(std::make_unique<KindEditorOf<TObjectSource>>(
+            id_Object, QT_TRANSLATE_NOOP("ComponentChoiceForm", "Предмет"), PCoord{100, 150, 0},
+            false, GetObjectSource, false));
         return e;
     }();
     return editors;

@@ -38,8 +38,8 @@ TEST(ComponentKinds, EveryKindOnceWithItsCodeAndName) {
     wantCodes.insert(det_Polygon);
     wantNames.insert("polygon");
     // The light sources.
-    wantCodes.insert({det_RaySource, det_Beam, det_PointSource});
-    wantNames.insert({"ray_source", "beam", "point_source"});
+    wantCodes.insert({det_RaySource, det_Beam, det_PointSource, det_Object});
+    wantNames.insert({"ray_source", "beam", "point_source", "object"});
     wantCodes.insert(det_Round);
     wantNames.insert("round");
     EXPECT_EQ(codes, wantCodes);

@@ -14,6 +14,8 @@
 #include "random_scene.h"
 #include "recording_surface.h"
 #include "scene/component_kinds.h"
+#include "scene/lens.h"
+#include "scene/object_source.h"
 #include "scene/ray_sources.h"
 #include "scene/scene_light.h"
 #include "scene/scene_load.h"
@@ -233,6 +235,33 @@ INSTANTIATE_TEST_SUITE_P(
         DamagedCase{"ColourNotAFlag", "10\r\n3\r\n2\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n"},
         DamagedCase{"WidthNotANumber", "wide\r\n3\r\n1\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n"}),
     [](const auto& info) { return info.param.name; });
+
+// An object's rays leave its points, foot to tip, each fan aimed within the first element
+// ahead: every ray meets the lens.
+TEST(LightSourcesTest, ObjectRaysLeaveItsPointsTowardsTheFirstElement) {
+    TLumoApp root(nullptr);
+    root.Insert(std::make_unique<TLens>(&root, TLens::DefaultRecord(), PCoord{400, 200, 0}));
+    PObject arrow{50, 3, 4, Colors({3})};
+    Append(root, std::make_unique<TObjectSource>(&root, arrow, PCoord{100, 200, 0}));
+    // A second lens farther on is not the first element.
+    Append(root, std::make_unique<TLens>(&root, TLens::DefaultRecord(), PCoord{900, 200, 0}));
+    const SceneLight light(NoBundle(), root);
+    ASSERT_EQ(light.RayCount(), 3 * 4);
+    for (const RayPath& p : Traced(root, light, 2)) {
+        const int point = p.index / 4;
+        EXPECT_EQ(p.start.X, 100);
+        EXPECT_NEAR(double(p.start.Y), 200 - 25.0 * point, 1e-12) << p.index;
+        ASSERT_FALSE(p.hits.empty()) << p.index;
+        EXPECT_EQ(p.hits.front().component, 0) << p.index;
+    }
+    // Turned: the foot stays, the tip turns with it.
+    auto* object = dynamic_cast<TObjectSource*>(root.Component(1));
+    object->Coord.A = 90;
+    PVec start;
+    object->StartOf(11, 3, start);
+    EXPECT_NEAR(double(start.X), 150, 1e-12);
+    EXPECT_NEAR(double(start.Y), 200, 1e-12);
+}
 
 // A point source's field is above 0 and at most a full turn.
 TEST(LightSourcesTest, PointSourceFieldRange) {

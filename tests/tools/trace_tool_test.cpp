@@ -26,6 +26,7 @@
 #include "random_scene.h"
 #include "real_digits.h"
 #include "scene/lens.h"
+#include "scene/object_source.h"
 #include "scene/plate.h"
 #include "scene/ray_sources.h"
 #include "tool_support.h"
@@ -77,6 +78,11 @@ INSTANTIATE_TEST_SUITE_P(
                       BadArgs{"SizeZero", {"a.lum", "--size", "0x480"}, "--size"},
                       BadArgs{"SizeHuge", {"a.lum", "--size", "100000x100000"}, "--size"},
                       BadArgs{"EmptyPath", {"a.lum", "--png="}, "--png"},
+                      BadArgs{"UnknownConvention",
+                              {"a.lum", "--image", "--convention", "usual"},
+                              "--convention: \"usual\""},
+                      BadArgs{"FocusAndImage", {"a.lum", "--image", "--focus"}, "--image"},
+                      BadArgs{"StatsAndImage", {"a.lum", "--image", "--stats"}, "--image"},
                       BadArgs{
                           "StatsWithPicture", {"a.lum", "--stats", "--png", "x.png"}, "--stats"}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -626,6 +632,55 @@ TEST_F(TraceToolTest, SourcesGiveTheirParamsAndEachRayItsSource) {
         else
             EXPECT_EQ(source.toInt(), i < 8 ? n - 3 : n - 1) << i;
     }
+}
+
+// The image of each object, in the convention asked for: the measured values beside the
+// formula's, the same distances with the object's sign turned in the Cartesian one.
+TEST_F(TraceToolTest, ImageOfEachObject) {
+    TLumoApp root(nullptr);
+    root.Insert(std::make_unique<TLens>(&root, TLens::DefaultRecord(), PCoord{400, 200, 0}));
+    PObject arrow{40, 3, 5, {}};
+    arrow.Colors[1] = 1;
+    root.Insert(std::make_unique<TObjectSource>(&root, arrow, PCoord{100, 200, 0}));
+    // Behind the lens, looking away from it: no optics ahead.
+    root.Insert(std::make_unique<TObjectSource>(&root, arrow, PCoord{700, 200, 0}));
+    ASSERT_TRUE(SaveScene(root, Path("object.lum")));
+    QJsonArray byConvention[2];
+    for (int k = 0; k < 2; ++k) {
+        QStringList args{dir_->filePath("object.lum"), "--image"};
+        if (k == 1)
+            args << "--convention"
+                 << "cartesian";
+        const ToolRun r = RunTool(args);
+        ASSERT_EQ(r.code, 0) << r.Err();
+        byConvention[k] = QJsonDocument::fromJson(r.out).array();
+        ASSERT_EQ(byConvention[k].size(), 2);
+    }
+    // Read back in the reverse order: the lens, the object before it, the one behind it.
+    const QJsonObject school = byConvention[0].at(0).toObject();
+    const QJsonObject cartesian = byConvention[1].at(0).toObject();
+    EXPECT_EQ(school["object"].toInt(), 1);
+    EXPECT_EQ(school["convention"].toString(), "school");
+    EXPECT_EQ(cartesian["convention"].toString(), "cartesian");
+    EXPECT_EQ(school["status"].toString(), "image");
+    EXPECT_TRUE(school["real"].toBool());
+    EXPECT_FALSE(school["upright"].toBool());
+    const double d = school["object_distance"].toDouble(), f = school["image_distance"].toDouble();
+    const double F = school["focal_length"].toDouble();
+    EXPECT_GT(d, F);
+    EXPECT_NEAR(1 / F, 1 / d + 1 / f, 1e-12);
+    EXPECT_NEAR(school["magnification"].toDouble(), -f / d, 1e-9);
+    const QJsonObject predicted = school["predicted"].toObject();
+    EXPECT_NEAR(predicted["image_distance"].toDouble(), f, 1e-6 * f);
+    EXPECT_EQ(cartesian["object_distance"].toDouble(), -d);
+    EXPECT_EQ(cartesian["image_distance"].toDouble(), f);
+    EXPECT_EQ(school["tip"].toArray().size(), 2);
+    EXPECT_GT(school["tip"].toArray().at(1).toDouble(), 200) << "inverted: below the axis";
+    const QJsonObject none = byConvention[0].at(1).toObject();
+    EXPECT_EQ(none["object"].toInt(), 2);
+    EXPECT_EQ(none["status"].toString(), "no_optics");
+    EXPECT_TRUE(none["image_distance"].isNull());
+    EXPECT_TRUE(none["tip"].isNull());
 }
 
 TEST_F(TraceToolTest, HitsOnlyWhenAskedFor) {

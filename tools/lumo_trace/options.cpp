@@ -173,6 +173,25 @@ const std::vector<OptionEntry>& OptionTable() {
              "principal_plane и focal_length; chromatic - фокусы цветов и разность крайних; "
              "null, где величины нет, status - почему."),
          nullptr},
+        {"image", nullptr,
+         QT_TRANSLATE_NOOP(
+             "LumoTrace",
+             "Вместо путей лучей изображение каждого предмета схемы, JSON: object - номер "
+             "предмета, object_distance и image_distance - расстояния предмета и изображения "
+             "от главных плоскостей, focal_length - фокусное расстояние, magnification - "
+             "увеличение, real - действительное, upright - прямое, tip - конец стрелки "
+             "изображения, predicted - что дают по тем же расстоянию и фокусу формулы линзы; "
+             "status - image, parallel (лучи выходят параллельно) или no_optics."),
+         nullptr},
+        {"convention", QT_TRANSLATE_NOOP("LumoTrace", "ПРАВИЛО"),
+         QT_TRANSLATE_NOOP("LumoTrace",
+                           "Правило знаков для --image: school (1/F = 1/d + 1/f, по умолчанию) "
+                           "или cartesian (1/s' - 1/s = 1/f')."),
+         [](TraceOptions& o, const std::string& v) {
+             if (v != "school" && v != "cartesian") return false;
+             o.cartesian = v == "cartesian";
+             return true;
+         }},
         {"hits", nullptr,
          QT_TRANSLATE_NOOP("LumoTrace",
                            "В JSON и точки встречи каждого луча с поверхностями: событие, номер "
@@ -183,7 +202,7 @@ const std::vector<OptionEntry>& OptionTable() {
          QT_TRANSLATE_NOOP("LumoTrace",
                            "Только число лучей, отрезков и время трассировки, "
                            "JSON на стандартный вывод; не сочетается с --focus, "
-                           "--json, --png и --svg."),
+                           "--image, --json, --png и --svg."),
          nullptr},
         {"threads", "N",
          QT_TRANSLATE_NOOP("LumoTrace",
@@ -286,6 +305,7 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
         if (!entry.valueName) {
             if (name == QLatin1String("focus")) o.focus = true;
             if (name == QLatin1String("hits")) o.hits = true;
+            if (name == QLatin1String("image")) o.image = true;
             if (name == QLatin1String("stats")) o.stats = true;
             continue;
         }
@@ -302,9 +322,11 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
                     files[1].toLocal8Bit().toStdString());
     if (files.isEmpty()) return fail(Tr(QT_TRANSLATE_NOOP("LumoTrace", "не указан файл схемы")));
     o.scene = files[0].toLocal8Bit().toStdString();
-    if (o.stats && (o.focus || !o.json.empty() || !o.png.empty() || !o.svg.empty()))
+    if (o.focus && o.image)
+        return fail(Tr(QT_TRANSLATE_NOOP("LumoTrace", "--focus не сочетается с --image")));
+    if (o.stats && (o.focus || o.image || !o.json.empty() || !o.png.empty() || !o.svg.empty()))
         return fail(Tr(QT_TRANSLATE_NOOP(
-            "LumoTrace", "--stats не сочетается с --focus, --json, --png и --svg")));
+            "LumoTrace", "--stats не сочетается с --focus, --image, --json, --png и --svg")));
     return result;
 }
 

@@ -23,14 +23,19 @@ struct TraceOptions {
     int width = 1280;
     int height = 800;
     bool stats = false;
-    bool focus = false;  // the JSON is the focus readout instead of the paths
-    bool hits = false;   // each ray's hit records in the JSON
-    int threads = 0;     // tracing threads; 0: every core
+    bool focus = false;      // the JSON is the focus readout instead of the paths
+    bool hits = false;       // each ray's hit records in the JSON
+    bool image = false;      // the JSON is the image readout of the scheme's objects
+    bool cartesian = false;  // its distances signed by the Cartesian convention
+    int threads = 0;         // tracing threads; 0: every core
     bool help = false;
     bool version = false;
 
-    // JSON goes to standard output unless a picture was asked for without --json or --focus.
-    bool WantsJson() const { return focus || !json.empty() || (png.empty() && svg.empty()); }
+    // JSON goes to standard output unless a picture was asked for without --json, --focus or
+    // --image.
+    bool WantsJson() const {
+        return focus || image || !json.empty() || (png.empty() && svg.empty());
+    }
     std::string JsonTarget() const { return json.empty() ? "-" : json; }
 };
 

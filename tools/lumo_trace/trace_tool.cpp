@@ -10,6 +10,7 @@
 
 #include "focus_json.h"
 #include "foundation/fatal_error.h"
+#include "image_json.h"
 #include "options.h"
 #include "persistence/output_file.h"
 #include "persistence/ray_file.h"
@@ -21,6 +22,7 @@
 #include "scene/scene_root.h"
 #include "scene/unstartable_rays.h"
 #include "trace/focus_rays.h"
+#include "trace/object_image.h"
 #include "trace/ray_bundle.h"
 #include "trace_report.h"
 
@@ -108,6 +110,9 @@ bool WriteOutputs(TLumoApp& App, const SceneLight& light, const TraceOptions& o)
         if (!out.picture) {
             if (o.focus) {
                 out.file->Put(FocusJson(AnalyseFocus(TraceFocusRays(App, light, o.threads))));
+            } else if (o.image) {
+                out.file->Put(ImageJson(SchemeImages(
+                    App, o.cartesian ? SignConvention::Cartesian : SignConvention::School)));
             } else {
                 ReportOptions report;
                 report.threads = o.threads;

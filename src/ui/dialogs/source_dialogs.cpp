@@ -9,6 +9,7 @@
 
 #include "ui/dialogs/record_dialog.h"
 #include "ui_beam.h"
+#include "ui_object.h"
 #include "ui_point_source.h"
 #include "ui_ray_source.h"
 
@@ -64,6 +65,23 @@ int GetPointSource(QWidget* A, PPointSource& S) {
                                  "угловой диапазон должен быть больше 0 и не больше 360");
             });
             dialog.BindInteger(form.id102, work.Count, 0, 1, kMostSourceRays, CountReason());
+            BindColors(dialog, form, work.Colors);
+        });
+}
+
+int GetObjectSource(QWidget* A, PObject& S) {
+    return EditRecord<Ui::ObjectForm>(
+        A, S, LumoDialogs::tr("Да"), [](TFieldDialog& dialog, Ui::ObjectForm& form, PObject& work) {
+            dialog.BindReal(form.id101, work.Height, 2, 5, [](HReal h) {
+                return h > 0 && h <= 1e9L ? QString()
+                                          : LumoDialogs::tr("высота предмета должна быть больше 0");
+            });
+            dialog.BindInteger(
+                form.id102, work.Points, 0, 2, kMostObjectPoints,
+                LumoDialogs::tr("число точек должно быть от 2 до %1").arg(kMostObjectPoints));
+            dialog.BindInteger(form.id103, work.Rays, 0, 1, kMostObjectRays,
+                               LumoDialogs::tr("число лучей из точки должно быть от 1 до %1")
+                                   .arg(kMostObjectRays));
             BindColors(dialog, form, work.Colors);
         });
 }
