@@ -50,11 +50,10 @@ void TRoundGlass::InitSlave() {
     const auto arc = [this, R](HReal from, HReal to) {
         Insert(std::make_unique<TCircle>(this, Data.ArcType, R, from, to, 0, 0));
     };
-    // Arc angles run from -90 to 270 as GetAngle gives them: an arc across the top of the
-    // circle (angle -90, or 270) is made of two.
+    // Arc angles run from -90 to 270 as GetAngle gives them: the whole circle is one arc, and
+    // a segment's arc across the top of the circle (angle -90, or 270) is made of two.
     if (D >= R) {
-        arc(-90, 90);
-        arc(90, 270);
+        arc(-90, 270);
         return;
     }
     const HReal h = std::sqrt(R * R - D * D);  // half the chord
