@@ -15,6 +15,7 @@
 #include "scene/scene_light.h"
 #include "trace/focus_rays.h"
 #include "ui/element_titles.h"
+#include "ui/instrument_dock.h"
 #include "ui/launch_controller.h"
 #include "ui/side_dock.h"
 #include "ui/window_texts.h"
@@ -85,12 +86,9 @@ void FocusDock::Attach(const InstrumentContext& context) {
     doc_ = &context.doc;
     launcher_ = &context.launcher;
     marksChanged_ = context.marksChanged;
-    DockOnTheRight(context.window, *this, [this] { return ContentWidth(); });
-    QAction* show = toggleViewAction();
-    // The menu item is the window's text.
-    show->setText(WindowTexts::tr("Фокус пучка"));
-    context.viewMenu.addAction(show);
-    connect(&context.launcher, &LaunchController::raysGone, this, [this] { Forget(); });
+    QAction* show = AttachInstrumentDock(
+        context, *this, WindowTexts::tr("Фокус пучка"), [this] { return ContentWidth(); },
+        [this] { Forget(); });
     connect(&context.launcher, &LaunchController::raysTraced, this, [this] { ReadShown(); });
     connect(show, &QAction::toggled, this, [this](bool open) {
         if (open)

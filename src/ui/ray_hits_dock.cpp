@@ -22,6 +22,7 @@
 #include "trace/ray_pick.h"
 #include "ui/canvas.h"
 #include "ui/element_titles.h"
+#include "ui/instrument_dock.h"
 #include "ui/launch_controller.h"
 #include "ui/ray_mark.h"
 #include "ui/side_dock.h"
@@ -107,11 +108,10 @@ void RayInspectorDock::Attach(const InstrumentContext& context) {
     launcher_ = &context.launcher;
     canvas_ = &context.canvas;
     marksChanged_ = context.marksChanged;
-    DockOnTheRight(context.window, *this, [this] { return ContentWidth(); });
-    QAction* show = toggleViewAction();
-    // The menu item is the window's text.
-    show->setText(WindowTexts::tr("Инспектор луча"));
-    context.viewMenu.addAction(show);
+    // The inspected ray goes with the rays it belonged to.
+    QAction* show = AttachInstrumentDock(
+        context, *this, WindowTexts::tr("Инспектор луча"), [this] { return ContentWidth(); },
+        [this] { Forget(); });
     connect(show, &QAction::toggled, this, [this](bool open) {
         // Closed, it marks nothing; opened again, it waits for a new click.
         if (!open && inspected_) {
@@ -119,8 +119,6 @@ void RayInspectorDock::Attach(const InstrumentContext& context) {
             marksChanged_();
         }
     });
-    // The inspected ray goes with the rays it belonged to.
-    connect(&context.launcher, &LaunchController::raysGone, this, [this] { Forget(); });
 }
 
 bool RayInspectorDock::InspectAt(int x, int y) {
