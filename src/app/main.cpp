@@ -8,12 +8,12 @@
 #include <csignal>
 #include <cstdio>
 
+#include "foundation/language.h"
 #include "foundation/locale_language.h"
 #include "persistence/text_file.h"
 #include "scene/scene_root.h"
 #include "ui/command_line.h"
 #include "ui/fatal_error_box.h"
-#include "ui/language.h"
 #include "ui/main_window.h"
 #include "ui/startup.h"
 #include "ui/window_icon.h"

@@ -5,7 +5,7 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 
-#include "ui/language.h"
+#include "foundation/language.h"
 
 namespace {
 

@@ -7,7 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "tool_language.h"
+#include "foundation/language.h"
+#include "foundation/locale_language.h"
 #include "trace_tool.h"
 
 int main(int argc, char** argv) {
@@ -21,6 +22,9 @@ int main(int argc, char** argv) {
     static char* nameOnly[] = {name, nullptr};
     int one = 1;
     QCoreApplication application(one, nameOnly);
-    const ToolLanguage language;
+    // The locale's language; without the translation the texts stay Russian, which is still
+    // every message.
+    WindowLanguage language;
+    language.Install(QString::fromStdString(LocaleLanguage()));
     return RunTraceTool(args);
 }

@@ -11,6 +11,8 @@
 #include <functional>
 #include <map>
 
+#include "tool_texts.h"
+
 namespace {
 
 // Pictures larger than this would take gigabytes of memory.
@@ -92,12 +94,6 @@ ValueSetter Path(std::string TraceOptions::*field) {
         return true;
     };
 }
-
-std::string Tr(const char* text) {
-    return QCoreApplication::translate("LumoTrace", text).toStdString();
-}
-
-QString QTr(const char* text) { return QCoreApplication::translate("LumoTrace", text); }
 
 // An option of the command line: its name, the name of its value (none for a switch) and
 // what it does, for the help; the options with a value set one field of the options.

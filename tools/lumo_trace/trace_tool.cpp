@@ -21,18 +21,13 @@
 #include "scene/scene_load.h"
 #include "scene/scene_root.h"
 #include "scene/unstartable_rays.h"
+#include "tool_texts.h"
 #include "trace/focus_rays.h"
 #include "trace/object_image.h"
 #include "trace/ray_bundle.h"
 #include "trace_report.h"
 
 namespace {
-
-std::string Tr(const char* context, const char* text) {
-    return QCoreApplication::translate(context, text).toStdString();
-}
-
-std::string Tr(const char* text) { return Tr("LumoTrace", text); }
 
 void Complain(const std::string& message) {
     std::fprintf(stderr, "lumo-trace: %s\n", message.c_str());

@@ -14,12 +14,12 @@
 #include <cstdio>
 #include <string>
 
+#include "foundation/language.h"
 #include "persistence/ray_file.h"
 #include "persistence/text_file.h"
 #include "trace/ray_bundle.h"
 #include "ui/element_list_dock.h"
 #include "ui/focus_dock.h"
-#include "ui/language.h"
 #include "ui/main_window.h"
 
 namespace {

@@ -17,9 +17,9 @@
 
 #include "foundation/fatal_error.h"
 #include "foundation/glass_table.h"
+#include "foundation/language.h"
 #include "scene/scene_load.h"
 #include "ui/core_texts.h"
-#include "ui/language.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <QTextBrowser>
 #include <QtTest>
 
-#include "ui/language.h"
+#include "foundation/language.h"
 #include "window_fixture.h"
 
 using namespace lumo::test;

@@ -3,7 +3,7 @@
 // does not speak, and what the window shows in it (the menu bar, the added menus, a dialog,
 // the element list over the core's names). Russian is the window as it always was.
 
-#include "ui/language.h"
+#include "foundation/language.h"
 
 #include <QMenuBar>
 #include <QProcess>

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The language of the window. Russian is the language its texts are written in; English
-// comes from the translation compiled into the program. Qt's own Russian
-// texts (standard buttons, file dialogs) go with Russian only.
+// The language of the program's texts: the window's, and lumo-trace's messages and help.
+// Russian is the language they are written in; English comes from the translation compiled
+// into the program. Qt's own Russian texts (standard buttons, file dialogs, the command line
+// parser's words) go with Russian only.
 
 #include <QString>
 #include <QStringList>
