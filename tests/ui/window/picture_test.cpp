@@ -129,6 +129,9 @@ void PictureTest::pngIsTheToolsPicture_data() {
     QTest::newRow("prism dispersion") << "prism_dispersion" << QSize(900, 640);
     QTest::newRow("telescope") << "telescope" << QSize(1200, 760);
     QTest::newRow("mirror focus") << "mirror_focus" << QSize(800, 600);
+    // Glass of any outline.
+    QTest::newRow("pentaprism") << "pentaprism" << QSize(1000, 700);
+    QTest::newRow("half disc") << "half_disc_critical_angle" << QSize(1000, 760);
 }
 
 void PictureTest::pngIsTheToolsPicture() {
