@@ -74,14 +74,16 @@ SaveOutcome SceneDocument::Save(const std::string& path) {
         return SaveOutcome::OpenFailed;
     }
     root_->WriteComp(TextFile::SceneFile());
+    // An error while writing leaves nothing to commit (the scheme is as saved as it was);
+    // one in the commit leaves the old file, and no file holding the scheme.
+    const bool writeFailed = TextFile::SceneFile().Error();
     CloseFile();
     const bool written = !IoError();
     fileHoldsScheme_ = written;
-    // What the file now holds is the saved revision; a commit that failed leaves no file
-    // holding the scheme.
+    // What the file now holds is the saved revision.
     if (written)
         MarkSaved();
-    else if (!FlagSave)
+    else if (!writeFailed || Unsaved())
         MarkUnsaved();
     else
         Publish();

@@ -202,8 +202,6 @@ void TLumoApp::WriteComp(TextFile& F) {
         F.WriteStr(kElement);
         GetEl(i)->WriteComp(F);
     }
-    // A scene written to memory is no save.
-    if (!failed && &F == &TextFile::SceneFile()) FlagSave = true;
 }
 
 std::unique_ptr<TLumoApp> TLumoApp::Load(TLumoWin* cWinMain) {

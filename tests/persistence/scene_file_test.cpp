@@ -151,7 +151,7 @@ TEST_F(SceneFileTest, WorkedExampleByteForByte) {
     FlagSave = false;
     ASSERT_TRUE(Save(root, Path("lens.lum")));
     EXPECT_EQ(ReadBytes(Path("lens.lum")), kWorkedExample);
-    EXPECT_TRUE(FlagSave);
+    EXPECT_FALSE(FlagSave) << "the scheme is marked saved by its document, not by the writing";
 }
 
 // The scene-file description's worked examples are files as the program writes them: each

@@ -46,7 +46,7 @@ TEST_F(SceneMemoryTest, BytesInMemoryAreTheFileOnDisk) {
     CloseFile();
     ASSERT_FALSE(IoError());
     EXPECT_EQ(memory.toStdString(), ReadBytes(Path("disk.lum")));
-    EXPECT_TRUE(FlagSave);
+    EXPECT_FALSE(FlagSave) << "the scheme is marked saved by its document, not by the writing";
 }
 
 TEST_F(SceneMemoryTest, WritingThatFailsIsTold) {
