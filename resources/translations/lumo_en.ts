@@ -542,6 +542,97 @@ Exit codes:
     </message>
 </context>
 <context>
+    <name>ImageDock</name>
+    <message>
+        <source>Изображение</source>
+        <translation>Image</translation>
+    </message>
+    <message>
+        <source>Правило знаков</source>
+        <translation>Sign convention</translation>
+    </message>
+    <message>
+        <source>школьное: 1/F = 1/d + 1/f</source>
+        <translation>school: 1/F = 1/d + 1/f</translation>
+    </message>
+    <message>
+        <source>декартово: 1/s′ − 1/s = 1/f′</source>
+        <translation>Cartesian: 1/s′ − 1/s = 1/f′</translation>
+    </message>
+    <message>
+        <source>Величина</source>
+        <translation>Quantity</translation>
+    </message>
+    <message>
+        <source>Значение</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <source>По формуле</source>
+        <translation>By the formula</translation>
+    </message>
+    <message>
+        <source>В схеме нет предмета</source>
+        <translation>The scheme has no object</translation>
+    </message>
+    <message>
+        <source>Предмет, элемент %1</source>
+        <translation>Object, element %1</translation>
+    </message>
+    <message>
+        <source>на оси предмета нет оптики</source>
+        <translation>no optics on the object&apos;s axis</translation>
+    </message>
+    <message>
+        <source>Фокусное расстояние</source>
+        <translation>Focal length</translation>
+    </message>
+    <message>
+        <source>лучи выходят параллельно: изображения нет</source>
+        <translation>the rays leave parallel: no image</translation>
+    </message>
+    <message>
+        <source>Расстояние до предмета d</source>
+        <translation>Object distance d</translation>
+    </message>
+    <message>
+        <source>Расстояние до предмета s</source>
+        <translation>Object distance s</translation>
+    </message>
+    <message>
+        <source>Расстояние до изображения f</source>
+        <translation>Image distance f</translation>
+    </message>
+    <message>
+        <source>Расстояние до изображения s′</source>
+        <translation>Image distance s′</translation>
+    </message>
+    <message>
+        <source>Увеличение</source>
+        <translation>Magnification</translation>
+    </message>
+    <message>
+        <source>действительное</source>
+        <translation>real</translation>
+    </message>
+    <message>
+        <source>мнимое</source>
+        <translation>virtual</translation>
+    </message>
+    <message>
+        <source>Положение</source>
+        <translation>Orientation</translation>
+    </message>
+    <message>
+        <source>прямое</source>
+        <translation>upright</translation>
+    </message>
+    <message>
+        <source>перевёрнутое</source>
+        <translation>inverted</translation>
+    </message>
+</context>
+<context>
     <name>LensForm</name>
     <message>
         <source>Параметры Линзы</source>
@@ -861,7 +952,7 @@ Exit codes:
     </message>
     <message>
         <source>Вместо путей лучей изображение каждого предмета схемы, JSON: object - номер предмета, object_distance и image_distance - расстояния предмета и изображения от главных плоскостей, focal_length - фокусное расстояние, magnification - увеличение, real - действительное, upright - прямое, tip - конец стрелки изображения, predicted - что дают по тем же расстоянию и фокусу формулы линзы; status - image, parallel (лучи выходят параллельно) или no_optics.</source>
-        <translation>Instead of the ray paths, the image of each object of the scheme as JSON: object - the object's number, object_distance and image_distance - the distances of the object and of the image from the principal planes, focal_length - the focal length, magnification, real - a real image, upright - an upright one, tip - the tip of the image arrow, predicted - what the lens formulas give for the same distance and focal length; status - image, parallel (the rays leave parallel) or no_optics.</translation>
+        <translation>Instead of the ray paths, the image of each object of the scheme as JSON: object - the object&apos;s number, object_distance and image_distance - the distances of the object and of the image from the principal planes, focal_length - the focal length, magnification, real - a real image, upright - an upright one, tip - the tip of the image arrow, predicted - what the lens formulas give for the same distance and focal length; status - image, parallel (the rays leave parallel) or no_optics.</translation>
     </message>
     <message>
         <source>ПРАВИЛО</source>
@@ -1627,6 +1718,14 @@ Exit codes:
     <message>
         <source>Удалить элемент</source>
         <translation>Delete element</translation>
+    </message>
+    <message>
+        <source>Изображение</source>
+        <translation>Image</translation>
+    </message>
+    <message>
+        <source>Продолжения лучей</source>
+        <translation>Ray extensions</translation>
     </message>
 </context>
 <context>

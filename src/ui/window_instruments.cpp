@@ -8,6 +8,7 @@
 #include "ui/canvas.h"
 #include "ui/element_highlight.h"
 #include "ui/focus_dock.h"
+#include "ui/image_dock.h"
 #include "ui/instrument.h"
 #include "ui/ray_hits_dock.h"
 #include "ui/ruler_instrument.h"
@@ -26,6 +27,8 @@ WindowInstruments::WindowInstruments(QMainWindow& window, QMenu& viewMenu, Scene
     attach(*rayInspector_);
     focusDock_ = new FocusDock(&window);
     attach(*focusDock_);
+    imageDock_ = new ImageDock(&window);
+    attach(*imageDock_);
     highlight_ = std::make_unique<ElementHighlight>();
     attach(*highlight_);
     ruler_ = new RulerInstrument;

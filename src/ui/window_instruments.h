@@ -12,6 +12,7 @@
 
 class ElementHighlight;
 class FocusDock;
+class ImageDock;
 class Instrument;
 class LaunchController;
 class LumoCanvas;
@@ -34,6 +35,7 @@ public:
 
     RayInspectorDock& RayInspector() const { return *rayInspector_; }
     FocusDock& Focus() const { return *focusDock_; }
+    ImageDock& Image() const { return *imageDock_; }
     ElementHighlight& Highlight() const { return *highlight_; }
     RulerInstrument& Ruler() const { return *ruler_; }
 
@@ -44,6 +46,7 @@ private:
     std::function<QPointF(QPointF)> toPixel_;
     RayInspectorDock* rayInspector_ = nullptr;
     FocusDock* focusDock_ = nullptr;
+    ImageDock* imageDock_ = nullptr;
     std::unique_ptr<ElementHighlight> highlight_;
     RulerInstrument* ruler_ = nullptr;
     std::vector<Instrument*> attached_;

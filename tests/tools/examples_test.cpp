@@ -391,3 +391,58 @@ TEST(ExampleOpticsTest, CrownLensHasLessChromaticAberration) {
 }
 
 }  // namespace
+
+namespace {
+
+struct ImageExample {
+    const char* name;
+    bool real, upright;
+    double magnification;  // to two places
+};
+
+class ExampleImageTest : public ::testing::TestWithParam<ImageExample> {};
+
+// Each object example's image is what its description says, and what the formula predicts.
+TEST_P(ExampleImageTest, ImageAsDescribed) {
+    const ImageExample& e = GetParam();
+    const ToolRun r = RunTool({kExamples + "/" + e.name + ".lum", "--image"});
+    ASSERT_EQ(r.code, 0) << r.Err();
+    const QJsonArray images = QJsonDocument::fromJson(r.out).array();
+    ASSERT_EQ(images.size(), 1);
+    const QJsonObject i = images.at(0).toObject();
+    EXPECT_EQ(i["status"].toString(), "image");
+    EXPECT_EQ(i["real"].toBool(), e.real);
+    EXPECT_EQ(i["upright"].toBool(), e.upright);
+    EXPECT_NEAR(i["magnification"].toDouble(), e.magnification, 0.005);
+    EXPECT_NEAR(i["predicted"].toObject()["magnification"].toDouble(), e.magnification, 0.005);
+}
+
+INSTANTIATE_TEST_SUITE_P(Objects, ExampleImageTest,
+                         ::testing::Values(ImageExample{"object_beyond_2f", true, false, -0.72},
+                                           ImageExample{"object_between_f_2f", true, false, -1.76},
+                                           ImageExample{"object_magnifier", false, true, 2.69},
+                                           ImageExample{"object_concave_mirror", true, false,
+                                                        -0.67},
+                                           ImageExample{"microscope", false, false, -7.91}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The point source at the lens's front focus: the paraxial rays leave parallel to the axis.
+TEST(ExampleOpticsTest, PointSourceAtTheFocusLeavesParallel) {
+    const ToolRun r = RunTool(
+        {kExamples + "/point_source_beam.lum", "--rays", kExamples + "/point_source_beam.RAY"});
+    ASSERT_EQ(r.code, 0) << r.Err();
+    int fromSource = 0;
+    for (const QJsonValue& v : r.Json()["rays"].toArray()) {
+        const QJsonObject o = v.toObject();
+        if (o["source"].isNull()) continue;
+        ++fromSource;
+        EXPECT_EQ(o["end"].toString(), "free");
+        const double slope = o["direction"].toArray().at(1).toDouble();
+        // Near the axis parallel to a few parts in ten thousand; the outer rays of the 30
+        // degrees are bent a little more by the spherical lens.
+        EXPECT_LT(std::fabs(slope), std::abs(o["index"].toInt() - 4) <= 2 ? 0.005 : 0.05);
+    }
+    EXPECT_EQ(fromSource, 9);
+}
+
+}  // namespace

@@ -9,8 +9,10 @@
 #include "persistence/text_file.h"
 #include "scene/flat_mirror.h"
 #include "scene/lens.h"
+#include "scene/object_source.h"
 #include "scene/plate.h"
 #include "scene/polygon.h"
+#include "scene/ray_sources.h"
 #include "scene/round_glass.h"
 #include "scene/scene_root.h"
 
@@ -148,6 +150,51 @@ void CrownAgainstGlass2(TLumoApp& root) {
     Add(root, std::make_unique<TLens>(&root, Lens(250, -250, 40, 180, 10), PCoord{400, 500, 0}));
 }
 
+// The objects: an arrow before a biconvex lens of glass 2 (radii 250, 30 thick, F = 260 for
+// red, its first vertex at x = 640), or before a concave mirror, with a red ray along its axis.
+PObject Arrow(HReal height, int rays = 5) {
+    PObject o{height, 3, static_cast<std::int16_t>(rays), {}};
+    o.Colors[1] = 1;
+    return o;
+}
+
+void ObjectLens(TLumoApp& root, HReal objectX) {
+    Add(root, std::make_unique<TLens>(&root, Lens(250, -250, 30, 200, 2), PCoord{640, 400, 0}));
+    Add(root, std::make_unique<TObjectSource>(&root, Arrow(50), PCoord{objectX, 400, 0}));
+}
+
+// Beyond 2F: a real, inverted, smaller image.
+void ObjectBeyondTwiceF(TLumoApp& root) { ObjectLens(root, 40); }
+// Between F and 2F: real, inverted, larger.
+void ObjectBetweenFAndTwiceF(TLumoApp& root) { ObjectLens(root, 250); }
+// Inside F: the magnifier's virtual, upright, larger image on the object's side.
+void ObjectInsideF(TLumoApp& root) { ObjectLens(root, 490); }
+
+// A concave mirror of radius 400 (F = 200) with its hollow towards the object 500 before it:
+// a real, inverted image 333 in front of the mirror.
+void ObjectConcaveMirror(TLumoApp& root) {
+    Add(root, std::make_unique<TSferMirror>(&root, -400, 50, PCoord{900, 400, 0}));
+    Add(root, std::make_unique<TObjectSource>(&root, Arrow(40), PCoord{400, 400, 0}));
+}
+
+// A microscope of two lenses: a strong objective (F = 62) makes a real, inverted, larger image
+// of a small object just beyond its focus, inside the focus of the eyepiece (F = 153), which
+// makes of it a virtual image, larger still.
+void Microscope(TLumoApp& root) {
+    Add(root, std::make_unique<TLens>(&root, Lens(60, -60, 12, 50, 2), PCoord{300, 400, 0}));
+    Add(root, std::make_unique<TLens>(&root, Lens(150, -150, 16, 120, 2), PCoord{600, 400, 0}));
+    Add(root, std::make_unique<TObjectSource>(&root, Arrow(8, 3), PCoord{210, 400, 0}));
+}
+
+// A point source at the front focus of the same biconvex lens: nine rays over 30 degrees leave
+// it parallel.
+void PointSourceAtTheFocus(TLumoApp& root) {
+    Add(root, std::make_unique<TLens>(&root, Lens(250, -250, 30, 200, 2), PCoord{640, 400, 0}));
+    PPointSource fan{30, 9, {}};
+    fan.Colors[1] = 1;
+    Add(root, std::make_unique<TPointSource>(&root, fan, PCoord{395.10204L, 400, 0}));
+}
+
 }  // namespace
 
 const std::vector<ExampleScene>& ExampleScenes() {
@@ -175,6 +222,25 @@ const std::vector<ExampleScene>& ExampleScenes() {
          HalfDiscCriticalAngle, Bundle(ThroughOnePoint(600, 400, 40, 10, 450), {1})},
         {"crown_lens", "одна линза из стекла 2 и из настоящего крона: хроматическая аберрация",
          CrownAgainstGlass2, Bundle({16, 60, 400, 0, 0, 25, 0}, {1, 2, 3, 4, 5, 6, 7})},
+        // Light sources and images; the bundle is one red ray along the axis.
+        {"object_beyond_2f",
+         "предмет дальше двойного фокуса: изображение действительное, "
+         "перевёрнутое, уменьшенное",
+         ObjectBeyondTwiceF, Bundle({0, 40, 400, 0}, {1})},
+        {"object_between_f_2f",
+         "предмет между фокусом и двойным фокусом: изображение "
+         "действительное, перевёрнутое, увеличенное",
+         ObjectBetweenFAndTwiceF, Bundle({0, 250, 400, 0}, {1})},
+        {"object_magnifier",
+         "предмет ближе фокуса: лупа даёт мнимое прямое увеличенное "
+         "изображение",
+         ObjectInsideF, Bundle({0, 490, 400, 0}, {1})},
+        {"object_concave_mirror", "вогнутое зеркало: действительное перевёрнутое изображение",
+         ObjectConcaveMirror, Bundle({0, 400, 400, 0}, {1})},
+        {"microscope", "микроскоп из двух линз: мнимое, сильно увеличенное изображение", Microscope,
+         Bundle({0, 220, 400, 0}, {1})},
+        {"point_source_beam", "точечный источник в фокусе линзы даёт параллельный пучок",
+         PointSourceAtTheFocus, Bundle({0, 395.10204L, 400, 0}, {1})},
     };
     return scenes;
 }
