@@ -5,6 +5,7 @@
 #include <typeindex>
 
 #include "persistence/text_file.h"
+#include "scene/aperture.h"
 #include "scene/flat_mirror.h"
 #include "scene/lens.h"
 #include "scene/object_source.h"
@@ -12,6 +13,7 @@
 #include "scene/polygon.h"
 #include "scene/ray_sources.h"
 #include "scene/round_glass.h"
+#include "scene/stop.h"
 
 namespace {
 
@@ -28,6 +30,8 @@ std::vector<HReal> ValuesOf(const PHSferMirror& d) { return {d.Rad, d.Al}; }
 
 // The segments.
 std::vector<HReal> ValuesOf(const PFlatMirror& d) { return {d.Len, HReal(d.BothSides)}; }
+std::vector<HReal> ValuesOf(const PStop& d) { return {d.Len}; }
+std::vector<HReal> ValuesOf(const PAperture& d) { return {d.Len, d.Opening}; }
 // The count of corners, the side types, then the corners.
 std::vector<HReal> ValuesOf(const PPolygon& d) {
     std::vector<HReal> v{HReal(d.Corners.size())};
@@ -102,6 +106,8 @@ const std::vector<ComponentKind>& ComponentKinds() {
         KindEntry<TSferMirror>(det_SferMir, "mirror"),
         // The segments.
         KindEntry<TFlatMirror>(det_FlatMirror, "flat_mirror"),
+        KindEntry<TStop>(det_Stop, "stop"),
+        KindEntry<TAperture>(det_Aperture, "aperture"),
         // Glass of any outline.
         KindEntry<TPolygon>(det_Polygon, "polygon"),
         KindEntry<TRoundGlass>(det_Round, "round"),

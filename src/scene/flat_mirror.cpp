@@ -28,12 +28,7 @@ void TFlatMirror::InitSlave() {
 
 void TFlatMirror::DrawMarks(ColorType Color, StyleType Style, ThikType ThikNess) {
     if (Data.BothSides == 1 || !IsSegmentLength(Data.Len)) return;
-    constexpr int kTicks = 8;
-    constexpr HReal kTick = 5;
-    for (int k = 0; k <= kTicks; ++k) {
-        const HReal y = -Data.Len / 2 + Data.Len * k / kTicks;
-        Tick(0, y, kTick, y - kTick, Color, Style, ThikNess);
-    }
+    Hatch(-Data.Len / 2, Data.Len / 2, 8, +1, Color, Style, ThikNess);
 }
 
 void TFlatMirror::ReadComp(TextFile& F) {

@@ -31,3 +31,12 @@ void TSegment::InsertPiece(HReal from, HReal to, PTypeElement type, PTypeElement
     piece->BackType = backType;
     Insert(std::move(piece));
 }
+
+void TSegment::Hatch(HReal from, HReal to, int intervals, int side, ColorType Color,
+                     StyleType Style, ThikType ThikNess) {
+    constexpr HReal kTick = 5;
+    for (int k = 0; k <= intervals; ++k) {
+        const HReal y = from + (to - from) * k / intervals;
+        H_Line(0, y, side * kTick, y - kTick, Color, Style, ThikNess);
+    }
+}

@@ -34,9 +34,8 @@ protected:
     // Inserts the piece of the line from y = from to y = to, running towards +y, so that its
     // normal points to -x: the front is the side a ray along +x comes from.
     void InsertPiece(HReal from, HReal to, PTypeElement type, PTypeElement backType = 0);
-    // A short tick from (x1, y1) to (x2, y2), in the local frame.
-    void Tick(HReal x1, HReal y1, HReal x2, HReal y2, ColorType Color, StyleType Style,
-              ThikType ThikNess) {
-        H_Line(x1, y1, x2, y2, Color, Style, ThikNess);
-    }
+    // Hatches the piece from y = from to y = to on one side (+1 the back, -1 the front) with
+    // `intervals` + 1 short slanting ticks, the mark of a side that absorbs.
+    void Hatch(HReal from, HReal to, int intervals, int side, ColorType Color, StyleType Style,
+               ThikType ThikNess);
 };

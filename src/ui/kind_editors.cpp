@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 
 #include "persistence/text_file.h"
+#include "scene/aperture.h"
 #include "scene/component_kinds.h"
 #include "scene/flat_mirror.h"
 #include "scene/lens.h"
@@ -13,6 +14,8 @@
 #include "scene/ray_sources.h"
 #include "scene/round_glass.h"
 #include "scene/scene_root.h"
+#include "scene/stop.h"
+#include "ui/dialogs/aperture_dialog.h"
 #include "ui/dialogs/flat_mirror_dialog.h"
 #include "ui/dialogs/lens_dialogs.h"
 #include "ui/dialogs/lumo_dialogs.h"
@@ -20,6 +23,7 @@
 #include "ui/dialogs/polygon_dialog.h"
 #include "ui/dialogs/round_dialog.h"
 #include "ui/dialogs/source_dialogs.h"
+#include "ui/dialogs/stop_dialog.h"
 #include "ui/element_commands.h"
 
 KindEditor::KindEditor(const ComponentKind& kind, int choice, const char* caption,
@@ -78,6 +82,12 @@ const std::vector<std::unique_ptr<KindEditor>>& KindEditors() {
         e.push_back(std::make_unique<KindEditorOf<TFlatMirror>>(
             id_FlatMirror, QT_TRANSLATE_NOOP("ComponentChoiceForm", "Плоское зеркало"),
             PCoord{300, 150, 0}, false, GetFlatMirror, true));
+        e.push_back(std::make_unique<KindEditorOf<TStop>>(
+            id_Stop, QT_TRANSLATE_NOOP("ComponentChoiceForm", "Преграда"), PCoord{300, 150, 0},
+            false, GetStop, true));
+        e.push_back(std::make_unique<KindEditorOf<TAperture>>(
+            id_Aperture, QT_TRANSLATE_NOOP("ComponentChoiceForm", "Диафрагма"), PCoord{300, 150, 0},
+            false, GetAperture, true));
         // Glass of any outline, about its own centre.
         e.push_back(std::make_unique<KindEditorOf<TPolygon>>(
             id_Polygon, QT_TRANSLATE_NOOP("ComponentChoiceForm", "Многоугольник"),

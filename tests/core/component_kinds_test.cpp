@@ -8,6 +8,7 @@
 #include <string>
 
 #include "persistence/number_text.h"
+#include "scene/aperture.h"
 #include "scene/flat_mirror.h"
 #include "scene/lens.h"
 #include "scene/light_source.h"
@@ -17,6 +18,7 @@
 #include "scene/round_glass.h"
 #include "scene/scene_load.h"
 #include "scene/scene_root.h"
+#include "scene/stop.h"
 #include "scene_builders.h"
 
 namespace {
@@ -32,8 +34,8 @@ TEST(ComponentKinds, EveryKindOnceWithItsCodeAndName) {
     std::set<int> wantCodes{det_Plate, det_Lens, det_SferMir};
     std::set<std::string> wantNames{"plate", "lens", "mirror"};
     // The segments.
-    wantCodes.insert(det_FlatMirror);
-    wantNames.insert("flat_mirror");
+    wantCodes.insert({det_FlatMirror, det_Stop, det_Aperture});
+    wantNames.insert({"flat_mirror", "stop", "aperture"});
     // Glass of any outline.
     wantCodes.insert(det_Polygon);
     wantNames.insert("polygon");

@@ -44,6 +44,16 @@ const RecordCase kRecords[] = {
      {"ELEMENT", "3", "Плоское зеркало", "4", " 1.25000000000000E+0002", "-3.50000000000000E+0001",
       " 4.50000000000000E+0001", " 8.75000000000000E+0001", "0"},
      {87.5L, 0}},
+    {"stop",
+     5,
+     {"ELEMENT", "5", "Преграда", "4", " 1.25000000000000E+0002", "-3.50000000000000E+0001",
+      " 4.50000000000000E+0001", " 6.25000000000000E+0001"},
+     {62.5L}},
+    {"aperture",
+     6,
+     {"ELEMENT", "6", "Диафрагма", "4", " 1.25000000000000E+0002", "-3.50000000000000E+0001",
+      " 4.50000000000000E+0001", " 8.00000000000000E+0001", " 1.25000000000000E+0001"},
+     {80, 12.5L}},
 };
 
 class SegmentRecord : public ::testing::TestWithParam<RecordCase> {};
@@ -111,6 +121,13 @@ const BadValue kBadValues[] = {
     {"mirror_with_a_length_beyond_the_reals",
      {"ELEMENT", "3", "m", "1", "0", "0", "0", "1e5000", "1"}},
     {"mirror_with_a_word", {"ELEMENT", "3", "m", "1", "0", "0", "0", "long", "1"}},
+    {"stop_of_length_0", {"ELEMENT", "5", "s", "1", "0", "0", "0", "0"}},
+    {"stop_of_negative_length", {"ELEMENT", "5", "s", "1", "0", "0", "0", "-1e-30"}},
+    {"aperture_without_blades", {"ELEMENT", "6", "a", "1", "0", "0", "0", "50", "50"}},
+    {"aperture_wider_than_long", {"ELEMENT", "6", "a", "1", "0", "0", "0", "50", "70"}},
+    {"aperture_closed", {"ELEMENT", "6", "a", "1", "0", "0", "0", "50", "0"}},
+    {"aperture_negative_opening", {"ELEMENT", "6", "a", "1", "0", "0", "0", "50", "-10"}},
+    {"aperture_of_length_0", {"ELEMENT", "6", "a", "1", "0", "0", "0", "0", "-1"}},
 };
 
 class SegmentBadValue : public ::testing::TestWithParam<BadValue> {};

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The segments against the textbook: a flat mirror reflects by the law of reflection on each
-// silvered side and absorbs on an unsilvered back.
+// silvered side and absorbs on an unsilvered back; a stop and an aperture's blades absorb on
+// both sides, and the aperture's opening lets rays through untouched.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -9,8 +10,10 @@
 
 #include "foundation/geometry.h"
 #include "recording_surface.h"
+#include "scene/aperture.h"
 #include "scene/flat_mirror.h"
 #include "scene/scene_root.h"
+#include "scene/stop.h"
 #include "scene_builders.h"
 #include "trace/ray_tracer.h"
 
@@ -175,6 +178,87 @@ TEST(FlatMirror, DrawnWithItsBackHatched) {
         }
         EXPECT_TRUE(mirrorLine) << bothSides;
     }
+}
+
+// A ray aimed at a place along an absorbing segment, from either side and at a slant.
+struct AbsorberCase {
+    const char* name;
+    bool aperture;  // a stop 100 long otherwise; the aperture is 100 long with an opening of 40
+    HReal along;    // where the ray crosses the segment's line, from its centre
+    bool absorbed;
+};
+
+void PrintTo(const AbsorberCase& c, std::ostream* os) { *os << c.name; }
+
+const AbsorberCase kAbsorberCases[] = {
+    {"stop_centre", false, 0, true},
+    {"stop_near_end", false, 49.9L, true},
+    {"stop_other_end", false, -49.9L, true},
+    {"stop_beyond_end", false, 50.1L, false},
+    {"aperture_centre", true, 0, false},
+    {"aperture_inside_opening", true, 19.9L, false},
+    {"aperture_other_edge", true, -19.9L, false},
+    {"aperture_blade", true, 20.1L, true},
+    {"aperture_other_blade", true, -35, true},
+    {"aperture_blade_end", true, 49.9L, true},
+    {"aperture_beyond_end", true, -50.1L, false},
+};
+
+class AbsorbingSegment : public ::testing::TestWithParam<AbsorberCase> {};
+
+// Whatever its turn and whichever side a ray comes from: absorbed where the segment has a
+// blade, the ray stopping at the crossing; through untouched elsewhere.
+TEST_P(AbsorbingSegment, AbsorbsOnItsBladesAndPassesElsewhere) {
+    const AbsorberCase& c = GetParam();
+    for (const HReal angle : {0.0L, 30.0L, -100.0L, 180.0L})
+        for (const HReal rayAngle : {0.0L, 20.0L, 180.0L, 160.0L}) {
+            SCOPED_TRACE(::testing::Message() << "turned " << D(angle) << ", ray " << D(rayAngle));
+            const PCoord at{-120, 75, angle};
+            TLumoApp root(nullptr);
+            if (c.aperture)
+                root.Insert(std::make_unique<TAperture>(&root, PAperture{100, 40}, at));
+            else
+                root.Insert(std::make_unique<TStop>(&root, PStop{100}, at));
+            const WorldSegment s = SegmentOf(at, 100);
+            const HReal px = s.x + c.along * s.dx, py = s.y + c.along * s.dy;
+            const HReal v = H_Cos(angle + rayAngle), u = H_Sin(angle + rayAngle);
+            const RayPath path = Trace(root, Ray(px - 200 * v, py - 200 * u, v, u));
+            if (!c.absorbed) {
+                EXPECT_TRUE(path.hits.empty());
+                EXPECT_EQ(path.end, RayEnd::Missed);
+                continue;
+            }
+            ASSERT_EQ(path.hits.size(), 1u);
+            EXPECT_EQ(path.hits[0].event, HitEvent::Absorbed);
+            EXPECT_EQ(path.end, RayEnd::Stopped);
+            EXPECT_NEAR(D(s.Off(path.hits[0].x, path.hits[0].y)), 0, 1e-12);
+            EXPECT_NEAR(D(s.Along(path.hits[0].x, path.hits[0].y)), D(c.along), 1e-12);
+        }
+}
+
+INSTANTIATE_TEST_SUITE_P(Segments, AbsorbingSegment, ::testing::ValuesIn(kAbsorberCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A stop is hatched on both sides; an aperture's blades are, its opening is left clear.
+TEST(AbsorbingSegment, DrawnHatchedOnBothSides) {
+    RecordingSurface surface;
+    TLumoApp root(&surface);
+    root.Insert(std::make_unique<TAperture>(&root, PAperture{100, 40}, PCoord{300, 200, 0}));
+    root.Insert(std::make_unique<TStop>(&root, PStop{100}, PCoord{600, 200, 0}));
+    root.Draw();
+    int front = 0, back = 0;
+    for (const RecordedPrimitive& p : surface.LinesWithColor(col_Elem)) {
+        if (p.c[0] == p.c[2]) continue;  // a blade or the stop itself
+        const HReal x = p.c[0];
+        ASSERT_TRUE(x == 300 || x == 600);
+        (p.c[2] > x ? back : front) += 1;
+        // No tick starts inside the opening.
+        if (x == 300) {
+            EXPECT_GE(std::fabs(p.c[1] - 200), 20);
+        }
+    }
+    EXPECT_EQ(front, back);
+    EXPECT_EQ(front, 2 * 5 + 9);
 }
 
 }  // namespace

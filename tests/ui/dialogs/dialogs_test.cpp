@@ -19,9 +19,11 @@
 #include "persistence/number_text.h"
 #include "scene/component_kinds.h"
 #include "trace/ray_bundle.h"
+#include "ui/dialogs/aperture_dialog.h"
 #include "ui/dialogs/field_text.h"
 #include "ui/dialogs/flat_mirror_dialog.h"
 #include "ui/dialogs/lumo_dialogs.h"
+#include "ui/dialogs/stop_dialog.h"
 #include "ui/kind_editors.h"
 
 using lumo::test::MessageBoxAnswer;
@@ -119,6 +121,8 @@ private:
     PHSferMirror mirror_;
     // The segments.
     PFlatMirror flatMirror_;
+    PStop stop_;
+    PAperture aperture_;
 };
 
 void DialogsTest::initTestCase() {
@@ -134,6 +138,8 @@ void DialogsTest::init() {
     lens_ = PLensBuf{200, -150, 70, 200, 2, 1, 1};
     mirror_ = PHSferMirror{100, 90};
     flatMirror_ = TFlatMirror::DefaultRecord();
+    stop_ = TStop::DefaultRecord();
+    aperture_ = TAperture::DefaultRecord();
 }
 
 int DialogsTest::Run(const QString& dialog, const std::function<void(QDialog*)>& user) {
@@ -151,6 +157,8 @@ int DialogsTest::Run(const QString& dialog, const std::function<void(QDialog*)>&
     if (dialog == QLatin1String("lens")) code = GetHLens(&owner_, lens_);
     if (dialog == QLatin1String("mirror")) code = GetHSferMirror(&owner_, mirror_);
     if (dialog == QLatin1String("flat mirror")) code = GetFlatMirror(&owner_, flatMirror_);
+    if (dialog == QLatin1String("stop")) code = GetStop(&owner_, stop_);
+    if (dialog == QLatin1String("aperture")) code = GetAperture(&owner_, aperture_);
     if (!action.ran()) QTest::qFail("the dialog did not show", __FILE__, __LINE__);
     // Destroyed before the function returned.
     if (!owner_.findChildren<QDialog*>().isEmpty()) {
@@ -181,6 +189,8 @@ HReal* DialogsTest::RealField(const QString& dialog, int id) {
         {"lens", {{101, &lens_.Rad1}, {103, &lens_.Rad2}, {106, &lens_.Dist}, {107, &lens_.Dsvet}}},
         {"mirror", {{101, &mirror_.Rad}, {102, &mirror_.Al}}},
         {"flat mirror", {{101, &flatMirror_.Len}}},
+        {"stop", {{101, &stop_.Len}}},
+        {"aperture", {{101, &aperture_.Len}, {102, &aperture_.Opening}}},
     };
     const auto d = reals.find(dialog);
     if (d == reals.end()) return nullptr;
@@ -345,6 +355,14 @@ void DialogsTest::templates_data() {
                                  << "ПЛОСКОЕ ЗЕРКАЛО"
                                  << "Плоское зеркало"
                                  << "id1";
+    QTest::newRow("stop") << "stop"
+                          << "ПРЕГРАДА"
+                          << "Преграда"
+                          << "id1";
+    QTest::newRow("aperture") << "aperture"
+                              << "ДИАФРАГМА"
+                              << "Диафрагма"
+                              << "id1";
 }
 
 void DialogsTest::templates() {
@@ -374,6 +392,8 @@ void DialogsTest::controls_data() {
     row("choice", "id122", "Линза");
     row("choice", "id124", "Сферическое зеркало");
     row("choice", "id131", "Плоское зеркало");
+    row("choice", "id133", "Преграда");
+    row("choice", "id134", "Диафрагма");
     row("choice", "id126", "Отмена");
     for (int k = 0; k < 4; ++k) {
         const int b = 101 + 3 * k;
@@ -428,6 +448,13 @@ void DialogsTest::controls_data() {
     row("flat mirror", "id102", "Отражает с обеих сторон");
     row("flat mirror", "id1", "Да");
     row("flat mirror", "id2", "Отмена");
+    row("stop", "id101", "Длина");
+    row("stop", "id1", "Да");
+    row("stop", "id2", "Отмена");
+    row("aperture", "id101", "Длина");
+    row("aperture", "id102", "Ширина отверстия");
+    row("aperture", "id1", "Да");
+    row("aperture", "id2", "Отмена");
 }
 
 // Each control's label: the buddy label of a field, the text of a button or box, the title of
@@ -507,6 +534,10 @@ void DialogsTest::untouchedFieldsKeepTheirValue_data() {
                                       << " 0.33";
     QTest::newRow("flat mirror length 1/3") << "flat mirror" << 101 << "0.333333333333333333333"
                                             << " 0.33";
+    QTest::newRow("stop length") << "stop" << 101 << ""
+                                 << "100.00";
+    QTest::newRow("aperture opening 1/3") << "aperture" << 102 << "0.333333333333333333333"
+                                          << " 0.33";
 }
 
 // Accepting untouched gives back exactly what was there, not the rounded text.
@@ -563,6 +594,10 @@ void DialogsTest::editedFieldsAreRead_data() {
                              << "0";
     QTest::newRow("flat mirror length") << "flat mirror" << 101 << "2,5e2"
                                         << "250";
+    QTest::newRow("stop length") << "stop" << 101 << "12.5"
+                                 << "12.5";
+    QTest::newRow("aperture opening") << "aperture" << 102 << " 99,5"
+                                      << "99.5";
 }
 
 void DialogsTest::editedFieldsAreRead() {
@@ -684,6 +719,25 @@ void DialogsTest::refusals_data() {
                                            << "id1"
                                            << "Поле «Длина»: длина должна быть больше 0."
                                            << "1e-3";
+    QTest::newRow("stop length 0") << "stop" << 101 << "0"
+                                   << "id1"
+                                   << "Поле «Длина»: длина должна быть больше 0."
+                                   << "30";
+    QTest::newRow("aperture length -100") << "aperture" << 101 << "-100"
+                                          << "id1"
+                                          << "Поле «Длина»: длина должна быть больше 0."
+                                          << "300";
+    QTest::newRow("aperture opening as long as it") << "aperture" << 102 << "100"
+                                                    << "id1"
+                                                    << "Поле «Ширина отверстия»: ширина "
+                                                       "отверстия должна быть больше 0 и "
+                                                       "меньше длины."
+                                                    << "60";
+    QTest::newRow("aperture closed") << "aperture" << 102 << "0"
+                                     << "id1"
+                                     << "Поле «Ширина отверстия»: ширина отверстия должна быть "
+                                        "больше 0 и меньше длины."
+                                     << "0.5";
     QTest::newRow("panel x on Ok") << "panel" << 101 << "1.5.3"
                                    << "id1"
                                    << "Поле «Положение по X»: введите число."
@@ -800,6 +854,12 @@ void DialogsTest::resultCodes_data() {
     QTest::newRow("choice flat mirror") << "choice"
                                         << ""
                                         << "id131" << 131 << false;
+    QTest::newRow("choice stop") << "choice"
+                                 << ""
+                                 << "id133" << 133 << false;
+    QTest::newRow("choice aperture") << "choice"
+                                     << ""
+                                     << "id134" << 134 << false;
     QTest::newRow("choice Отмена") << "choice"
                                    << ""
                                    << "id126" << 126 << false;
