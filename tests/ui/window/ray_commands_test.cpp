@@ -7,6 +7,7 @@
 #include <QtTest>
 
 #include "persistence/ray_file.h"
+#include "ui/trace_guard.h"
 #include "window_fixture.h"
 
 using namespace lumo::test;
@@ -42,6 +43,8 @@ private slots:
     void withADelayEveryRayIsShownBeforeTheNext();
     void escapeStopsTheBundle();
     void keepsTheLastBundle();
+    void resizedDuringATrace();
+    void windowGoesDuringATrace();
     void noOtherInputDuringATrace();
     void rayDialog_data();
     void rayDialog();
@@ -211,6 +214,37 @@ void RayCommandsTest::keepsTheLastBundle() {
     Trigger(*win_, cm_Ray);
     QVERIFY(win_->Launcher().LastBundle().RayCount() >= 1);
     QVERIFY(win_->Launcher().LastBundle().RayCount() < 39);
+}
+
+// The canvas takes its new size while the bundle is traced: the whole bundle is traced and
+// shown at the new size, as a repaint keeping the rays draws it.
+void RayCommandsTest::resizedDuringATrace() {
+    RP = Ladder(9, 10);
+    const QSize before = win_->Canvas().size();
+    QTimer::singleShot(20, win_.get(), [&] {
+        QVERIFY(win_->Launcher().Tracing());
+        win_->resize(win_->size() - QSize(120, 80));
+    });
+    Launch(*win_);
+    QTRY_VERIFY(win_->Canvas().size() != before);
+    const QImage shown = win_->Canvas().Image().copy();
+    QCOMPARE(shown.size(), win_->Canvas().size());
+    QVERIFY(RedOnRow(shown, 40) > 0);
+    QVERIFY(RedOnRow(shown, 40 + 8 * 10) > 0);
+    win_->Launcher().RepaintKeepingRays();
+    QCOMPARE(win_->Canvas().Image(), shown);
+}
+
+// The window destroyed in the middle of a trace stops it, waits for it and gives the input
+// back.
+void RayCommandsTest::windowGoesDuringATrace() {
+    RP = Ladder(39, 20);
+    win_->StartRay();
+    QTRY_VERIFY(TraceGuard::Active());
+    QTest::qWait(30);
+    QVERIFY(win_->Launcher().Tracing());
+    win_.reset();
+    QVERIFY(!TraceGuard::Active());
 }
 
 // Clicks, drags, a right click (the component choice) and closing the window, all asked for
