@@ -2,6 +2,7 @@
 #include "trace_report.h"
 
 #include <algorithm>
+#include <atomic>
 #include <charconv>
 #include <chrono>
 #include <cmath>
@@ -9,22 +10,11 @@
 #include "real_digits.h"
 #include "render/path_drawing.h"
 #include "scene/component_kinds.h"
-#include "scene/drawing_surface.h"
 #include "scene/scene_root.h"
 #include "scene/view_transform.h"
 #include "trace/bundle_trace.h"
 
 namespace {
-
-// Counts the ray segments a trace would draw, and draws nothing.
-class SegmentCounter : public TLumoWin {
-public:
-    long long segments = 0;
-
-protected:
-    void DrawLine(const LumoPen&, HReal, HReal, HReal, HReal) override { ++segments; }
-    void DrawArc(const LumoPen&, HReal, HReal, HReal, HReal, HReal, HReal, HReal, HReal) override {}
-};
 
 const char* EndName(RayEnd end) {
     switch (end) {
@@ -270,23 +260,25 @@ bool WriteBundleJson(TLumoApp& App, const SceneLight& light, const ReportOptions
 }
 
 BundleStats MeasureBundle(TLumoApp& App, const SceneLight& light, int threads) {
-    SegmentCounter counter;
     const ViewTransform view;
     BundleTraceOptions trace;
     trace.threads = threads;
+    // Counted where each path is traced: the lines its drawing would make, as many as a
+    // surface would be handed. The thread that hands the paths over has nothing left to do
+    // with them, and traces meanwhile.
+    std::atomic<long long> segments{0};
+    trace.prepare = [&](RayPath& path) {
+        MakePathLines(App, view, path, path.lines);
+        segments.fetch_add(static_cast<long long>(path.lines.size()), std::memory_order_relaxed);
+    };
     BundleTraceTotals totals;
     const auto t0 = std::chrono::steady_clock::now();
     TraceBundle(
-        App, light, trace,
-        [&](RayPath& path) {
-            DrawPath(App, view, counter, path);
-            return true;
-        },
-        &totals);
+        App, light, trace, [](RayPath&) { return true; }, &totals);
     const auto t1 = std::chrono::steady_clock::now();
     BundleStats s;
     s.rays = totals.rays;
-    s.segments = counter.segments;
+    s.segments = segments.load();
     s.seconds = std::chrono::duration<double>(t1 - t0).count();
     return s;
 }
