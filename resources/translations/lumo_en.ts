@@ -543,6 +543,46 @@ Exit codes:
         <source>Хроматическая разность фокусов</source>
         <translation>Chromatic focal difference</translation>
     </message>
+    <message>
+        <source>Лучи этого цвета, вышедшие из схемы, из всех запущенных</source>
+        <translation>The rays of this colour that left the scheme, of all launched</translation>
+    </message>
+    <message>
+        <source>Где пересекаются соседние лучи, ближайшие к оси: фокус узкого пучка</source>
+        <translation>Where the neighbouring rays nearest the axis cross: the focus of a narrow bundle</translation>
+    </message>
+    <message>
+        <source>Параксиальный фокус по оси от точки выхода центрального луча; больше нуля — дальше по ходу лучей</source>
+        <translation>The paraxial focus along the axis from where the central ray left; above zero is further downstream</translation>
+    </message>
+    <message>
+        <source>Насколько дальше по оси, чем параксиальные, пересекаются крайние соседние лучи; меньше нуля — ближе</source>
+        <translation>How much further along the axis than the paraxial ones the outermost neighbouring rays cross; below zero is nearer</translation>
+    </message>
+    <message>
+        <source>Где самые крайние лучи пересекают ось, считая от параксиального фокуса</source>
+        <translation>Where the outermost rays cross the axis, counted from the paraxial focus</translation>
+    </message>
+    <message>
+        <source>Для параллельного пучка: где продолжения входящих и выходящих лучей встречаются, по оси от точки выхода центрального луча</source>
+        <translation>For a parallel bundle: where the entering and the leaving rays extended meet, along the axis from where the central ray left</translation>
+    </message>
+    <message>
+        <source>Для параллельного пучка: от главной плоскости до параксиального фокуса</source>
+        <translation>For a parallel bundle: from the principal plane to the paraxial focus</translation>
+    </message>
+    <message>
+        <source>Разность положений по оси параксиальных фокусов крайних цветов пучка</source>
+        <translation>The difference along the axis between the paraxial foci of the bundle's outermost colours</translation>
+    </message>
+    <message>
+        <source>Расстояния — по оси от точки выхода центрального луча</source>
+        <translation>Distances: along the axis from where the central ray left</translation>
+    </message>
+    <message>
+        <source>Ось — центральный луч пучка после последнего элемента; расстояние больше нуля — дальше по ходу лучей</source>
+        <translation>The axis is the bundle's central ray behind the last element; a distance above zero is further downstream</translation>
+    </message>
 </context>
 <context>
     <name>HelpMenu</name>
@@ -807,6 +847,10 @@ Exit codes:
     <message>
         <source>ширина отверстия должна быть больше 0 и меньше длины</source>
         <translation>the opening must be wider than 0 and narrower than the length</translation>
+    </message>
+    <message>
+        <source>Лучи по обе стороны от центрального и он сам, в каждом отмеченном цвете</source>
+        <translation>The rays on either side of the central one and the central one, in every colour ticked</translation>
     </message>
 </context>
 <context>
@@ -1779,6 +1823,33 @@ Exit codes:
     <message>
         <source>Шаг сетки: </source>
         <translation>Grid step: </translation>
+    </message>
+</context>
+<context>
+    <name>FieldMeaning</name>
+    <message>
+        <source>%1, n = %2…%3</source>
+        <translation>%1, n = %2…%3</translation>
+    </message>
+    <message>
+        <source>преломляет</source>
+        <translation>refracts</translation>
+    </message>
+    <message>
+        <source>отражает</source>
+        <translation>reflects</translation>
+    </message>
+    <message>
+        <source>поглощает</source>
+        <translation>absorbs</translation>
+    </message>
+    <message>
+        <source>1 — преломляет, 2 — отражает, 3 — поглощает</source>
+        <translation>1 — refracts, 2 — reflects, 3 — absorbs</translation>
+    </message>
+    <message>
+        <source>лучей будет: %1</source>
+        <translation>rays to trace: %1</translation>
     </message>
 </context>
 </TS>

@@ -3,10 +3,12 @@
 
 #include <QAction>
 #include <QHeaderView>
+#include <QLabel>
 #include <QMainWindow>
 #include <QMenu>
 #include <QPainter>
 #include <QTreeWidget>
+#include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
 
@@ -65,8 +67,11 @@ QTreeWidgetItem* Told(QTreeWidgetItem* item) {
     return item;
 }
 
-void Row(QTreeWidgetItem* parent, const QString& name, const QString& value) {
-    Told(new QTreeWidgetItem(parent, {name, value}));
+// A figure's row: its name tells what the figure means on hovering, its value its whole text.
+void Row(QTreeWidgetItem* parent, const QString& name, const QString& value,
+         const QString& meaning) {
+    QTreeWidgetItem* row = Told(new QTreeWidgetItem(parent, {name, value}));
+    row->setToolTip(0, meaning);
 }
 
 }  // namespace
@@ -78,7 +83,19 @@ FocusDock::FocusDock(QWidget* parent)
     tree_->setHeaderLabels({tr("Величина"), tr("Значение")});
     tree_->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     tree_->setRootIsDecorated(true);
-    setWidget(tree_);
+    // Where the distances are measured from, above the figures.
+    auto* body = new QWidget(this);
+    auto* layout = new QVBoxLayout(body);
+    layout->setContentsMargins(4, 4, 4, 4);
+    origin_ = new QLabel(tr("Расстояния — по оси от точки выхода центрального луча"), body);
+    origin_->setObjectName(QStringLiteral("focusOrigin"));
+    origin_->setWordWrap(true);
+    origin_->setToolTip(
+        tr("Ось — центральный луч пучка после последнего элемента; расстояние больше нуля — "
+           "дальше по ходу лучей"));
+    layout->addWidget(origin_);
+    layout->addWidget(tree_);
+    setWidget(body);
     Fill();
 }
 
@@ -136,25 +153,38 @@ void FocusDock::Fill() {
     for (const ColorFocus& c : readout_->colors) {
         auto* top =
             Told(new QTreeWidgetItem(tree_, {RayColorTitle(c.color), StatusText(c.status)}));
-        Row(top, tr("Лучей вышло"), tr("%1 из %2").arg(c.freeRays).arg(c.rays));
-        Row(top, tr("Параксиальный фокус"), c.paraxial ? PointText(*c.paraxial) : kNone);
-        Row(top, tr("Расстояние по оси"), c.paraxial ? Length(c.paraxial->along) : kNone);
-        Row(top, tr("Продольная сферическая аберрация"), Length(c.sphericalAberration));
-        Row(top, tr("Крайние лучи на оси, от фокуса"), Length(c.marginalAberration));
+        Row(top, tr("Лучей вышло"), tr("%1 из %2").arg(c.freeRays).arg(c.rays),
+            tr("Лучи этого цвета, вышедшие из схемы, из всех запущенных"));
+        Row(top, tr("Параксиальный фокус"), c.paraxial ? PointText(*c.paraxial) : kNone,
+            tr("Где пересекаются соседние лучи, ближайшие к оси: фокус узкого пучка"));
+        Row(top, tr("Расстояние по оси"), c.paraxial ? Length(c.paraxial->along) : kNone,
+            tr("Параксиальный фокус по оси от точки выхода центрального луча; больше нуля — "
+               "дальше по ходу лучей"));
+        Row(top, tr("Продольная сферическая аберрация"), Length(c.sphericalAberration),
+            tr("Насколько дальше по оси, чем параксиальные, пересекаются крайние соседние "
+               "лучи; меньше нуля — ближе"));
+        Row(top, tr("Крайние лучи на оси, от фокуса"), Length(c.marginalAberration),
+            tr("Где самые крайние лучи пересекают ось, считая от параксиального фокуса"));
         Row(top, tr("Главная плоскость, по оси"),
-            c.principalPlane ? Length(c.principalPlane->along) : kNone);
-        Row(top, tr("Фокусное расстояние"), Length(c.focalLength));
+            c.principalPlane ? Length(c.principalPlane->along) : kNone,
+            tr("Для параллельного пучка: где продолжения входящих и выходящих лучей "
+               "встречаются, по оси от точки выхода центрального луча"));
+        Row(top, tr("Фокусное расстояние"), Length(c.focalLength),
+            tr("Для параллельного пучка: от главной плоскости до параксиального фокуса"));
         top->setExpanded(true);
     }
     const QString chromatic = tr("Хроматическая разность фокусов");
+    const QString chromaticMeaning =
+        tr("Разность положений по оси параксиальных фокусов крайних цветов пучка");
     if (readout_->chromatic) {
         const ChromaticFocus& ch = *readout_->chromatic;
         Told(new QTreeWidgetItem(tree_, {chromatic, QStringLiteral("%1 − %2: %3")
                                                         .arg(RayColorTitle(ch.toColor).toLower())
                                                         .arg(RayColorTitle(ch.fromColor).toLower())
-                                                        .arg(Length(ch.difference))}));
+                                                        .arg(Length(ch.difference))}))
+            ->setToolTip(0, chromaticMeaning);
     } else {
-        Told(new QTreeWidgetItem(tree_, {chromatic, kNone}));
+        Told(new QTreeWidgetItem(tree_, {chromatic, kNone}))->setToolTip(0, chromaticMeaning);
     }
 }
 

@@ -17,6 +17,7 @@
 #include "trace/focus_analysis.h"
 #include "ui/instrument.h"
 
+class QLabel;
 class QPainter;
 class QTreeWidget;
 class LaunchController;
@@ -42,6 +43,8 @@ public:
     const std::optional<BundleFocus>& Readout() const { return readout_; }
 
     QTreeWidget& Tree() const { return *tree_; }
+    // Where the distances of the readout are measured from.
+    QLabel& Origin() const { return *origin_; }
 
 private:
     void Fill();
@@ -51,5 +54,6 @@ private:
     const LaunchController* launcher_ = nullptr;
     std::function<void()> marksChanged_;
     QTreeWidget* tree_;
+    QLabel* origin_;
     std::optional<BundleFocus> readout_;
 };

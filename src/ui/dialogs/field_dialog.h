@@ -9,7 +9,13 @@
 #include <functional>
 #include <vector>
 
+#include "foundation/glass_table.h"
 #include "foundation/records.h"
+#include "ui/dialogs/field_meaning.h"
+
+// The reasons a glass or a type field is refused (defined with the dialog).
+QString GlassReason();
+QString SurfaceTypeReason();
 
 class QCheckBox;
 class QLineEdit;
@@ -35,6 +41,19 @@ public:
                      const QString& reason) {
         BindInteger(edit, static_cast<long long>(value), width, min, max, reason,
                     [&value](long long v) { value = static_cast<Int>(v); });
+    }
+
+    // A glass number, with the glass's name and indices shown beside the field.
+    template <class Int>
+    void BindGlass(QLineEdit* edit, Int& value, int width) {
+        BindInteger(edit, value, width, 1, GlassCount, GlassReason());
+        ShowMeaningBeside(edit, GlassMeaning);
+    }
+    // A surface or side type, with what it does to a ray shown beside the field.
+    template <class Int>
+    void BindSideType(QLineEdit* edit, Int& value, int width) {
+        BindInteger(edit, value, width, type_Refraction, type_End, SurfaceTypeReason());
+        ShowMeaningBeside(edit, SideTypeMeaning, SideTypeLegend());
     }
 
     // The box stores 1 when checked and 0 when not, once its state was changed.

@@ -21,12 +21,10 @@ int GetHLens(QWidget* A, PLensBuf& S) {
     return EditRecord<Ui::LensForm>(
         A, S, LumoDialogs::tr("Да"), [](TFieldDialog& dialog, Ui::LensForm& form, PLensBuf& work) {
             dialog.BindReal(form.id101, work.Rad1, 2, 5, NonZeroRadius);
-            dialog.BindInteger(form.id102, work.Typ1, 2, type_Refraction, type_End,
-                               SurfaceTypeReason());
+            dialog.BindSideType(form.id102, work.Typ1, 2);
             dialog.BindReal(form.id103, work.Rad2, 2, 5, NonZeroRadius);
-            dialog.BindInteger(form.id104, work.Typ2, 2, type_Refraction, type_End,
-                               SurfaceTypeReason());
-            dialog.BindInteger(form.id105, work.Ind, 2, 1, GlassCount, GlassReason());
+            dialog.BindSideType(form.id104, work.Typ2, 2);
+            dialog.BindGlass(form.id105, work.Ind, 2);
             dialog.BindReal(form.id106, work.Dist, 5, 5);
             dialog.BindReal(form.id107, work.Dsvet, 2, 5, [](HReal d) {
                 return d > 0 ? QString() : LumoDialogs::tr("световой диаметр должен быть больше 0");

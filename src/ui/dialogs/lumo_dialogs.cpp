@@ -4,6 +4,8 @@
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QDialogButtonBox>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 
 #include "foundation/glass_table.h"
@@ -113,5 +115,19 @@ int RayDial(QWidget* A, PRayParm& B) {
             QCheckBox* const boxes[RayColorCount] = {form.id109, form.id110, form.id111, form.id112,
                                                      form.id113, form.id114, form.id115};
             for (int k = 1; k <= RayColorCount; ++k) dialog.BindBox(boxes[k - 1], work.ColMas[k]);
+            // How many rays the count and the colours make, as they are typed and ticked.
+            auto* total = new QLabel(form.id104->parentWidget());
+            total->setObjectName(QStringLiteral("id104Meaning"));
+            total->setToolTip(LumoDialogs::tr(
+                "Лучи по обе стороны от центрального и он сам, в каждом отмеченном цвете"));
+            PlaceBeside(form.id104, total);
+            const auto count = [total, edit = form.id104, boxes] {
+                int colors = 0;
+                for (const QCheckBox* box : boxes) colors += box->isChecked() ? 1 : 0;
+                total->setText(BundleRayCount(edit->text(), colors));
+            };
+            QObject::connect(form.id104, &QLineEdit::textChanged, total, count);
+            for (QCheckBox* box : boxes) QObject::connect(box, &QCheckBox::toggled, total, count);
+            count();
         });
 }

@@ -38,10 +38,9 @@ int Get4Angle(QWidget* A, P4Angle& S) {
             for (const Corner& c : corners) {
                 dialog.BindReal(c.xEdit, *c.x, 2, 5);
                 dialog.BindReal(c.yEdit, *c.y, 2, 5);
-                dialog.BindInteger(c.typeEdit, *c.type, 1, type_Refraction, type_End,
-                                   SurfaceTypeReason());
+                dialog.BindSideType(c.typeEdit, *c.type, 1);
             }
-            dialog.BindInteger(form.id113, work.Ind, 2, 1, GlassCount, GlassReason());
+            dialog.BindGlass(form.id113, work.Ind, 2);
             // A side from a corner to an equal one has no direction to meet a ray with.
             dialog.AddRecordCheck([corners](QString& reason) -> QLineEdit* {
                 for (std::size_t k = 0; k < corners.size(); ++k) {

@@ -71,10 +71,10 @@ int ShowOnce(QWidget* owner, PPolygon& work) {
                      QStringLiteral("type") + n)};
         dialog.BindReal(f.x, c.X, 2, 5);
         dialog.BindReal(f.y, c.Y, 2, 5);
-        dialog.BindInteger(f.type, c.T, 1, type_Refraction, type_End, SurfaceTypeReason());
+        dialog.BindSideType(f.type, c.T, 1);
         fields.push_back(f);
     }
-    dialog.BindInteger(form.glass, work.Ind, 2, 1, GlassCount, GlassReason());
+    dialog.BindGlass(form.glass, work.Ind, 2);
     // A side from a corner to an equal one has no direction to meet a ray with.
     dialog.AddRecordCheck([&work, &fields](QString& reason) -> QLineEdit* {
         const std::size_t n = work.Corners.size();

@@ -22,11 +22,9 @@ int GetRoundGlass(QWidget* A, PRoundGlass& S) {
                 return QString();
             });
             dialog.BindReal(form.chord, work.Chord, 2, 5);
-            dialog.BindInteger(form.arcType, work.ArcType, 1, type_Refraction, type_End,
-                               SurfaceTypeReason());
-            dialog.BindInteger(form.flatType, work.FlatType, 1, type_Refraction, type_End,
-                               SurfaceTypeReason());
-            dialog.BindInteger(form.glass, work.Ind, 2, 1, GlassCount, GlassReason());
+            dialog.BindSideType(form.arcType, work.ArcType, 1);
+            dialog.BindSideType(form.flatType, work.FlatType, 1);
+            dialog.BindGlass(form.glass, work.Ind, 2);
             // A chord at minus the radius or beyond leaves no glass.
             dialog.AddRecordCheck([&work, &form](QString& reason) -> QLineEdit* {
                 if (work.Chord > -work.Rad) return nullptr;

@@ -15,10 +15,12 @@
 #include <functional>
 #include <map>
 
+#include "foundation/glass_table.h"
 #include "modal_driver.h"
 #include "persistence/number_text.h"
 #include "scene/component_kinds.h"
 #include "trace/ray_bundle.h"
+#include "ui/core_texts.h"
 #include "ui/dialogs/aperture_dialog.h"
 #include "ui/dialogs/field_text.h"
 #include "ui/dialogs/flat_mirror_dialog.h"
@@ -100,6 +102,9 @@ private slots:
     void colourBoxes();
     void plateOutlineWarns_data();
     void plateOutlineWarns();
+    void meaningsBesideTheCodes_data();
+    void meaningsBesideTheCodes();
+    void rayCountBesideTheCount();
     // The segments.
     void flatMirrorSides_data();
     void flatMirrorSides();
@@ -964,6 +969,112 @@ void DialogsTest::colourBoxes() {
     QCOMPARE(int{rays_.ColMas[2]}, stored);
     QCOMPARE(int{rays_.ColMas[1]}, 1);
     for (int k = 3; k <= 7; ++k) QCOMPARE(int{rays_.ColMas[k]}, 0);
+}
+
+namespace {
+
+// What the glass field shows beside it: the glass's name and its least and greatest index.
+QString GlassShown(int glass) {
+    const PIndOfRefMas& g = ColIndOfRef[static_cast<std::size_t>(glass)];
+    HReal least = g.Mas[1], greatest = g.Mas[1];
+    for (int c = 2; c <= RayColorCount; ++c) {
+        least = std::min(least, g.Mas[static_cast<std::size_t>(c)]);
+        greatest = std::max(greatest, g.Mas[static_cast<std::size_t>(c)]);
+    }
+    return QStringLiteral("%1, n = %2…%3")
+        .arg(CoreText(g.Name).trimmed(), QLocale().toString(double(least), 'f', 4),
+             QLocale().toString(double(greatest), 'f', 4));
+}
+
+}  // namespace
+
+// Beside a glass or a side-type field its meaning, following what is typed; a code that means
+// nothing shows nothing, and the field gives back what it always did.
+void DialogsTest::meaningsBesideTheCodes_data() {
+    QTest::addColumn<QString>("dialog");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("typed");  // "" leaves the field as shown
+    QTest::addColumn<QString>("meaning");
+    QTest::newRow("lens glass shown") << "lens"
+                                      << "id105"
+                                      << "" << GlassShown(2);
+    QTest::newRow("lens glass typed") << "lens"
+                                      << "id105"
+                                      << "12" << GlassShown(12);
+    QTest::newRow("lens glass out of range") << "lens"
+                                             << "id105"
+                                             << "99"
+                                             << "";
+    QTest::newRow("plate glass shown") << "plate"
+                                       << "id113"
+                                       << "" << GlassShown(2);
+    QTest::newRow("lens surface refracts") << "lens"
+                                           << "id102"
+                                           << ""
+                                           << "преломляет";
+    QTest::newRow("lens surface reflects") << "lens"
+                                           << "id104"
+                                           << " 2 "
+                                           << "отражает";
+    QTest::newRow("plate side absorbs") << "plate"
+                                        << "id106"
+                                        << "3"
+                                        << "поглощает";
+    QTest::newRow("plate side of no type") << "plate"
+                                           << "id109"
+                                           << "4"
+                                           << "";
+    QTest::newRow("plate side not a number") << "plate"
+                                             << "id112"
+                                             << "x"
+                                             << "";
+}
+
+void DialogsTest::meaningsBesideTheCodes() {
+    QFETCH(QString, dialog);
+    QFETCH(QString, field);
+    QFETCH(QString, typed);
+    QFETCH(QString, meaning);
+    const QStringList before = Snapshot(dialog);
+    Run(dialog, [&](QDialog* d) {
+        auto* edit = d->findChild<QLineEdit*>(field);
+        auto* label = d->findChild<QLabel*>(field + QStringLiteral("Meaning"));
+        QVERIFY(edit && label);
+        if (!typed.isEmpty()) Retype(edit, typed);
+        QCOMPARE(label->text(), meaning);
+        // Beside the field, on its row.
+        const QRect f(edit->mapTo(d, QPoint(0, 0)), edit->size());
+        const QRect l(label->mapTo(d, QPoint(0, 0)), label->size());
+        QVERIFY(l.left() >= f.right());
+        QVERIFY(l.top() < f.bottom() && l.bottom() > f.top());
+        if (field != QStringLiteral("id105") && field != QStringLiteral("id113"))
+            QCOMPARE(label->toolTip(),
+                     QStringLiteral("1 — преломляет, 2 — отражает, 3 — поглощает"));
+        d->reject();
+    });
+    QCOMPARE(Snapshot(dialog), before);
+}
+
+// Beside "Количество лучей", how many rays the count and the colours ticked make.
+void DialogsTest::rayCountBesideTheCount() {
+    rays_.KolvoRays = 4;
+    rays_.ColMas = {};
+    rays_.ColMas[1] = rays_.ColMas[4] = 1;
+    Run("rays", [&](QDialog* d) {
+        auto* count = d->findChild<QLineEdit*>(QStringLiteral("id104"));
+        auto* total = d->findChild<QLabel*>(QStringLiteral("id104Meaning"));
+        QVERIFY(count && total);
+        QCOMPARE(total->text(), QStringLiteral("лучей будет: 10"));
+        Retype(count, QStringLiteral("7"));
+        QCOMPARE(total->text(), QStringLiteral("лучей будет: 14"));
+        QTest::mouseClick(d->findChild<QCheckBox*>(QStringLiteral("id115")), Qt::LeftButton);
+        QCOMPARE(total->text(), QStringLiteral("лучей будет: 21"));
+        Retype(count, QStringLiteral("0"));
+        QCOMPARE(total->text(), QStringLiteral("лучей будет: 3"));
+        Retype(count, QStringLiteral("-1"));
+        QCOMPARE(total->text(), QString());
+        d->reject();
+    });
 }
 
 // The flat mirror's box: checked while both sides reflect, and what it shows is what is kept.

@@ -3,6 +3,7 @@
 // the analysis gives them, with marks over the canvas at the foci while the rays are on it;
 // off until chosen.
 
+#include <QLabel>
 #include <QMenu>
 #include <QTreeWidget>
 #include <QtTest>
@@ -52,6 +53,7 @@ private slots:
     void numbersOfTheKeptBundle();
     void marksGoWithTheRays_data();
     void marksGoWithTheRays();
+    void figuresTellTheirMeaning();
 
 private:
     void Open(const QString& scene, int width = 1000) {
@@ -144,6 +146,32 @@ void FocusReadoutTest::numbersOfTheKeptBundle() {
         QVERIFY(expected.colors[0].marginalAberration &&
                 *expected.colors[0].marginalAberration < 0);
     }
+}
+
+// Every figure's name tells on hovering what the figure means, every value its whole text, and
+// the dock says where its distances are measured from.
+void FocusReadoutTest::figuresTellTheirMeaning() {
+    Open(QStringLiteral("lens_focus"));
+    Item()->trigger();
+    Launch(*win_);
+    const QTreeWidget& tree = win_->FocusReadout().Tree();
+    QVERIFY(tree.topLevelItemCount() >= 2);
+    QSet<QString> meanings;
+    const QTreeWidgetItem* red = tree.topLevelItem(0);
+    QCOMPARE(red->childCount(), 7);
+    for (int k = 0; k < red->childCount(); ++k) {
+        const QTreeWidgetItem* row = red->child(k);
+        QVERIFY2(row->toolTip(0).size() > row->text(0).size(), qPrintable(row->text(0)));
+        QCOMPARE(row->toolTip(1), row->text(1));
+        meanings.insert(row->toolTip(0));
+    }
+    QCOMPARE(meanings.size(), red->childCount());
+    const QTreeWidgetItem* chromatic = tree.topLevelItem(tree.topLevelItemCount() - 1);
+    QVERIFY(chromatic->toolTip(0).size() > chromatic->text(0).size());
+    const QLabel& origin = win_->FocusReadout().Origin();
+    QVERIFY(origin.isVisibleTo(win_->FocusReadout().widget()));
+    QVERIFY(origin.text().contains(QStringLiteral("центрального луча")));
+    QVERIFY(!origin.toolTip().isEmpty());
 }
 
 void FocusReadoutTest::marksGoWithTheRays_data() {
