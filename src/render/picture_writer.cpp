@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QString>
 
+#include "render/painter_relay.h"
 #include "render/svg_stream.h"
 
 namespace {
@@ -22,6 +23,13 @@ void Paint(PictureSurface& surface, const PicturePaint& paint) {
 }
 
 }  // namespace
+
+void PaintPictureOn(QPainter& target, const QRectF& place, QSize size, const ViewTransform& view,
+                    const PicturePaint& paint) {
+    PainterRelay relay(target, size, place);
+    PictureSurface surface(&relay, view);
+    Paint(surface, paint);
+}
 
 bool WritePicture(PictureFormat format, QSize size, const ViewTransform& view,
                   const PicturePaint& paint, QIODevice& out, std::string& error) {

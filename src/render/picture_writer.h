@@ -13,6 +13,8 @@
 #include "scene/view_transform.h"
 
 class QIODevice;
+class QPainter;
+class QRectF;
 
 enum class PictureFormat { Png, Svg };
 
@@ -31,6 +33,11 @@ private:
 // What a picture shows, painted on `surface` while its context is held once for the whole
 // painting (an SVG document is one painting). The background is already filled.
 using PicturePaint = std::function<void(PictureSurface& surface)>;
+
+// Paints a picture of `size` pixels at `view` onto `target`, an active painter, fitted into
+// `place` (a printed page): painted there as it is painted, nothing of it kept on the way.
+void PaintPictureOn(QPainter& target, const QRectF& place, QSize size, const ViewTransform& view,
+                    const PicturePaint& paint);
 
 // Paints a picture of `size` pixels at `view` and writes it into `out`, which is open for
 // writing. False with `error` set when the picture cannot be made or written.

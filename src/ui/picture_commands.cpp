@@ -8,7 +8,6 @@
 #include "ui/picture_commands.h"
 
 #include <QAction>
-#include <QBuffer>
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QMenu>
@@ -18,6 +17,7 @@
 #include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <functional>
 #include <utility>
 
 #include "persistence/output_file.h"
@@ -32,7 +32,9 @@
 
 namespace {
 
-bool PrintOn(QPaintDevice& device, const QByteArray& svg, QSize picture, HReal zoom,
+using PicturePainter = std::function<void(QPainter&, const QRectF&)>;
+
+bool PrintOn(QPaintDevice& device, const PicturePainter& paintPicture, QSize picture, HReal zoom,
              std::string& error) {
     QPainter painter;
     if (!painter.begin(&device)) {
@@ -40,7 +42,7 @@ bool PrintOn(QPaintDevice& device, const QByteArray& svg, QSize picture, HReal z
         return false;
     }
     const QSizeF page(device.width(), device.height());
-    const bool painted = PaintPage(painter, page, svg, picture, zoom);
+    const bool painted = PaintPage(painter, page, paintPicture, picture, zoom);
     // For a PDF the document is written out here.
     const bool ended = painter.end();
     if (!painted || !ended) {
@@ -118,15 +120,15 @@ void PictureCommands::PrintPicture() {
 bool PictureCommands::PrintCanvas(QPrinter& printer, std::string& error) {
     const QSize picture = canvas_.Image().size();
     const HReal zoom = canvas_.View().Zoom();
-    QBuffer svg;
-    svg.open(QIODevice::WriteOnly);
-    if (!WritePicture(
-            PictureFormat::Svg, picture, canvas_.View(),
-            [this](PictureSurface& surface) { paint_(surface); }, svg, error))
-        return false;
+    // Painted straight onto the page: a picture of any bundle goes to the printer as its
+    // lines are drawn, with nothing of it held on the way.
+    const PicturePainter paintPicture = [this, picture](QPainter& page, const QRectF& place) {
+        PaintPictureOn(page, place, picture, canvas_.View(),
+                       [this](PictureSurface& surface) { paint_(surface); });
+    };
     const QString target = printer.outputFileName();
     if (printer.outputFormat() != QPrinter::PdfFormat || target.isEmpty())
-        return PrintOn(printer, svg.data(), picture, zoom, error);
+        return PrintOn(printer, paintPicture, picture, zoom, error);
     // A PDF file is written as every other file of the program: the old one stays whole
     // until the new one is.
     OutputFile out(QFileInfo(target).absoluteFilePath().toStdString());
@@ -137,7 +139,7 @@ bool PictureCommands::PrintCanvas(QPrinter& printer, std::string& error) {
         pdf.setResolution(printer.resolution());
         pdf.setTitle(printer.docName());
         pdf.setCreator(QStringLiteral("Lumo"));
-        if (!PrintOn(pdf, svg.data(), picture, zoom, error) && !out.Failed()) return false;
+        if (!PrintOn(pdf, paintPicture, picture, zoom, error) && !out.Failed()) return false;
     }
     return out.Commit(error);
 }

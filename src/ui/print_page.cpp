@@ -3,7 +3,6 @@
 
 #include <QFontMetricsF>
 #include <QPainter>
-#include <QSvgRenderer>
 #include <algorithm>
 #include <cmath>
 
@@ -47,12 +46,13 @@ PageLayout LayOutPage(QSizeF page, QSize picture, HReal zoom) {
     return layout;
 }
 
-bool PaintPage(QPainter& painter, QSizeF page, const QByteArray& svg, QSize picture, HReal zoom) {
-    QSvgRenderer renderer(svg);
-    if (!renderer.isValid() || picture.isEmpty()) return false;
+bool PaintPage(QPainter& painter, QSizeF page,
+               const std::function<void(QPainter&, const QRectF&)>& paintPicture, QSize picture,
+               HReal zoom) {
+    if (picture.isEmpty()) return false;
     const PageLayout layout = LayOutPage(page, picture, zoom);
     painter.save();
-    renderer.render(&painter, layout.picture);
+    paintPicture(painter, layout.picture);
     const double line = std::max(page.height() / 2000, 1.0);
     painter.setPen(QPen(Qt::black, line));
     painter.setBrush(Qt::NoBrush);

@@ -3,11 +3,11 @@
 // The printed page of "Печать…": the picture of the canvas fitted to the page, its proportions
 // kept, and under it a scale bar of a round length in scene units.
 
-#include <QByteArray>
 #include <QLineF>
 #include <QRectF>
 #include <QSize>
 #include <QSizeF>
+#include <functional>
 
 #include "foundation/records.h"
 
@@ -26,6 +26,9 @@ HReal ScaleBarLength(HReal most);
 // page of `page` device pixels.
 PageLayout LayOutPage(QSizeF page, QSize picture, HReal zoom);
 
-// Paints the page: the picture (an SVG document of `picture` pixels), its frame and the bar
-// with its 0 and its length written at its ends. False when the document cannot be read.
-bool PaintPage(QPainter& painter, QSizeF page, const QByteArray& svg, QSize picture, HReal zoom);
+// Paints the page: the picture of `picture` pixels (painted by `paintPicture` on the painter
+// into the rectangle it is given), its frame and the bar with its 0 and its length written at
+// its ends. False when there is no picture to paint.
+bool PaintPage(QPainter& painter, QSizeF page,
+               const std::function<void(QPainter&, const QRectF&)>& paintPicture, QSize picture,
+               HReal zoom);
