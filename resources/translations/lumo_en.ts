@@ -852,6 +852,14 @@ Exit codes:
         <source>Лучи по обе стороны от центрального и он сам, в каждом отмеченном цвете</source>
         <translation>The rays on either side of the central one and the central one, in every colour ticked</translation>
     </message>
+    <message>
+        <source>Поверхности линзы пересекаются.</source>
+        <translation>The lens's surfaces cross.</translation>
+    </message>
+    <message>
+        <source>Диаметр больше диаметра сферы.</source>
+        <translation>The diameter is larger than the sphere's diameter.</translation>
+    </message>
 </context>
 <context>
     <name>LumoTrace</name>

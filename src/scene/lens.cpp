@@ -24,7 +24,30 @@ void MakeAngle(HReal R, HReal Dsvet, HReal& D, HReal& Ab, HReal& Ae) {
     }
 }
 
+// How far the surface of signed radius R, its vertex at 0, lies along x at height y (|y| <= |R|):
+// R minus the root, written so that a huge radius loses nothing to the subtraction.
+HReal Sag(HReal R, HReal y) {
+    const HReal absR = std::fabs(R);
+    return std::copysign(y * y / (absR + std::sqrt(std::fmax(R * R - y * y, 0))), R);
+}
+
 }  // namespace
+
+LensFlaws FlawsOf(const PLensBuf& d) {
+    LensFlaws flaws;
+    const HReal r1 = std::fabs(d.Rad1), r2 = std::fabs(d.Rad2);
+    if (!(r1 > 0) || !(r2 > 0)) return flaws;  // a point is no sphere; the dialog refuses it
+    const HReal half = d.Dsvet / 2;
+    // A hemisphere is as wide as a surface can be; only rounding beyond it is forgiven.
+    const HReal slack = std::fmax(std::fabs(d.Dist), half) * 1e-12L;
+    flaws.widerThanSphere = half > r1 + slack || half > r2 + slack;
+    // The thickness changes monotonically from the axis to the rim, so the two ends tell
+    // whether the second surface comes before the first anywhere between them.
+    const HReal rim = std::fmin(half, std::fmin(r1, r2));
+    const HReal atRim = d.Dist + Sag(d.Rad2, rim) - Sag(d.Rad1, rim);
+    flaws.surfacesCross = d.Dist < -slack || atRim < -slack;
+    return flaws;
+}
 
 PLensBuf TLens::DefaultRecord() {
     PLensBuf b;

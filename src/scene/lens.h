@@ -5,6 +5,13 @@
 
 #include "scene/group.h"
 
+// What may be wrong with a lens that is still built and traced as it is drawn.
+struct LensFlaws {
+    bool surfacesCross = false;    // the second surface lies before the first within the diameter
+    bool widerThanSphere = false;  // the clear diameter exceeds the diameter of a surface's sphere
+};
+LensFlaws FlawsOf(const PLensBuf& d);
+
 class TLens : public TGroup {
 public:
     using Record = PLensBuf;  // what it is built from, and what its dialog edits

@@ -2,7 +2,10 @@
 // The dialogs of the lens and of the spherical mirror.
 #include "ui/dialogs/lens_dialogs.h"
 
+#include <QStringList>
+
 #include "foundation/glass_table.h"
+#include "scene/lens.h"
 #include "ui/dialogs/record_dialog.h"
 #include "ui_lens.h"
 #include "ui_sfer_mirror.h"
@@ -28,6 +31,17 @@ int GetHLens(QWidget* A, PLensBuf& S) {
             dialog.BindReal(form.id106, work.Dist, 5, 5);
             dialog.BindReal(form.id107, work.Dsvet, 2, 5, [](HReal d) {
                 return d > 0 ? QString() : LumoDialogs::tr("световой диаметр должен быть больше 0");
+            });
+            // Such a lens is built and traced as drawn, but it is no body a lens maker could
+            // make.
+            dialog.AddRecordWarning([&work]() -> QString {
+                const LensFlaws flaws = FlawsOf(work);
+                QStringList texts;
+                if (flaws.surfacesCross)
+                    texts << LumoDialogs::tr("Поверхности линзы пересекаются.");
+                if (flaws.widerThanSphere)
+                    texts << LumoDialogs::tr("Диаметр больше диаметра сферы.");
+                return texts.join(QLatin1Char('\n'));
             });
         });
 }

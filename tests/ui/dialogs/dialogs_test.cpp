@@ -70,6 +70,18 @@ void Finish(QDialog* dialog, const QString& how) {
     }
 }
 
+// Ends the dialog as Finish does. A lens that could not be made is warned about on the way
+// (its values are kept all the same): that warning, and nothing else, is answered.
+void FinishPastLensWarning(QDialog* dialog, const QString& how) {
+    MessageBoxAnswer warning;
+    Finish(dialog, how);
+    if (!warning.shown()) return;
+    const QStringList known = {QStringLiteral("Поверхности линзы пересекаются."),
+                               QStringLiteral("Диаметр больше диаметра сферы.")};
+    for (const QString& line : warning.text().split(QLatin1Char('\n')))
+        QVERIFY2(known.contains(line), qPrintable(warning.text()));
+}
+
 }  // namespace
 
 class DialogsTest : public QObject {
@@ -108,6 +120,8 @@ private slots:
     // The segments.
     void flatMirrorSides_data();
     void flatMirrorSides();
+    void lensFlawsWarn_data();
+    void lensFlawsWarn();
 
 private:
     // Opens the named dialog on its record; `user` acts in it.
@@ -562,7 +576,7 @@ void DialogsTest::untouchedFieldsKeepTheirValue() {
     const int code = Run(dialog, [&](QDialog* d) {
         QVERIFY(Edit(d, id) != nullptr);
         QCOMPARE(Edit(d, id)->text(), shown);
-        Finish(d, "id1");
+        FinishPastLensWarning(d, "id1");
     });
     QCOMPARE(code, 1);
     QCOMPARE(Snapshot(dialog), before);
@@ -614,7 +628,7 @@ void DialogsTest::editedFieldsAreRead() {
     const int code = Run(dialog, [&](QDialog* d) {
         QVERIFY(Edit(d, id) != nullptr);
         Retype(Edit(d, id), typed);
-        Finish(d, "id1");
+        FinishPastLensWarning(d, "id1");
     });
     QCOMPARE(code, 1);
     long long i = 0;
@@ -775,7 +789,7 @@ void DialogsTest::refusals() {
         QCOMPARE(d->focusWidget(), edit);
         refusedCode = d->result();
         Retype(edit, fix);
-        Finish(d, button);
+        FinishPastLensWarning(d, button);
     });
     QCOMPARE(refusedCode, 0);
     QCOMPARE(code, button == QLatin1String("id201") ? 201 : 1);
@@ -926,7 +940,7 @@ void DialogsTest::resultCodes() {
             QVERIFY(Edit(d, 101) != nullptr);
             Retype(Edit(d, 101), typed);
         }
-        Finish(d, how);
+        FinishPastLensWarning(d, how);
     });
     QCOMPARE(result, code);
     if (changed) {
@@ -1136,6 +1150,41 @@ void DialogsTest::plateOutlineWarns() {
     if (shown) QCOMPARE(text, warning);
     QCOMPARE(static_cast<double>(plate_.X3), corners[4].toDouble());
     QCOMPARE(static_cast<double>(plate_.Y4), corners[7].toDouble());
+}
+
+// A lens that could not be made is told, and accepted all the same; a sound one is not told.
+void DialogsTest::lensFlawsWarn_data() {
+    QTest::addColumn<QStringList>("fields");  // Rad1 Rad2 Dist Dsvet
+    QTest::addColumn<QString>("warning");
+    QTest::newRow("default lens") << QStringList{"200", "-150", "70", "200"} << "";
+    QTest::newRow("rims that meet") << QStringList{"100", "-100", "200", "200"} << "";
+    QTest::newRow("rims crossed") << QStringList{"100", "-100", "20", "100"}
+                                  << "Поверхности линзы пересекаются.";
+    QTest::newRow("wider than a sphere")
+        << QStringList{"50", "-200", "120", "150"} << "Диаметр больше диаметра сферы.";
+    QTest::newRow("both") << QStringList{"50", "-50", "10", "150"}
+                          << "Поверхности линзы пересекаются.\nДиаметр больше диаметра сферы.";
+}
+
+void DialogsTest::lensFlawsWarn() {
+    QFETCH(QStringList, fields);
+    QFETCH(QString, warning);
+    const int ids[4] = {101, 103, 106, 107};
+    bool shown = false;
+    QString text;
+    const int code = Run("lens", [&](QDialog* d) {
+        for (int k = 0; k < 4; ++k) Retype(Edit(d, ids[k]), fields[k]);
+        MessageBoxAnswer answer;
+        Finish(d, QStringLiteral("id1"));
+        shown = answer.shown();
+        text = answer.text();
+    });
+    QCOMPARE(code, 1);
+    QCOMPARE(shown, !warning.isEmpty());
+    if (shown) QCOMPARE(text, warning);
+    QCOMPARE(static_cast<double>(lens_.Rad1), fields[0].toDouble());
+    QCOMPARE(static_cast<double>(lens_.Dist), fields[2].toDouble());
+    QCOMPARE(static_cast<double>(lens_.Dsvet), fields[3].toDouble());
 }
 
 QTEST_MAIN(DialogsTest)
