@@ -192,6 +192,14 @@ Exit codes:
         <source>Диафрагма</source>
         <translation>Aperture</translation>
     </message>
+    <message>
+        <source>Тонкая линза</source>
+        <translation>Thin lens</translation>
+    </message>
+    <message>
+        <source>Идеальное зеркало</source>
+        <translation>Ideal mirror</translation>
+    </message>
 </context>
 <context>
     <name>CoreText</name>
@@ -350,6 +358,14 @@ Exit codes:
     <message>
         <source>Преграда</source>
         <translation>Stop</translation>
+    </message>
+    <message>
+        <source>Тонкая линза</source>
+        <translation>Thin lens</translation>
+    </message>
+    <message>
+        <source>Идеальное зеркало</source>
+        <translation>Ideal mirror</translation>
     </message>
 </context>
 <context>
@@ -704,6 +720,21 @@ Exit codes:
     </message>
 </context>
 <context>
+    <name>IdealMirrorForm</name>
+    <message>
+        <source>Параметры идеального зеркала</source>
+        <translation>Ideal mirror parameters</translation>
+    </message>
+    <message>
+        <source>Фокусное расстояние</source>
+        <translation>Focal length</translation>
+    </message>
+    <message>
+        <source>Диаметр</source>
+        <translation>Diameter</translation>
+    </message>
+</context>
+<context>
     <name>LensForm</name>
     <message>
         <source>Параметры Линзы</source>
@@ -859,6 +890,14 @@ Exit codes:
     <message>
         <source>Диаметр больше диаметра сферы.</source>
         <translation>The diameter is larger than the sphere's diameter.</translation>
+    </message>
+    <message>
+        <source>фокусное расстояние не может быть равно 0</source>
+        <translation>the focal length cannot be 0</translation>
+    </message>
+    <message>
+        <source>диаметр должен быть больше 0</source>
+        <translation>the diameter must be greater than 0</translation>
     </message>
 </context>
 <context>
@@ -1824,6 +1863,21 @@ Exit codes:
     <message>
         <source>Продолжения лучей</source>
         <translation>Ray extensions</translation>
+    </message>
+</context>
+<context>
+    <name>ThinLensForm</name>
+    <message>
+        <source>Параметры тонкой линзы</source>
+        <translation>Thin lens parameters</translation>
+    </message>
+    <message>
+        <source>Фокусное расстояние</source>
+        <translation>Focal length</translation>
+    </message>
+    <message>
+        <source>Диаметр</source>
+        <translation>Diameter</translation>
     </message>
 </context>
 <context>

@@ -7,6 +7,7 @@
 #include "persistence/text_file.h"
 #include "scene/aperture.h"
 #include "scene/flat_mirror.h"
+#include "scene/ideal_elements.h"
 #include "scene/lens.h"
 #include "scene/object_source.h"
 #include "scene/plate.h"
@@ -70,6 +71,7 @@ std::vector<HReal> ValuesOf(const PPointSource& d) {
 std::vector<HReal> ValuesOf(const PRoundGlass& d) {
     return {d.Rad, d.Chord, HReal(d.ArcType), HReal(d.FlatType)};
 }
+std::vector<HReal> ValuesOf(const PIdealBuf& d) { return {d.F, d.D}; }
 
 // The entry of kind T, whose class follows the shape component_kinds.h asks of a kind.
 template <class T>
@@ -116,6 +118,9 @@ const std::vector<ComponentKind>& ComponentKinds() {
         KindEntry<TBeam>(det_Beam, "beam"),
         KindEntry<TPointSource>(det_PointSource, "point_source"),
         KindEntry<TObjectSource>(det_Object, "object"),
+        // The ideal elements.
+        KindEntry<TIdealMirror>(det_IdealMirror, "ideal_mirror"),
+        KindEntry<TThinLens>(det_ThinLens, "thin_lens"),
     };
     return kinds;
 }

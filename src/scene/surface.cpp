@@ -60,7 +60,8 @@ ResultType TElement::ResultAt(const PVec& VecInp, PVec& VecOut, std::int16_t Ind
             break;
         }
         default:
-            return res_No;
+            if (!RespondAt(VecInp, VecOut, x, y, hit)) return res_No;
+            break;
     }
     if (ctx.recorder) {
         if (res == res_Ok)
@@ -81,6 +82,8 @@ ResultType TElement::ResultAt(const PVec& VecInp, PVec& VecOut, std::int16_t Ind
     if (res == res_Ok) ctx.justLeft = this;
     return res;
 }
+
+bool TElement::RespondAt(const PVec&, PVec&, HReal, HReal, LocalHit&) { return false; }
 
 void TElement::Reflection(PVec VecInp, PVec& VecOut) {
     TraceContext ctx;

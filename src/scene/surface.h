@@ -44,6 +44,10 @@ public:
     PTypeElement BackType = 0;
 
 protected:
+    // The response of a surface of none of the three types that act on rays: false where it
+    // has none and the ray is not hit. It writes VecOut (its point the hit) and, in `hit`,
+    // the normal and the event.
+    virtual bool RespondAt(const PVec& VecInp, PVec& VecOut, HReal x, HReal y, LocalHit& hit);
     void SetBound(const BoxBuilder& b) { hasBox_ = b.Widened(box_); }
     // How far off a surface (relative to the coordinates' size) rounding alone can put a point
     // worked out to lie on it: ten million times the long double rounding of a coordinate.

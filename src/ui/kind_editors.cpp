@@ -7,6 +7,7 @@
 #include "scene/aperture.h"
 #include "scene/component_kinds.h"
 #include "scene/flat_mirror.h"
+#include "scene/ideal_elements.h"
 #include "scene/lens.h"
 #include "scene/object_source.h"
 #include "scene/plate.h"
@@ -17,6 +18,7 @@
 #include "scene/stop.h"
 #include "ui/dialogs/aperture_dialog.h"
 #include "ui/dialogs/flat_mirror_dialog.h"
+#include "ui/dialogs/ideal_mirror_dialog.h"
 #include "ui/dialogs/lens_dialogs.h"
 #include "ui/dialogs/lumo_dialogs.h"
 #include "ui/dialogs/plate_dialog.h"
@@ -24,6 +26,7 @@
 #include "ui/dialogs/round_dialog.h"
 #include "ui/dialogs/source_dialogs.h"
 #include "ui/dialogs/stop_dialog.h"
+#include "ui/dialogs/thin_lens_dialog.h"
 #include "ui/element_commands.h"
 
 KindEditor::KindEditor(const ComponentKind& kind, int choice, const char* caption,
@@ -108,6 +111,13 @@ const std::vector<std::unique_ptr<KindEditor>>& KindEditors() {
         e.push_back(std::make_unique<KindEditorOf<TObjectSource>>(
             id_Object, QT_TRANSLATE_NOOP("ComponentChoiceForm", "Предмет"), PCoord{100, 150, 0},
             false, GetObjectSource, false));
+        // The ideal elements stand where lenses and mirrors do.
+        e.push_back(std::make_unique<KindEditorOf<TIdealMirror>>(
+            id_IdealMirror, QT_TRANSLATE_NOOP("ComponentChoiceForm", "Идеальное зеркало"),
+            PCoord{300, 150, 0}, false, GetIdealMirror, true));
+        e.push_back(std::make_unique<KindEditorOf<TThinLens>>(
+            id_ThinLens, QT_TRANSLATE_NOOP("ComponentChoiceForm", "Тонкая линза"),
+            PCoord{300, 150, 0}, false, GetThinLens, true));
         return e;
     }();
     return editors;

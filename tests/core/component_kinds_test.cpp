@@ -10,6 +10,7 @@
 #include "persistence/number_text.h"
 #include "scene/aperture.h"
 #include "scene/flat_mirror.h"
+#include "scene/ideal_elements.h"
 #include "scene/lens.h"
 #include "scene/light_source.h"
 #include "scene/line_surface.h"
@@ -44,6 +45,9 @@ TEST(ComponentKinds, EveryKindOnceWithItsCodeAndName) {
     wantNames.insert({"ray_source", "beam", "point_source", "object"});
     wantCodes.insert(det_Round);
     wantNames.insert("round");
+    // The ideal elements.
+    wantCodes.insert({det_IdealMirror, det_ThinLens});
+    wantNames.insert({"ideal_mirror", "thin_lens"});
     EXPECT_EQ(codes, wantCodes);
     EXPECT_EQ(names, wantNames);
     for (const PDeter other : {PDeter(0), PDeter(99), PDeter(15), det_Line, det_Circle, PDeter(-1)})

@@ -390,6 +390,29 @@ TEST(ExampleOpticsTest, CrownLensHasLessChromaticAberration) {
         }
 }
 
+// The ideal elements: every ray of the parallel bundle, the outermost ones too, crosses the
+// axis at the one focus.
+TEST(ExampleOpticsTest, IdealElementsBringEveryRayToTheirFocus) {
+    struct Case {
+        const char* name;
+        QRgb colour;
+        double focus;
+        bool back;  // reflected
+    };
+    for (const Case& c : {Case{"thin_lens_focus", qRgb(255, 0, 0), 650, false},
+                          Case{"ideal_mirror_focus", qRgb(10, 10, 255), 800, true}}) {
+        SCOPED_TRACE(c.name);
+        const auto rays = Trace(c.name, c.colour);
+        ASSERT_EQ(rays.size(), 9u);
+        for (const Ray& r : rays) {
+            EXPECT_EQ(r.end, "free");
+            EXPECT_EQ(r.points.size(), 3);  // in, through or reflected, out
+            EXPECT_EQ(r.u < 0, c.back);
+            if (r.index != 0) EXPECT_NEAR(AxisCrossing(r, 400), c.focus, 1e-9) << r.index;
+        }
+    }
+}
+
 }  // namespace
 
 namespace {

@@ -126,4 +126,59 @@ TEST(FocusToolTest, InTheHelp) {
     EXPECT_TRUE(r.out.contains("--focus"));
 }
 
+// The ideal elements bring every ray to one point: the focus readout finds their focal length
+// and no spherical aberration; lumo-trace's JSON names the focal length, the values of the
+// record and, with --hits, the event of every hit.
+struct IdealCase {
+    const char* example;
+    const char* kind;
+    double f, d;
+    const char* event;
+};
+
+class IdealExampleTest : public ::testing::TestWithParam<IdealCase> {};
+
+TEST_P(IdealExampleTest, FocusAtTheFocalLengthWithoutAberration) {
+    const IdealCase c = GetParam();
+    const ToolRun r = Focus(c.example);
+    ASSERT_EQ(r.code, 0) << r.Err();
+    const QJsonArray colors = r.Json()["colors"].toArray();
+    ASSERT_EQ(colors.size(), 1);
+    const QJsonObject col = colors.at(0).toObject();
+    EXPECT_EQ(col["status"].toString(), "found");
+    EXPECT_NEAR(col["focal_length"].toDouble(), c.f, 1e-9 * c.f);
+    EXPECT_NEAR(col["paraxial"]["along"].toDouble(), c.f, 1e-9 * c.f);
+    EXPECT_TRUE(col["paraxial"]["real"].toBool());
+    EXPECT_NEAR(col["spherical_aberration"].toDouble(), 0, 1e-9 * c.f);
+}
+
+TEST_P(IdealExampleTest, JsonNamesTheFocalLengthAndEveryHit) {
+    const IdealCase c = GetParam();
+    const QString base = kExamples + "/" + c.example;
+    const ToolRun r = RunTool({base + ".lum", "--rays", base + ".RAY", "--hits"});
+    ASSERT_EQ(r.code, 0) << r.Err();
+    const QJsonObject json = r.Json();
+    const QJsonObject component = json["components"].toArray().at(0).toObject();
+    EXPECT_EQ(component["kind"].toString(), c.kind);
+    EXPECT_EQ(component["focal_length"].toDouble(), c.f);
+    const QJsonArray params = component["params"].toArray();
+    ASSERT_EQ(params.size(), 2);
+    EXPECT_EQ(params.at(0).toDouble(), c.f);
+    EXPECT_EQ(params.at(1).toDouble(), c.d);
+    const QJsonArray rays = json["rays"].toArray();
+    ASSERT_EQ(rays.size(), 9);
+    for (const QJsonValue& ray : rays) {
+        const QJsonArray hits = ray.toObject()["hits"].toArray();
+        ASSERT_EQ(hits.size(), 1);
+        EXPECT_EQ(hits.at(0).toObject()["event"].toString(), c.event);
+        EXPECT_EQ(hits.at(0).toObject()["component"].toInt(), 0);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Examples, IdealExampleTest,
+    ::testing::Values(IdealCase{"thin_lens_focus", "thin_lens", 250, 300, "refracted"},
+                      IdealCase{"ideal_mirror_focus", "ideal_mirror", 200, 300, "reflected"}),
+    [](const auto& info) { return std::string(info.param.kind); });
+
 }  // namespace

@@ -10,6 +10,7 @@
 #include "real_digits.h"
 #include "render/path_drawing.h"
 #include "scene/component_kinds.h"
+#include "scene/ideal_elements.h"
 #include "scene/scene_root.h"
 #include "scene/view_transform.h"
 #include "trace/bundle_trace.h"
@@ -213,6 +214,9 @@ void AppendParams(std::string& out, const TGroup& component) {
         out += JsonReal(values[k]);
     }
     out += ']';
+    // An ideal element names its focal length too.
+    if (const auto* ideal = dynamic_cast<const TIdealElement*>(&component))
+        out += ",\"focal_length\":" + JsonReal(ideal->FocalLength());
 }
 
 }  // namespace

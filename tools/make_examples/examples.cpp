@@ -8,6 +8,7 @@
 #include "persistence/ray_file.h"
 #include "persistence/text_file.h"
 #include "scene/flat_mirror.h"
+#include "scene/ideal_elements.h"
 #include "scene/lens.h"
 #include "scene/object_source.h"
 #include "scene/plate.h"
@@ -195,6 +196,18 @@ void PointSourceAtTheFocus(TLumoApp& root) {
     Add(root, std::make_unique<TPointSource>(&root, fan, PCoord{395.10204L, 400, 0}));
 }
 
+// A thin lens of focal length 250: every ray of the parallel bundle, however far from the
+// axis, crosses it at the focus, 250 behind the lens; no aberration at all.
+void ThinLensFocus(TLumoApp& root) {
+    Add(root, std::make_unique<TThinLens>(&root, PIdealBuf{250, 300}, PCoord{400, 400, 0}));
+}
+
+// An ideal concave mirror of focal length 200, turned to face the light coming from the left:
+// every ray of the parallel bundle is reflected through the focus, 200 in front of it.
+void IdealMirrorFocus(TLumoApp& root) {
+    Add(root, std::make_unique<TIdealMirror>(&root, PIdealBuf{200, 300}, PCoord{1000, 400, 180}));
+}
+
 }  // namespace
 
 const std::vector<ExampleScene>& ExampleScenes() {
@@ -241,6 +254,11 @@ const std::vector<ExampleScene>& ExampleScenes() {
          Bundle({0, 220, 400, 0}, {1})},
         {"point_source_beam", "точечный источник в фокусе линзы даёт параллельный пучок",
          PointSourceAtTheFocus, Bundle({0, 395.10204L, 400, 0}, {1})},
+        // The ideal elements.
+        {"thin_lens_focus", "тонкая линза сводит весь параллельный пучок в один фокус",
+         ThinLensFocus, Bundle({8, 40, 400, 0, 0, 30, 0}, {1})},
+        {"ideal_mirror_focus", "идеальное зеркало отражает весь параллельный пучок через фокус",
+         IdealMirrorFocus, Bundle({8, 60, 400, 0, 0, 30, 0}, {6})},
     };
     return scenes;
 }

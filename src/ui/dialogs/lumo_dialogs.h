@@ -18,6 +18,8 @@ inline constexpr int id_FlatMirror = 131, id_Stop = 133, id_Aperture = 134;
 inline constexpr int id_Polygon = 137, id_Round = 138;
 // The choice's codes of the light sources.
 inline constexpr int id_RaySource = 141, id_Beam = 142, id_PointSource = 143, id_Object = 144;
+// The ideal elements' buttons in the component choice.
+inline constexpr int id_IdealMirror = 132, id_ThinLens = 136;
 
 // Component choice: 121 plate, 122 lens, 124 spherical mirror, 126 its "Отмена" button, 2 closed.
 int GetHMenu(QWidget* G);
