@@ -3,7 +3,6 @@
 // its view; at 1:1 a PNG is lumo-trace's --png of the same scene and bundle, pixel for pixel.
 // A picture or a PDF that cannot be written leaves whatever stood at its name as it was.
 
-#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -18,7 +17,10 @@
 #include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <atomic>
+#include <chrono>
 #include <cstring>
+#include <thread>
 
 #include "persistence/ray_file.h"
 #include "ui/print_page.h"
@@ -100,6 +102,7 @@ private slots:
     void scaleBar_data();
     void scaleBar();
     void hugeSvgInBoundedMemory();
+    void hugePrintInBoundedMemory();
 
 private:
     void Open(const QString& scene = {}, int width = 1000, int height = 700) {
@@ -418,12 +421,40 @@ void PictureTest::scaleBar() {
 
 namespace {
 
-// The most memory this process has held so far, in bytes.
-qint64 PeakMemory() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return qint64(usage.ru_maxrss) * 1024;
+// The memory this process holds, in bytes.
+qint64 ResidentMemory() {
+    QFile statm(QStringLiteral("/proc/self/statm"));
+    if (!statm.open(QIODevice::ReadOnly)) return 0;
+    const QList<QByteArray> fields = statm.readAll().split(' ');
+    return fields.size() > 1 ? fields[1].toLongLong() * sysconf(_SC_PAGESIZE) : 0;
 }
+
+// While alive, watches how much more memory the process holds than when it began, at its
+// most.
+class MemoryGrowth {
+public:
+    MemoryGrowth()
+        : start_(ResidentMemory()), watcher_([this] {
+              while (!done_) {
+                  most_ = std::max(most_.load(), ResidentMemory());
+                  std::this_thread::sleep_for(std::chrono::milliseconds(2));
+              }
+          }) {}
+    ~MemoryGrowth() { Stop(); }
+    MemoryGrowth(const MemoryGrowth&) = delete;
+    MemoryGrowth& operator=(const MemoryGrowth&) = delete;
+
+    qint64 Stop() {
+        if (!done_.exchange(true)) watcher_.join();
+        return std::max(most_.load(), ResidentMemory()) - start_;
+    }
+
+private:
+    const qint64 start_;
+    std::atomic<qint64> most_{0};
+    std::atomic<bool> done_{false};
+    std::thread watcher_;
+};
 
 }  // namespace
 
@@ -440,21 +471,48 @@ void PictureTest::hugeSvgInBoundedMemory() {
     RP = p;
     Trigger(*win_, cm_Ray);
     QVERIFY(win_->Launcher().RaysShown());
-    const qint64 before = PeakMemory();
+    MemoryGrowth growth;
     const QString svg = dir_->filePath("huge.svg");
     std::string error;
     QVERIFY2(win_->Pictures().WriteCanvasPicture(svg, PictureFormat::Svg, error), error.c_str());
+    const qint64 grown = growth.Stop();
     const qint64 size = QFileInfo(svg).size();
     QVERIFY2(size > 20'000'000, qPrintable(QString::number(size)));
     // Held whole, the document would take several times its size.
-    QVERIFY2(PeakMemory() - before < size / 2,
-             qPrintable(QStringLiteral("%1 more bytes held for a document of %2")
-                            .arg(PeakMemory() - before)
-                            .arg(size)));
+    QVERIFY2(
+        grown < size / 2,
+        qPrintable(QStringLiteral("%1 more bytes held for a document of %2").arg(grown).arg(size)));
     QFile f(svg);
     QVERIFY(f.open(QIODevice::ReadOnly));
     QVERIFY(f.seek(size - 7));
     QCOMPARE(f.readAll(), QByteArray("</svg>\n"));
+    QVERIFY(win_->isVisible());
+}
+
+// The same bundle printed to a PDF file: painted straight onto the page, with no document of
+// the picture held and read back on the way.
+void PictureTest::hugePrintInBoundedMemory() {
+    Open("lens_focus.lum");
+    QVERIFY(LoadRayFile(Example("lens_focus.RAY").toStdString(), RP));
+    PRayParm p = RP;
+    p.StepY = p.StepY * p.KolvoRays / 16383;
+    p.KolvoRays = 16383;
+    for (int c = 1; c <= 7; ++c) p.ColMas[c] = 1;
+    RP = p;
+    Trigger(*win_, cm_Ray);
+    QVERIFY(win_->Launcher().RaysShown());
+    MemoryGrowth growth;
+    const QString pdf = dir_->filePath("huge.pdf");
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(pdf);
+    std::string error;
+    QVERIFY2(win_->Pictures().PrintCanvas(printer, error), error.c_str());
+    const qint64 grown = growth.Stop();
+    QVERIFY(Contents(pdf).startsWith("%PDF-"));
+    // Read back from a document, the page took some 490 MB more; painted straight onto it,
+    // some 35 MB (the page's own drawing, which the PDF compresses to 130 kB).
+    QVERIFY2(grown < 150'000'000, qPrintable(QStringLiteral("%1 more bytes held").arg(grown)));
     QVERIFY(win_->isVisible());
 }
 
