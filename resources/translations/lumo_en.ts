@@ -1864,6 +1864,26 @@ Exit codes:
         <source>Продолжения лучей</source>
         <translation>Ray extensions</translation>
     </message>
+    <message>
+        <source>Толщина лучей</source>
+        <translation>Ray width</translation>
+    </message>
+    <message>
+        <source>1 пиксель</source>
+        <translation>1 pixel</translation>
+    </message>
+    <message>
+        <source>2 пикселя</source>
+        <translation>2 pixels</translation>
+    </message>
+    <message>
+        <source>3 пикселя</source>
+        <translation>3 pixels</translation>
+    </message>
+    <message>
+        <source>4 пикселя</source>
+        <translation>4 pixels</translation>
+    </message>
 </context>
 <context>
     <name>ThinLensForm</name>

@@ -13,6 +13,7 @@
 
 #include "foundation/geometry.h"
 #include "foundation/glass_table.h"
+#include "render/ray_look.h"
 
 namespace {
 
@@ -373,12 +374,13 @@ private:
 }  // namespace
 
 std::unique_ptr<LineCutter> PainterSurface::MakeLineCutter() const {
-    if (!device_ || !ThinImage()) return nullptr;
+    // Wide rays are the painter's: nothing is cut for them ahead.
+    if (!device_ || !ThinImage() || RayWidth() > 1) return nullptr;
     return std::make_unique<ThinLineCutter>(deviceState_, device_->width(), device_->height());
 }
 
 bool PainterSurface::DrawCutLines(const LumoPen& pen, CutLines& cut) {
-    if (cut.device != deviceState_ || !device_ || !ThinPen(pen)) return false;
+    if (cut.device != deviceState_ || !device_ || !ThinPen(pen) || RayWidth() > 1) return false;
     if (painter_) AddThinLines(cut.lines, cut.left, cut.top, cut.right, cut.bottom);
     return true;
 }
@@ -425,8 +427,21 @@ bool PainterSurface::ThinPen(const LumoPen& pen) const {
     return pen.Style == 0 && pen.Width <= 1 && ThinImage();
 }
 
-void PainterSurface::DrawLine(const LumoPen& pen, HReal X1, HReal Y1, HReal X2, HReal Y2) {
+namespace {
+
+// The pen a primitive is painted with: a ray's at the width the window chose.
+LumoPen Painted(const LumoPen& pen) {
+    LumoPen p = pen;
+    if (const int width = RayWidth(); width > 1 && IsRayPen(pen.Color, pen.Style, pen.Width))
+        p.Width = static_cast<ThikType>(width);
+    return p;
+}
+
+}  // namespace
+
+void PainterSurface::DrawLine(const LumoPen& given, HReal X1, HReal Y1, HReal X2, HReal Y2) {
     if (!painter_) return;
+    const LumoPen pen = Painted(given);
     if (ThinPen(pen)) {
         AddThinLine(ColorOf(pen.Rgb).rgb(), X1, Y1, X2, Y2);
         return;
@@ -436,8 +451,9 @@ void PainterSurface::DrawLine(const LumoPen& pen, HReal X1, HReal Y1, HReal X2, 
     PaintSegment(X1, Y1, X2, Y2, q.widthF());
 }
 
-void PainterSurface::DrawLines(const LumoPen& pen, const PixelLine* lines, std::size_t count) {
+void PainterSurface::DrawLines(const LumoPen& given, const PixelLine* lines, std::size_t count) {
     if (!painter_) return;
+    const LumoPen pen = Painted(given);
     if (!ThinPen(pen)) {
         TLumoWin::DrawLines(pen, lines, count);
         return;

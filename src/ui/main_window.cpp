@@ -24,6 +24,7 @@
 #include "ui/main_menu.h"
 #include "ui/message_boxes.h"
 #include "ui/ray_hits_dock.h"
+#include "ui/ray_look_menu.h"
 #include "ui/status_line.h"
 #include "ui/view_grid.h"
 #include "ui/window_state.h"
@@ -62,6 +63,9 @@ TWin::TWin(QWidget* parent)
     CreateMenu();
     CreateCanvasTools();
     CreatePanels();
+    // Last in "Вид", after the docks and instruments.
+    rayLook_ = new RayLookMenu(*launcher_, this);
+    rayLook_->AddMenuItems(*ViewMenu());
     // The canvas's repaint and mouse, now that every part they reach is there.
     input_ = std::make_unique<CanvasInput>(CanvasInput::Parts{
         {&Ruler(), &RayInspector(), drag_.get()}, *drag_, *view_, *status_, *launcher_, [this] {

@@ -41,6 +41,7 @@
 #include "ui/window_instruments.h"
 
 class DesktopCommands;
+class RayLookMenu;
 class ElementListDock;
 class FocusDock;
 class RayInspectorDock;
@@ -70,6 +71,8 @@ public:
     FileCommands& Files() const { return *files_; }
     // The window's size and place came from its settings (the program then shows it so).
     bool PlaceRestored() const { return placeRestored_; }
+    // "Вид" → "Толщина лучей".
+    RayLookMenu& RayLook() const { return *rayLook_; }
     // The desktop's keys and commands beside the specified ones, and the title.
     DesktopCommands& Desktop() const { return *desktop_; }
     void ReDrawMenu();
@@ -155,6 +158,7 @@ private:
     ElementCommands* elements_ = nullptr;
     FileCommands* files_ = nullptr;
     DesktopCommands* desktop_ = nullptr;
+    RayLookMenu* rayLook_ = nullptr;
     bool placeRestored_ = false;
 
     std::unique_ptr<ElementDragTool> drag_;

@@ -23,6 +23,7 @@
 #include "foundation/glass_table.h"
 #include "modal_driver.h"
 #include "persistence/text_file.h"
+#include "render/ray_look.h"
 #include "scene/lens.h"
 #include "scene/plate.h"
 #include "scene/scene_document.h"
@@ -52,6 +53,7 @@ inline void ResetWindowSettings() {
 // Every module-wide value the window reads or writes, back to its start value.
 inline void ResetProgramState() {
     ResetWindowSettings();
+    SetRayWidth(1);
     IoError();
     DiscardFile();
     FileName.clear();

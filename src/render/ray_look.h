@@ -1,0 +1,20 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The look the window draws its rays with, beside the specified one: "Вид" → "Толщина лучей".
+// One setting for every painted surface of the program (the canvas, a launch's picture of it,
+// a saved picture, a printed page), so that they stay alike; the specified width, 1, until the
+// window is told otherwise. Read on the tracing threads too, hence atomic.
+
+#include "foundation/records.h"
+
+inline constexpr int kRayWidthMost = 4;
+
+// The width in pixels of a ray's lines: 1 (the specified thin line) to kRayWidthMost.
+int RayWidth();
+// Taken within 1 to kRayWidthMost.
+void SetRayWidth(int pixels);
+
+// A ray's pen: a solid line of the specified width in one of the ray colours.
+inline bool IsRayPen(ColorType color, StyleType style, ThikType thik) {
+    return style == style_Ray && thik == thik_Ray && color >= 1 && color <= 7;
+}
