@@ -4,7 +4,7 @@
 #include "trace/bundle_trace.h"
 
 FocusRay FocusRayOf(const RayPath& path) {
-    return FocusRay{path.index, path.color, path.end, path.start, path.last};
+    return FocusRay{path.source, path.index, path.color, path.end, path.start, path.last};
 }
 
 FocusRay FocusRayOf(const RayPath& path, const SceneLight& launched) {

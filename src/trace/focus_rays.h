@@ -12,8 +12,9 @@
 class TLumoApp;
 
 struct FocusRay {
-    int index = 0;  // its index in its source
-    int color = 0;  // 1 to 7
+    int source = 0;  // its source's place in the launch's light (see SceneLight)
+    int index = 0;   // its index in its source
+    int color = 0;   // 1 to 7
     RayEnd end = RayEnd::Missed;
     PVec start;  // as launched
     // For Free: the final segment, from where the ray left the last component, with its

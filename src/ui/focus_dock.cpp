@@ -16,6 +16,7 @@
 #include "scene/scene_document.h"
 #include "scene/scene_light.h"
 #include "trace/focus_rays.h"
+#include "trace/source_focus.h"
 #include "ui/element_titles.h"
 #include "ui/instrument_dock.h"
 #include "ui/launch_controller.h"
@@ -134,13 +135,23 @@ void FocusDock::Read(const PRayParm& launched) {
     rays.reserve(bundle.RayCount());
     for (std::size_t i = 0; i < bundle.RayCount(); ++i)
         rays.push_back(FocusRayOf(bundle.Path(i), light));
-    readout_ = AnalyseFocus(rays);
+    // With sources of the scheme's own, the bundle's rays alone make the readout, and each
+    // source's its own.
+    sources_.clear();
+    if (light.SourceCount() > 1) {
+        std::vector<SourceFocus> bySource = FocusBySource(rays, light);
+        readout_ = bySource.front().focus;
+        sources_.assign(bySource.begin() + 1, bySource.end());
+    } else {
+        readout_ = AnalyseFocus(rays);
+    }
     Fill();
 }
 
 void FocusDock::Forget() {
     if (!readout_) return;
     readout_.reset();
+    sources_.clear();
     Fill();
 }
 
@@ -150,9 +161,20 @@ void FocusDock::Fill() {
         Told(new QTreeWidgetItem(tree_, {tr("Запустите пучок лучей"), QString()}));
         return;
     }
-    for (const ColorFocus& c : readout_->colors) {
+    FillColors(nullptr, *readout_);
+    for (const SourceFocus& s : sources_) {
+        auto* source = Told(new QTreeWidgetItem(
+            tree_, {tr("Источник, элемент %1").arg(s.component + 1), QString()}));
+        FillColors(source, s.focus);
+        source->setExpanded(true);
+    }
+}
+
+void FocusDock::FillColors(QTreeWidgetItem* parent, const BundleFocus& readout) {
+    for (const ColorFocus& c : readout.colors) {
+        const QStringList texts{RayColorTitle(c.color), StatusText(c.status)};
         auto* top =
-            Told(new QTreeWidgetItem(tree_, {RayColorTitle(c.color), StatusText(c.status)}));
+            Told(parent ? new QTreeWidgetItem(parent, texts) : new QTreeWidgetItem(tree_, texts));
         Row(top, tr("Лучей вышло"), tr("%1 из %2").arg(c.freeRays).arg(c.rays),
             tr("Лучи этого цвета, вышедшие из схемы, из всех запущенных"));
         Row(top, tr("Параксиальный фокус"), c.paraxial ? PointText(*c.paraxial) : kNone,
@@ -176,16 +198,16 @@ void FocusDock::Fill() {
     const QString chromatic = tr("Хроматическая разность фокусов");
     const QString chromaticMeaning =
         tr("Разность положений по оси параксиальных фокусов крайних цветов пучка");
-    if (readout_->chromatic) {
-        const ChromaticFocus& ch = *readout_->chromatic;
-        Told(new QTreeWidgetItem(tree_, {chromatic, QStringLiteral("%1 − %2: %3")
-                                                        .arg(RayColorTitle(ch.toColor).toLower())
-                                                        .arg(RayColorTitle(ch.fromColor).toLower())
-                                                        .arg(Length(ch.difference))}))
-            ->setToolTip(0, chromaticMeaning);
-    } else {
-        Told(new QTreeWidgetItem(tree_, {chromatic, kNone}))->setToolTip(0, chromaticMeaning);
+    QStringList texts{chromatic, kNone};
+    if (readout.chromatic) {
+        const ChromaticFocus& ch = *readout.chromatic;
+        texts[1] = QStringLiteral("%1 − %2: %3")
+                       .arg(RayColorTitle(ch.toColor).toLower())
+                       .arg(RayColorTitle(ch.fromColor).toLower())
+                       .arg(Length(ch.difference));
     }
+    Told(parent ? new QTreeWidgetItem(parent, texts) : new QTreeWidgetItem(tree_, texts))
+        ->setToolTip(0, chromaticMeaning);
 }
 
 void FocusDock::PaintMarks(QPainter& p, const CanvasMapping& map) const {
@@ -195,7 +217,12 @@ void FocusDock::PaintMarks(QPainter& p, const CanvasMapping& map) const {
     const QRectF area = QRectF(canvas).adjusted(-kMarkHalf, -kMarkHalf, kMarkHalf, kMarkHalf);
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
-    for (const ColorFocus& c : readout_->colors) {
+    std::vector<const ColorFocus*> all;
+    for (const ColorFocus& c : readout_->colors) all.push_back(&c);
+    for (const SourceFocus& s : sources_)
+        for (const ColorFocus& c : s.focus.colors) all.push_back(&c);
+    for (const ColorFocus* each : all) {
+        const ColorFocus& c = *each;
         if (!c.paraxial) continue;
         const QPointF at = toPixel(
             QPointF(static_cast<double>(c.paraxial->X), static_cast<double>(c.paraxial->Y)));

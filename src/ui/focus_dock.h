@@ -13,13 +13,16 @@
 #include <QRect>
 #include <functional>
 #include <optional>
+#include <vector>
 
 #include "trace/focus_analysis.h"
+#include "trace/source_focus.h"
 #include "ui/instrument.h"
 
 class QLabel;
 class QPainter;
 class QTreeWidget;
+class QTreeWidgetItem;
 class LaunchController;
 class SceneDocument;
 
@@ -48,6 +51,7 @@ public:
 
 private:
     void Fill();
+    void FillColors(QTreeWidgetItem* parent, const BundleFocus& readout);
     int ContentWidth() const;
 
     const SceneDocument* doc_ = nullptr;
@@ -55,5 +59,6 @@ private:
     std::function<void()> marksChanged_;
     QTreeWidget* tree_;
     QLabel* origin_;
-    std::optional<BundleFocus> readout_;
+    std::optional<BundleFocus> readout_;  // the bundle's
+    std::vector<SourceFocus> sources_;    // each source's of the scheme, when it has any
 };

@@ -22,6 +22,8 @@
 #include "scene/scene_root.h"
 #include "trace/bundle_trace.h"
 #include "trace/kept_ray_trace.h"
+#include "trace/object_image.h"
+#include "trace/source_focus.h"
 
 namespace {
 
@@ -261,6 +263,39 @@ TEST(LightSourcesTest, ObjectRaysLeaveItsPointsTowardsTheFirstElement) {
     object->StartOf(11, 3, start);
     EXPECT_NEAR(double(start.X), 150, 1e-12);
     EXPECT_NEAR(double(start.Y), 200, 1e-12);
+}
+
+// The focus readout is source by source: a point source's rays, read centred on its middle ray,
+// focus where the paraxial image of that point lies; the bundle's readout holds its own rays.
+TEST(LightSourcesTest, FocusOfEachSourceApart) {
+    TLumoApp root(nullptr);
+    root.Insert(std::make_unique<TLens>(&root, TLens::DefaultRecord(), PCoord{400, 200, 0}));
+    Append(root, std::make_unique<TPointSource>(&root, PPointSource{0.4L, 5, Colors({1})},
+                                                PCoord{0, 200, 0}));
+    PObject arrow{1, 2, 1, Colors({1})};
+    Append(root, std::make_unique<TObjectSource>(&root, arrow, PCoord{0, 200, 0}));
+    PRayParm bundle;
+    bundle.KolvoRays = 2;
+    bundle.XBegRay = 0, bundle.YBegRay = 180, bundle.StepY = 20;
+    bundle.ColMas = Colors({4});
+    const SceneLight light(bundle, root);
+    std::vector<FocusRay> rays;
+    for (const RayPath& p : Traced(root, light, 2)) rays.push_back(FocusRayOf(p, light));
+    const std::vector<SourceFocus> foci = FocusBySource(rays, light);
+    ASSERT_EQ(foci.size(), 3u);
+    EXPECT_EQ(foci[0].component, -1);
+    ASSERT_EQ(foci[0].focus.colors.size(), 1u);
+    EXPECT_EQ(foci[0].focus.colors[0].color, 4) << "the bundle's own colour alone";
+    EXPECT_EQ(foci[1].component, 1);
+    ASSERT_EQ(foci[1].focus.colors.size(), 1u);
+    const ColorFocus& red = foci[1].focus.colors[0];
+    ASSERT_TRUE(red.paraxial.has_value());
+    root.Settle();
+    const ObjectImage image = ImageOf(root, dynamic_cast<const TObjectSource&>(*root.Component(2)),
+                                      SignConvention::School);
+    ASSERT_EQ(image.outcome, ObjectImage::Outcome::Image);
+    EXPECT_NEAR(double(red.paraxial->X), double(image.footX), 1e-3 * double(image.footX));
+    EXPECT_NEAR(double(red.paraxial->Y), 200, 1e-6);
 }
 
 // A point source's field is above 0 and at most a full turn.

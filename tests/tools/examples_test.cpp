@@ -449,6 +449,19 @@ INSTANTIATE_TEST_SUITE_P(Objects, ExampleImageTest,
                                            ImageExample{"microscope", false, false, -7.91}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// --focus reads the bundle apart from the scheme's sources, each under "sources".
+TEST(ExampleOpticsTest, FocusSourceBySource) {
+    const ToolRun r = RunTool({kExamples + "/object_beyond_2f.lum", "--rays",
+                               kExamples + "/object_beyond_2f.RAY", "--focus"});
+    ASSERT_EQ(r.code, 0) << r.Err();
+    const QJsonObject json = r.Json();
+    ASSERT_EQ(json["colors"].toArray().size(), 1) << "the bundle's red ray";
+    const QJsonArray sources = json["sources"].toArray();
+    ASSERT_EQ(sources.size(), 1);
+    EXPECT_EQ(sources.at(0).toObject()["source"].toInt(), 1);
+    EXPECT_EQ(sources.at(0).toObject()["focus"].toObject()["colors"].toArray().size(), 1);
+}
+
 // The point source at the lens's front focus: the paraxial rays leave parallel to the axis.
 TEST(ExampleOpticsTest, PointSourceAtTheFocusLeavesParallel) {
     const ToolRun r = RunTool(

@@ -96,3 +96,20 @@ std::string FocusJson(const BundleFocus& focus) {
     }
     return out + "],\n\"chromatic\":" + Chromatic(focus.chromatic) + "}\n";
 }
+
+std::string FocusJson(const std::vector<SourceFocus>& bySource) {
+    if (bySource.empty()) return FocusJson(BundleFocus{});
+    std::string out = FocusJson(bySource.front().focus);
+    if (bySource.size() == 1) return out;
+    // Its closing brace and line end make room for the sources.
+    out.erase(out.size() - 2);
+    out += ",\n\"sources\":[";
+    for (std::size_t k = 1; k < bySource.size(); ++k) {
+        if (k > 1) out += ",";
+        std::string focus = FocusJson(bySource[k].focus);
+        focus.pop_back();
+        out +=
+            "\n{\"source\":" + std::to_string(bySource[k].component) + ",\"focus\":" + focus + "}";
+    }
+    return out + "]}\n";
+}

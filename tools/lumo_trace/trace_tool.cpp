@@ -104,7 +104,10 @@ bool WriteOutputs(TLumoApp& App, const SceneLight& light, const TraceOptions& o)
     for (const Output& out : outputs) {
         if (!out.picture) {
             if (o.focus) {
-                out.file->Put(FocusJson(AnalyseFocus(TraceFocusRays(App, light, o.threads))));
+                const std::vector<FocusRay> rays = TraceFocusRays(App, light, o.threads);
+                // A scheme without sources of its own reads out the whole light, as always.
+                out.file->Put(light.SourceCount() > 1 ? FocusJson(FocusBySource(rays, light))
+                                                      : FocusJson(AnalyseFocus(rays)));
             } else if (o.image) {
                 out.file->Put(ImageJson(SchemeImages(
                     App, o.cartesian ? SignConvention::Cartesian : SignConvention::School)));
