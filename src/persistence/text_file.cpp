@@ -186,7 +186,8 @@ public:
     std::unique_ptr<Writer> writer;
     bool readPastEnd = false;
     int lastReadLine = 0;
-    int cutLine = 0;  // the line of a value that ran into the end of the file, or 0
+    int cutLine = 0;       // the line of a value that ran into the end of the file, or 0
+    int overlongLine = 0;  // the line of a number run longer than any number, or 0
 
     // After a value that began on lastReadLine: its line had no end.
     void LineEnded(bool ended) {
@@ -211,6 +212,7 @@ public:
             // Longer than any number: the run is no number, and taken no further.
             if (run.size() == kMaxNumber) {
                 run = "?";
+                overlongLine = lastReadLine;
                 break;
             }
             run.push_back(static_cast<char>(r.Get()));
@@ -295,6 +297,7 @@ void TextFile::Reset() {
     s.readPastEnd = false;
     s.lastReadLine = 0;
     s.cutLine = 0;
+    s.overlongLine = 0;
     auto reader = s.device ? std::make_unique<Reader>(*s.device) : std::make_unique<Reader>(s.path);
     if (!reader->Open()) {
         error_ = true;
@@ -438,6 +441,8 @@ bool TextFile::ReadPastEnd() const { return impl_->readPastEnd; }
 int TextFile::LastReadLine() const { return impl_->lastReadLine; }
 
 int TextFile::CutLine() const { return impl_->cutLine; }
+
+int TextFile::OverlongLine() const { return impl_->overlongLine; }
 
 bool TextFile::RestIsBlank() {
     Reader* r = impl_->reader.get();

@@ -84,6 +84,9 @@ public:
     // file cut before its line end (a file cut short, whose last value may be cut too): the
     // 1-based line of that value; 0 when none was. A Ctrl-Z ends a line as a line end does.
     int CutLine() const;
+    // Since the last Reset, a number was asked for where a run of more bytes stood than any
+    // number has (no scene file holds such a line): its 1-based line; 0 when none was.
+    int OverlongLine() const;
     // Reads on to the end of the file; true when nothing but blanks, control bytes and line
     // ends were left (an end made of empty lines). Otherwise it stops at the first other byte,
     // whose line LastReadLine then gives.

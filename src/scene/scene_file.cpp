@@ -186,6 +186,7 @@ void TLumoApp::ReadComp(TextFile& F) {
     if (LoadReport.Outcome != LoadOutcome::OpenFailed && F.CutLine() > 0)
         stop(LoadOutcome::Cut, F.CutLine());
     LoadReport.Read = static_cast<int>(read.size());
+    LoadReport.Overlong = F.OverlongLine() > 0;
     Slave.insert(Slave.begin(), std::make_move_iterator(read.rbegin()),
                  std::make_move_iterator(read.rend()));
     SlavesChanged();

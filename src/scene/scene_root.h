@@ -70,8 +70,9 @@ public:
     struct LoadReportType {
         LoadOutcome Outcome = LoadOutcome::Clean;
         int Line = 0;
-        bool Signed = false;  // the first line was the signature of a scene file
-        int Read = 0;         // components read
+        bool Signed = false;    // the first line was the signature of a scene file
+        int Read = 0;           // components read
+        bool Overlong = false;  // it stopped on a number line longer than any number
     };
     LoadReportType LoadReport;
 

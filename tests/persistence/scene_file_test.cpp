@@ -457,6 +457,13 @@ TEST_F(SceneFileTest, EveryCutOfAnExampleIsTold) {
     EXPECT_EQ(LoadBytes(whole.substr(0, 171))->LoadReport.Outcome, Outcome::Cut);
 }
 
+TEST_F(SceneFileTest, NumberLineLongerThanAnyIsTold) {
+    EXPECT_TRUE(
+        LoadBytes(Lines({kSig}) + LensRecord("2", std::string(5000, '3')))->LoadReport.Overlong);
+    EXPECT_FALSE(LoadBytes(Lines({kSig}) + LensRecord("2", "3,0"))->LoadReport.Overlong);
+    EXPECT_FALSE(LoadBytes(kWorkedExample)->LoadReport.Overlong);
+}
+
 // What a load tells of the file's first line and of the components read: a file that is no
 // scheme at all has neither the signature nor a component.
 struct SchemeCase {

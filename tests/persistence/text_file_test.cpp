@@ -477,6 +477,21 @@ INSTANTIATE_TEST_SUITE_P(
                       CutCase{"OnlyBlanksAfterTheEnd", "5\r\n  ", {Op::Int, Op::Int}, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(TextFileState, NumberLongerThanAnyIsTold) {
+    OpenForReading("1\r\n" + std::string(4096, '2') + "\r\n" + std::string(4097, '3') + "\r\n");
+    HReal v = 0;
+    ReadReal(v);
+    ReadReal(v);
+    EXPECT_FALSE(FlagError);
+    EXPECT_EQ(TextFile::SceneFile().OverlongLine(), 0);
+    ReadReal(v);
+    EXPECT_TRUE(FlagError);
+    EXPECT_EQ(TextFile::SceneFile().OverlongLine(), 3);
+    IoError();
+    OpenForReading("1\r\n");
+    EXPECT_EQ(TextFile::SceneFile().OverlongLine(), 0);
+}
+
 struct BlankRestCase {
     const char* name;
     std::string rest;

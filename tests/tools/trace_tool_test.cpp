@@ -734,13 +734,6 @@ TEST_F(TraceToolTest, HitsOnlyWhenAskedFor) {
 
 // ---- failures ----
 
-TEST_F(TraceToolTest, NumberLineLongerThanAnyNumberStopsTheReading) {
-    const ToolRun r = RunTool({dir_->filePath("long_number.lum")});
-    EXPECT_EQ(r.code, 0);
-    EXPECT_NE(r.Err().find("Ошибка при чтении файла"), std::string::npos) << r.Err();
-    EXPECT_EQ(r.Json()["components"].toArray().size(), 4);
-}
-
 TEST_F(TraceToolTest, SceneThatStoppedEarlyIsTracedWithAMessage) {
     TLumoApp root(nullptr);
     root.Insert(
@@ -802,6 +795,10 @@ INSTANTIATE_TEST_SUITE_P(
                  {"%d/binary.bin", "--png", "%d/p.png"},
                  kExitUsage,
                  "не файл схемы"},
+        FailCase{"NumberLineLongerThanAnyNumber",
+                 {"%d/long_number.lum"},
+                 kExitFile,
+                 "Ошибка при чтении файла"},
         FailCase{"SceneCutShort",
                  {"%d/cut.lum"},
                  kExitFile,

@@ -149,6 +149,9 @@ std::unique_ptr<TLumoApp> LoadScene(const std::string& path) {
             // is not the scheme it was made of. A file that is no scheme is told as such.
             if (load.report.Outcome == TLumoApp::LoadOutcome::Cut && !NotAScheme(load.report))
                 return nullptr;
+            // A number line longer than any number is no damaged record but a file that is
+            // not what it is named: it cannot be read.
+            if (load.report.Overlong) return nullptr;
             break;
     }
     return std::move(load.root);
