@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "foundation/geometry.h"
+#include "scene/ideal_elements.h"
 #include "scene/plate.h"
 #include "scene/polygon.h"
 #include "scene/round_glass.h"
@@ -69,6 +70,11 @@ const std::vector<KindRow>& Rows() {
          [](TLumoApp& r, int i) { return std::make_unique<TRoundGlass>(&r, Disc(25), At(i)); }},
         {"round_half",
          [](TLumoApp& r, int i) { return std::make_unique<TRoundGlass>(&r, Disc(0), At(i)); }},
+        // A weak thin lens, 100 across, keeps the rays near the axis of the row.
+        {"thin_lens",
+         [](TLumoApp& r, int i) {
+             return std::make_unique<TThinLens>(&r, PIdealBuf{1e5L, 100}, At(i));
+         }},
     };
     return rows;
 }
@@ -106,4 +112,4 @@ void BM_CrossedComponent(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_CrossedComponent)->DenseRange(0, 4)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CrossedComponent)->DenseRange(0, 5)->Unit(benchmark::kMillisecond);
