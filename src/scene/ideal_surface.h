@@ -10,9 +10,6 @@
 
 #include "scene/surface.h"
 
-// Its type: none of the three a file may give a surface, so nothing else responds as it does.
-inline constexpr PTypeElement type_Ideal = 4;
-
 class TIdealSurface final : public TElement {
 public:
     enum class Turn : std::uint8_t { Pass, Reflect };

@@ -59,9 +59,11 @@ ResultType TElement::ResultAt(const PVec& VecInp, PVec& VecOut, std::int16_t Ind
             res = res_End;
             break;
         }
-        default:
+        case type_Ideal:
             if (!RespondAt(VecInp, VecOut, x, y, hit)) return res_No;
             break;
+        default:
+            return res_No;
     }
     if (ctx.recorder) {
         if (res == res_Ok)

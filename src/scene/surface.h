@@ -9,6 +9,10 @@
 #include "scene/scene_object.h"
 #include "scene/trace_context.h"
 
+// The type of an ideal surface: none of the three a file may give a surface, so that no
+// surface read from a file responds as it does.
+inline constexpr PTypeElement type_Ideal = 4;
+
 class TElement : public Lumo {
 public:
     TElement(PLumo cMaster, PTypeElement cTypeElement, PDeter cDeter);
@@ -44,9 +48,8 @@ public:
     PTypeElement BackType = 0;
 
 protected:
-    // The response of a surface of none of the three types that act on rays: false where it
-    // has none and the ray is not hit. It writes VecOut (its point the hit) and, in `hit`,
-    // the normal and the event.
+    // The response of an ideal surface (type_Ideal): false where it has none and the ray is
+    // not hit. It writes VecOut (its point the hit) and, in `hit`, the normal and the event.
     virtual bool RespondAt(const PVec& VecInp, PVec& VecOut, HReal x, HReal y, LocalHit& hit);
     void SetBound(const BoxBuilder& b) { hasBox_ = b.Widened(box_); }
     // How far off a surface (relative to the coordinates' size) rounding alone can put a point
