@@ -194,4 +194,48 @@ TEST(IdealElements, TinyFocalLengthGivesAFiniteDirection) {
     EXPECT_NEAR(static_cast<double>(Lumo::Leng(ray)), 1, 1e-15);
 }
 
+// Drawn as its segment across the axis with arrowheads at both ends, pointing out for a
+// converging lens and in for a diverging one; a mirror's ends bend towards its concave side.
+TEST(IdealElements, DrawnAsASegmentWithItsMarks) {
+    struct Case {
+        const char* name;
+        bool lens;
+        HReal f;
+    };
+    for (const Case& c : {Case{"converging", true, 80}, Case{"diverging", true, -80},
+                          Case{"concave", false, 80}, Case{"convex", false, -80}}) {
+        SCOPED_TRACE(c.name);
+        RecordingSurface surface;
+        TLumoApp root(&surface);
+        const PIdealBuf data{c.f, 100};
+        if (c.lens)
+            root.Insert(std::make_unique<TThinLens>(&root, data, PCoord{400, 300, 0}));
+        else
+            root.Insert(std::make_unique<TIdealMirror>(&root, data, PCoord{400, 300, 0}));
+        surface.primitives.clear();
+        root.GetEl(0)->Draw();
+        const auto lines = surface.LinesWithColor(col_Elem);
+        ASSERT_EQ(lines.size(), c.lens ? 5u : 3u);
+        // The segment first: 100 long across the axis, through the centre.
+        const RecordedPrimitive& segment = lines[0];
+        EXPECT_EQ(segment.c[0], segment.c[2]);
+        EXPECT_EQ(std::fabs(segment.c[3] - segment.c[1]), 100);
+        const HReal cx = segment.c[0], cy = (segment.c[1] + segment.c[3]) / 2;
+        for (std::size_t k = 1; k < lines.size(); ++k) {
+            const RecordedPrimitive& mark = lines[k];
+            // From an end of the segment, 8 across.
+            EXPECT_EQ(mark.c[0], cx);
+            EXPECT_EQ(std::fabs(mark.c[1] - cy), 50);
+            EXPECT_EQ(std::fabs(mark.c[2] - cx), 8);
+            if (c.lens) {
+                const bool outward = std::fabs(mark.c[3] - cy) < 50;  // the head points away
+                EXPECT_EQ(outward, c.f > 0) << k;
+            } else {
+                EXPECT_EQ(mark.c[3], mark.c[1]);
+                EXPECT_EQ(mark.c[2] > cx, c.f > 0) << k;
+            }
+        }
+    }
+}
+
 }  // namespace

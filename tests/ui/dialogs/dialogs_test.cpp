@@ -24,8 +24,10 @@
 #include "ui/dialogs/aperture_dialog.h"
 #include "ui/dialogs/field_text.h"
 #include "ui/dialogs/flat_mirror_dialog.h"
+#include "ui/dialogs/ideal_mirror_dialog.h"
 #include "ui/dialogs/lumo_dialogs.h"
 #include "ui/dialogs/stop_dialog.h"
+#include "ui/dialogs/thin_lens_dialog.h"
 #include "ui/kind_editors.h"
 
 using lumo::test::MessageBoxAnswer;
@@ -138,6 +140,8 @@ private:
     PRayParm rays_;
     PLensBuf lens_;
     PHSferMirror mirror_;
+    PIdealBuf thinLens_;
+    PIdealBuf idealMirror_;
     // The segments.
     PFlatMirror flatMirror_;
     PStop stop_;
@@ -156,6 +160,8 @@ void DialogsTest::init() {
     rays_ = StartRayParm();
     lens_ = PLensBuf{200, -150, 70, 200, 2, 1, 1};
     mirror_ = PHSferMirror{100, 90};
+    thinLens_ = TThinLens::DefaultRecord();
+    idealMirror_ = TIdealMirror::DefaultRecord();
     flatMirror_ = TFlatMirror::DefaultRecord();
     stop_ = TStop::DefaultRecord();
     aperture_ = TAperture::DefaultRecord();
@@ -175,6 +181,8 @@ int DialogsTest::Run(const QString& dialog, const std::function<void(QDialog*)>&
     if (dialog == QLatin1String("rays")) code = RayDial(&owner_, rays_);
     if (dialog == QLatin1String("lens")) code = GetHLens(&owner_, lens_);
     if (dialog == QLatin1String("mirror")) code = GetHSferMirror(&owner_, mirror_);
+    if (dialog == QLatin1String("thin lens")) code = GetThinLens(&owner_, thinLens_);
+    if (dialog == QLatin1String("ideal mirror")) code = GetIdealMirror(&owner_, idealMirror_);
     if (dialog == QLatin1String("flat mirror")) code = GetFlatMirror(&owner_, flatMirror_);
     if (dialog == QLatin1String("stop")) code = GetStop(&owner_, stop_);
     if (dialog == QLatin1String("aperture")) code = GetAperture(&owner_, aperture_);
@@ -207,6 +215,8 @@ HReal* DialogsTest::RealField(const QString& dialog, int id) {
           {107, &rays_.StepY}}},
         {"lens", {{101, &lens_.Rad1}, {103, &lens_.Rad2}, {106, &lens_.Dist}, {107, &lens_.Dsvet}}},
         {"mirror", {{101, &mirror_.Rad}, {102, &mirror_.Al}}},
+        {"thin lens", {{101, &thinLens_.F}, {102, &thinLens_.D}}},
+        {"ideal mirror", {{101, &idealMirror_.F}, {102, &idealMirror_.D}}},
         {"flat mirror", {{101, &flatMirror_.Len}}},
         {"stop", {{101, &stop_.Len}}},
         {"aperture", {{101, &aperture_.Len}, {102, &aperture_.Opening}}},
@@ -370,6 +380,14 @@ void DialogsTest::templates_data() {
                                       << "СФЕРИЧЕСКОЕ ЗЕРКАЛО"
                                       << "Плоско параллельная пластинка"
                                       << "id1";
+    QTest::newRow("thin lens") << "thin lens"
+                               << "ТОНКАЯ ЛИНЗА"
+                               << "Параметры тонкой линзы"
+                               << "id1";
+    QTest::newRow("ideal mirror") << "ideal mirror"
+                                  << "ИДЕАЛЬНОЕ ЗЕРКАЛО"
+                                  << "Параметры идеального зеркала"
+                                  << "id1";
     QTest::newRow("flat mirror") << "flat mirror"
                                  << "ПЛОСКОЕ ЗЕРКАЛО"
                                  << "Плоское зеркало"
@@ -593,6 +611,10 @@ void DialogsTest::editedFieldsAreRead_data() {
                               << "200";
     QTest::newRow("decimal comma") << "lens" << 106 << "1,5"
                                    << "1.5";
+    QTest::newRow("diverging thin lens") << "thin lens" << 101 << "-75,5"
+                                         << "-75.5";
+    QTest::newRow("ideal mirror diameter") << "ideal mirror" << 102 << " 2e2"
+                                           << "200";
     QTest::newRow("trailing blank") << "mirror" << 101 << "200 "
                                     << "200";
     QTest::newRow("negative comma") << "rays" << 105 << "-0,25"
@@ -699,6 +721,24 @@ void DialogsTest::refusals_data() {
                                  << "Поле «Световой диаметр»: световой диаметр должен быть "
                                     "больше 0."
                                  << "1";
+    QTest::newRow("thin lens focal length 0")
+        << "thin lens" << 101 << "0,00"
+        << "id1"
+        << "Поле «Фокусное расстояние»: фокусное расстояние не может быть равно 0."
+        << "-40";
+    QTest::newRow("ideal mirror focal length 0")
+        << "ideal mirror" << 101 << "-0"
+        << "id1"
+        << "Поле «Фокусное расстояние»: фокусное расстояние не может быть равно 0."
+        << "40";
+    QTest::newRow("ideal mirror diameter 0") << "ideal mirror" << 102 << "0"
+                                             << "id1"
+                                             << "Поле «Диаметр»: диаметр должен быть больше 0."
+                                             << "10";
+    QTest::newRow("thin lens diameter negative") << "thin lens" << 102 << "-3"
+                                                 << "id1"
+                                                 << "Поле «Диаметр»: диаметр должен быть больше 0."
+                                                 << "3";
     QTest::newRow("mirror radius 0") << "mirror" << 101 << "0"
                                      << "id1"
                                      << "Поле «Радиус»: радиус не может быть равен 0."

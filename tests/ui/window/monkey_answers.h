@@ -173,7 +173,8 @@ private:
             "prism_dispersion.lum", "prism_dispersion.RAY", "mirror_focus.lum", "mirror_focus.RAY",
             "right_angle_prism.lum", "plate_shift.lum", "plate_shift.RAY", "pentaprism.lum",
             "pentaprism.RAY", "half_disc_critical_angle.lum", "half_disc_critical_angle.RAY",
-            "crown_lens.lum", "crown_lens.RAY"};
+            "crown_lens.lum", "crown_lens.RAY", "thin_lens_focus.lum", "thin_lens_focus.RAY",
+            "ideal_mirror_focus.lum"};
         const QString path =
             QDir(scratch_).filePath(QString::fromUtf8(kNames[Pick(std::size(kNames))]));
         note_("file dialog: " + QDir(scratch_).relativeFilePath(path));
