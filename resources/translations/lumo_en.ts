@@ -1915,6 +1915,10 @@ Exit codes:
         <source>4 пикселя</source>
         <translation>4 pixels</translation>
     </message>
+    <message>
+        <source>Лучи до края</source>
+        <translation>Rays to the edge</translation>
+    </message>
 </context>
 <context>
     <name>ThinLensForm</name>

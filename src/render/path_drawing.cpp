@@ -5,6 +5,7 @@
 #include <cmath>
 #include <memory>
 
+#include "render/ray_look.h"
 #include "render/ray_surface.h"
 #include "render/run_lines.h"
 #include "scene/scene_root.h"
@@ -16,8 +17,8 @@ namespace {
 // `firstHit` on. With `kPixelsOnly` a line with the very ends of the one just before is left
 // out: it would set the same pixels again.
 template <bool kPixelsOnly = false, class Line>
-void ForEachPathLine(const TLumoApp& App, const RayPath& path, Line line,
-                     std::size_t firstHit = 0) {
+void ForEachPathLine(const TLumoApp& App, const RayPath& path, Line line, std::size_t firstHit = 0,
+                     HReal reach = 1) {
     HReal fromX = path.start.X, fromY = path.start.Y;
     if (firstHit > 0) {
         fromX = path.hits[firstHit - 1].leaveX;
@@ -48,8 +49,29 @@ void ForEachPathLine(const TLumoApp& App, const RayPath& path, Line line,
     }
     if (path.end == RayEnd::Free || path.end == RayEnd::Missed) {
         const PVec& r = path.last;
-        line(r.X, r.Y, r.X + r.V / App.MashtabX, r.Y + r.U / App.MashtabY);
+        if (reach == 1)
+            line(r.X, r.Y, r.X + r.V / App.MashtabX, r.Y + r.U / App.MashtabY);
+        else
+            line(r.X, r.Y, r.X + reach * r.V / App.MashtabX, r.Y + reach * r.U / App.MashtabY);
     }
+}
+
+// How many times its length the final segment of a free or missed ray is drawn: 1 as
+// specified; with "Лучи до края" far enough to leave any surface at `view`, wherever it starts
+// (every surface is well under 65536 pixels across; the lines are cut to it).
+HReal FinalReach(const TLumoApp& App, const ViewTransform& view, const RayPath& path) {
+    if (!RaysToEdge() || (path.end != RayEnd::Free && path.end != RayEnd::Missed)) return 1;
+    const PVec& r = path.last;
+    HReal x1, y1, x2, y2;
+    if (!App.LinePixels(view, r.X, r.Y, r.X + r.V / App.MashtabX, r.Y + r.U / App.MashtabY, x1, y1,
+                        x2, y2))
+        return 1;
+    const HReal drawn = std::hypot(x2 - x1, y2 - y1);
+    const HReal needed = std::hypot(x1, y1) + 65536;
+    if (!std::isfinite(static_cast<double>(drawn)) || !(drawn > 0) ||
+        !std::isfinite(static_cast<double>(needed)))
+        return 1;
+    return std::max<HReal>(1, needed / drawn);
 }
 
 // A line partly or wholly off the image, cut by the cutter into `to`; false when nothing of it
@@ -68,20 +90,26 @@ void ForEachPathLine(const TLumoApp& App, const RayPath& path, Line line,
 void DrawPath(const TLumoApp& App, const ViewTransform& view, TLumoWin& surface,
               const RayPath& path) {
     const ColorType color = static_cast<ColorType>(path.color);
-    ForEachPathLine(App, path, [&](HReal X1, HReal Y1, HReal X2, HReal Y2) {
-        HReal x1, y1, x2, y2;
-        if (App.LinePixels(view, X1, Y1, X2, Y2, x1, y1, x2, y2))
-            surface.LumoLine(x1, y1, x2, y2, color, style_Ray, thik_Ray);
-    });
+    ForEachPathLine(
+        App, path,
+        [&](HReal X1, HReal Y1, HReal X2, HReal Y2) {
+            HReal x1, y1, x2, y2;
+            if (App.LinePixels(view, X1, Y1, X2, Y2, x1, y1, x2, y2))
+                surface.LumoLine(x1, y1, x2, y2, color, style_Ray, thik_Ray);
+        },
+        0, FinalReach(App, view, path));
 }
 
 void MakePathLines(const TLumoApp& App, const ViewTransform& view, const RayPath& path,
                    std::vector<PixelLine>& lines) {
     lines.clear();
-    ForEachPathLine(App, path, [&](HReal X1, HReal Y1, HReal X2, HReal Y2) {
-        PixelLine l;
-        if (App.LinePixels(view, X1, Y1, X2, Y2, l.x1, l.y1, l.x2, l.y2)) lines.push_back(l);
-    });
+    ForEachPathLine(
+        App, path,
+        [&](HReal X1, HReal Y1, HReal X2, HReal Y2) {
+            PixelLine l;
+            if (App.LinePixels(view, X1, Y1, X2, Y2, l.x1, l.y1, l.x2, l.y2)) lines.push_back(l);
+        },
+        0, FinalReach(App, view, path));
 }
 
 void DrawPathLines(TLumoWin& surface, const std::vector<PixelLine>& lines, ColorType color) {
@@ -122,7 +150,7 @@ std::size_t CutPathInto(const TLumoApp& App, const ViewTransform& view, const Li
                 return;
             if (CutOneLine(cutter, color, PixelLine{x1, y1, x2, y2}, *to)) ++to;
         },
-        firstHit);
+        firstHit, FinalReach(App, view, path));
     return static_cast<std::size_t>(to - out);
 }
 

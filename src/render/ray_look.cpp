@@ -7,6 +7,7 @@
 namespace {
 
 std::atomic<int> rayWidth{1};
+std::atomic<bool> raysToEdge{false};
 
 }  // namespace
 
@@ -15,3 +16,7 @@ int RayWidth() { return rayWidth.load(std::memory_order_relaxed); }
 void SetRayWidth(int pixels) {
     rayWidth.store(std::clamp(pixels, 1, kRayWidthMost), std::memory_order_relaxed);
 }
+
+bool RaysToEdge() { return raysToEdge.load(std::memory_order_relaxed); }
+
+void SetRaysToEdge(bool on) { raysToEdge.store(on, std::memory_order_relaxed); }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The look the window draws its rays with, beside the specified one: "Вид" → "Толщина лучей".
+// The look the window draws its rays with, beside the specified one: "Вид" → "Толщина лучей"
+// and "Лучи до края".
 // One setting for every painted surface of the program (the canvas, a launch's picture of it,
 // a saved picture, a printed page), so that they stay alike; the specified width, 1, until the
 // window is told otherwise. Read on the tracing threads too, hence atomic.
@@ -13,6 +14,11 @@ inline constexpr int kRayWidthMost = 4;
 int RayWidth();
 // Taken within 1 to kRayWidthMost.
 void SetRayWidth(int pixels);
+
+// "Вид" → "Лучи до края": the final segment of a free or missed ray runs on to the edge of the
+// surface instead of ending after its specified 600 or 640 units (which the paths keep).
+bool RaysToEdge();
+void SetRaysToEdge(bool on);
 
 // A ray's pen: a solid line of the specified width in one of the ray colours.
 inline bool IsRayPen(ColorType color, StyleType style, ThikType thik) {

@@ -37,6 +37,15 @@ void RayLookMenu::AddMenuItems(QMenu& view) {
         connect(item, &QAction::triggered, this, [this, pixels] { Choose(pixels); });
         widths_[static_cast<std::size_t>(pixels - 1)] = item;
     }
+    // Named: remembered with the other checkable items of "Вид".
+    toEdge_ = view.addAction(Text(QT_TRANSLATE_NOOP("TWin", "Лучи до края")));
+    toEdge_->setObjectName(QStringLiteral("viewRaysToEdge"));
+    toEdge_->setCheckable(true);
+    SetRaysToEdge(false);
+    connect(toEdge_, &QAction::toggled, this, [this](bool on) {
+        SetRaysToEdge(on);
+        launcher_.RepaintKeepingRays();
+    });
 }
 
 void RayLookMenu::Choose(int pixels) {

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// "Вид" → "Толщина лучей": the rays drawn 1 (the specified look), 2, 3 or 4 pixels wide, on
-// the canvas, in pictures and on printed pages alike, so that a projector's class sees them.
-// The choice is remembered in the window's settings.
+// "Вид" → "Толщина лучей": the rays drawn 1 (the specified look), 2, 3 or 4 pixels wide; and
+// "Лучи до края": free and missed rays drawn on to the edge of the canvas. On the canvas, in
+// pictures and on printed pages alike, so that a projector's class sees them; off at first,
+// and remembered in the window's settings.
 
 #include <QObject>
 #include <array>
@@ -24,10 +25,12 @@ public:
     QAction* WidthItem(int pixels) const {
         return widths_.at(static_cast<std::size_t>(pixels - 1));
     }
+    QAction* ToEdgeItem() const { return toEdge_; }
 
 private:
     void Choose(int pixels);
 
     LaunchController& launcher_;
     std::array<QAction*, kRayWidthMost> widths_{};
+    QAction* toEdge_ = nullptr;
 };

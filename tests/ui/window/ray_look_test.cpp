@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// "Вид" → "Толщина лучей": 1 pixel (the specified look) at the start; a wider choice draws the
-// rays that wide on the canvas and in a saved picture alike, only the rays, and is remembered.
+// "Вид" → "Толщина лучей" and "Лучи до края": the specified look at the start; a wider choice
+// draws the rays that wide, and rays to the edge run on to it, on the canvas and in a saved
+// picture alike, only the rays; the choices are remembered.
 
 #include <QtTest>
+#include <cmath>
 #include <optional>
 
 #include "ui/picture_commands.h"
@@ -43,6 +45,8 @@ private slots:
     void raysAsWideAsChosen_data();
     void raysAsWideAsChosen();
     void theWidthSurvivesARestart();
+    void raysRunToTheEdge_data();
+    void raysRunToTheEdge();
 
 private:
     std::optional<QTemporaryDir> dir_;
@@ -98,6 +102,41 @@ void RayLookTest::theWidthSurvivesARestart() {
     QVERIFY(win_);
     QVERIFY(win_->RayLook().WidthItem(3)->isChecked());
     QCOMPARE(RayWidth(), 3);
+}
+
+void RayLookTest::raysRunToTheEdge_data() {
+    QTest::addColumn<int>("zoomSteps");
+    QTest::newRow("at 1:1") << 0;
+    QTest::newRow("zoomed out") << -6;
+}
+
+// A ray that meets nothing ends 640 units on as specified; with "Лучи до края" it runs to the
+// canvas's edge, on the canvas and in a picture, at any zoom; off again, the specified pixels.
+void RayLookTest::raysRunToTheEdge() {
+    QFETCH(int, zoomSteps);
+    QVERIFY(!win_->RayLook().ToEdgeItem()->isChecked());
+    win_->View().ZoomStep(zoomSteps);
+    RP = Ladder(1, 0);
+    Launch(*win_);
+    const QImage specified = win_->Canvas().Image();
+    const int last = specified.width() - 1;
+    const auto redInColumn = [](const QImage& image, int x) { return RedRowsAt(image, x) > 0; };
+    QVERIFY(!redInColumn(specified, last));
+    win_->RayLook().ToEdgeItem()->trigger();
+    QVERIFY(redInColumn(win_->Canvas().Image(), last));
+    Launch(*win_);
+    const QImage toEdge = win_->Canvas().Image();
+    QVERIFY(redInColumn(toEdge, last));
+    QCOMPARE(RedRowsAt(toEdge, last), 1);
+    const QString path = dir_->filePath(QStringLiteral("edge.png"));
+    std::string error;
+    QVERIFY(win_->Pictures().WriteCanvasPicture(path, PictureFormat::Png, error));
+    QVERIFY(redInColumn(QImage(path), last));
+    // The kept path keeps its specified end.
+    const RayPath kept = win_->Launcher().LastBundle().Path(0);
+    QVERIFY(std::abs(static_cast<double>(kept.last.V)) <= 640.0);
+    win_->RayLook().ToEdgeItem()->trigger();
+    QCOMPARE(win_->Canvas().Image(), specified);
 }
 
 QTEST_MAIN(RayLookTest)

@@ -54,6 +54,7 @@ inline void ResetWindowSettings() {
 inline void ResetProgramState() {
     ResetWindowSettings();
     SetRayWidth(1);
+    SetRaysToEdge(false);
     IoError();
     DiscardFile();
     FileName.clear();

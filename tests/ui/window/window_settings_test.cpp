@@ -55,7 +55,7 @@ private:
 void WindowSettingsTest::viewItemsSurviveARestart_data() {
     QTest::addColumn<QString>("item");
     for (const char* item : {"Сетка", "Трассировать при перемещении", "Инспектор луча",
-                             "Фокус пучка", "Линейка", "Список элементов"})
+                             "Фокус пучка", "Линейка", "Список элементов", "Лучи до края"})
         QTest::newRow(item) << QString::fromUtf8(item);
 }
 
