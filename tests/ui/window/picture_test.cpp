@@ -135,6 +135,9 @@ void PictureTest::pngIsTheToolsPicture_data() {
     // Glass of any outline.
     QTest::newRow("pentaprism") << "pentaprism" << QSize(1000, 700);
     QTest::newRow("half disc") << "half_disc_critical_angle" << QSize(1000, 760);
+    // The ideal elements.
+    QTest::newRow("thin lens focus") << "thin_lens_focus" << QSize(1100, 700);
+    QTest::newRow("ideal mirror focus") << "ideal_mirror_focus" << QSize(1100, 700);
 }
 
 void PictureTest::pngIsTheToolsPicture() {
