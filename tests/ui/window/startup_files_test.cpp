@@ -21,6 +21,7 @@ private slots:
     void commandLine();
     void sceneAndBundleWithBlanksAndCyrillic();
     void unreadableBundleKeepsTheStartValues();
+    void bundleThatCannotStartIsLoadedAndTold();
 };
 
 void StartupFilesTest::commandLine_data() {
@@ -106,6 +107,23 @@ void StartupFilesTest::unreadableBundleKeepsTheStartValues() {
     QVERIFY(!LoadStartupBundle(bundle.toStdString(), message));
     QCOMPARE(QString::fromStdString(message), "Ошибка при Работе с  файлом " + bundle);
     QCOMPARE(EncodeRayParm(RP), EncodeRayParm(StartRayParm()));
+}
+
+// A bundle none of whose rays can start is taken as it is, and the window is told why none
+// will be drawn.
+void StartupFilesTest::bundleThatCannotStartIsLoadedAndTold() {
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString bundle = dir.filePath("huge.RAY");
+    PRayParm p = StartRayParm();
+    p.AlRay = 1.18e4932L;
+    QVERIFY(SaveRayFile(bundle.toStdString(), p));
+    std::string message;
+    QVERIFY(LoadStartupBundle(bundle.toStdString(), message));
+    QCOMPARE(QString::fromStdString(message),
+             QStringLiteral("Лучей пучка, которые нельзя начать, 3 из 3: их начало или "
+                            "направление выходит за пределы чисел"));
+    QCOMPARE(EncodeRayParm(RP), EncodeRayParm(p));
 }
 
 QTEST_MAIN(StartupFilesTest)
