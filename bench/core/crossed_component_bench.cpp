@@ -13,6 +13,7 @@
 #include "scene/ideal_elements.h"
 #include "scene/plate.h"
 #include "scene/polygon.h"
+#include "scene/ray_sources.h"
 #include "scene/round_glass.h"
 #include "scene/scene_root.h"
 #include "trace/ray_tracer.h"
@@ -26,6 +27,8 @@ struct KindRow {
     const char* name;
     // Component i of the row, centred on (i · kSpacing, 0), some 50 across.
     std::function<std::unique_ptr<TGroup>(TLumoApp& root, int i)> make;
+    // Something that stands beside component i and is not crossed, if anything.
+    std::function<std::unique_ptr<TGroup>(TLumoApp& root, int i)> beside = {};
 };
 
 P4Angle Block() {
@@ -75,6 +78,16 @@ const std::vector<KindRow>& Rows() {
          [](TLumoApp& r, int i) {
              return std::make_unique<TThinLens>(&r, PIdealBuf{1e5L, 100}, At(i));
          }},
+        // The plates with a point source between each two on the rays' way, which no ray
+        // meets: the cost of a crossing must stay the plate's.
+        {"plate_among_sources",
+         [](TLumoApp& r, int i) { return std::make_unique<TPlate>(&r, Block(), At(i)); },
+         [](TLumoApp& r, int i) {
+             PPointSource fan{30, 3, {}};
+             fan.Colors[1] = 1;
+             return std::make_unique<TPointSource>(&r, fan,
+                                                   PCoord{i * kSpacing + kSpacing / 2, 0, 0});
+         }},
     };
     return rows;
 }
@@ -83,7 +96,10 @@ void BM_CrossedComponent(benchmark::State& state) {
     const KindRow& row = Rows()[static_cast<std::size_t>(state.range(0))];
     state.SetLabel(row.name);
     TLumoApp root(nullptr);
-    for (int i = 0; i < kComponents; ++i) root.Insert(row.make(root, i));
+    for (int i = 0; i < kComponents; ++i) {
+        root.Insert(row.make(root, i));
+        if (row.beside) root.Insert(row.beside(root, i));
+    }
     root.Settle();
     // Rays near the axis, each through every component of the row: the round glasses, some
     // 50 across, are lenses a row of which keeps paraxial rays near its axis.
@@ -112,4 +128,6 @@ void BM_CrossedComponent(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_CrossedComponent)->DenseRange(0, 5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CrossedComponent)
+    ->DenseRange(0, static_cast<int>(Rows().size()) - 1)
+    ->Unit(benchmark::kMillisecond);

@@ -193,40 +193,58 @@ void TGroup::IndexSlaves() {
         search_ = Search::Scan;
         return;
     }
-    std::vector<BoundBox> boxes(parts_.size());
-    bool same = search_ == Search::Indexed && index_.Count() == GetCount();
+    // A slave group without slaves (a light source) is met by no ray: it is left out of the
+    // index, which holds the others in their order, so that ties still go to the lower one.
+    std::vector<BoundBox> boxes;
+    std::vector<int> indexed;
+    boxes.reserve(parts_.size());
+    indexed.reserve(parts_.size());
     for (std::size_t i = 0; i < parts_.size(); ++i) {
-        if (!parts_[i].group || !parts_[i].group->SettledBoundInMaster(boxes[i])) {
+        const TGroup* g = parts_[i].group;
+        if (g && g->Slave.empty()) continue;
+        BoundBox box;
+        if (!g || !g->SettledBoundInMaster(box)) {
             search_ = Search::Scan;
             return;
         }
-        same = same && SameBox(boxes[i], index_.Box(static_cast<int>(i)));
+        boxes.push_back(box);
+        indexed.push_back(static_cast<int>(i));
     }
+    bool same = search_ == Search::Indexed && indexedFrom_ == GetCount() && indexed == indexed_;
+    for (std::size_t k = 0; same && k < boxes.size(); ++k)
+        same = SameBox(boxes[k], index_.Box(static_cast<int>(k)));
     if (same) return;  // nothing inserted, deleted or moved since it was built
     index_.Build(std::move(boxes));
+    indexed_ = std::move(indexed);
+    indexedFrom_ = GetCount();
     search_ = Search::Indexed;
 }
 
 bool TGroup::NearestAmongBounded(const PVec& Vec, bool& hit, Found& found, TraceContext& ctx) {
-    if (index_.Count() != GetCount()) return false;
+    if (indexedFrom_ != GetCount() || index_.Count() != static_cast<int>(indexed_.size()))
+        return false;
     bool current = true;
     HReal x = 0, y = 0;
     Found inner;
     const int winner = index_.Nearest(
         Vec,
-        [&](int i, HReal& dist) {
+        [&](int k, HReal& dist) {
+            const int i = indexed_[static_cast<std::size_t>(k)];
             // A slave moved since the index was built (and not settled since) is not to be
             // trusted: the search is then left to the plain scan.
             BoundBox box;
             const TGroup* slave = parts_[static_cast<std::size_t>(i)].group;
-            if (!slave->SettledBoundInMaster(box) || !SameBox(box, index_.Box(i))) current = false;
+            if (!slave->SettledBoundInMaster(box) || !SameBox(box, index_.Box(k))) current = false;
             if (!current) return false;
             // A slave that is hit writes the whole of `inner`.
             if (!SlaveIntersection(i, Vec, x, y, inner, ctx)) return false;
             dist = GetLen(x, y, Vec.X, Vec.Y);
             return true;
         },
-        [&](int i) { found = Found{x, y, i, inner.x, inner.y, inner.index}; });
+        [&](int k) {
+            found =
+                Found{x, y, indexed_[static_cast<std::size_t>(k)], inner.x, inner.y, inner.index};
+        });
     if (!current) return false;
     hit = winner >= 0;
     return true;

@@ -188,6 +188,10 @@ private:
     static constexpr int kSurfaceColumnsUpTo = 16;
     BoxColumns surfaceBoxes_;
     ComponentIndex index_;
+    // The slaves index_ holds, by their place among the slaves, lowest first; and how many
+    // slaves there were when it was built.
+    std::vector<int> indexed_;
+    int indexedFrom_ = -1;
     Turn turn_;
     Bound bound_;
     // The group that last took this one among its slaves; it is the master while both agree.
