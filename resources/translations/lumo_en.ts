@@ -1919,6 +1919,10 @@ Exit codes:
         <source>Лучи до края</source>
         <translation>Rays to the edge</translation>
     </message>
+    <message>
+        <source>Спектральные цвета</source>
+        <translation>Spectral colours</translation>
+    </message>
 </context>
 <context>
     <name>ThinLensForm</name>

@@ -345,7 +345,7 @@ public:
         if (!(Style == 0 && Thik <= 1)) return;  // not a thin line: drawn by the painter
         // Most lines of a launch never come here: their tracing threads keep those wholly on
         // the image themselves (ThinRule).
-        const QRgb color = ColorOf(GetHColor(Color)).rgb();
+        const QRgb color = ColorOf(DrawnColor(Color)).rgb();
         for (std::size_t i = 0; i < count; ++i) {
             ThinLine l;
             if (CutThinLine(color, lines[i].x1, lines[i].y1, lines[i].x2, lines[i].y2, width_,
@@ -362,7 +362,7 @@ public:
         rule.device = device_;
         rule.right = width_ - 0.5L;
         rule.bottom = height_ - 0.5L;
-        rule.color = ColorOf(GetHColor(Color)).rgb();
+        rule.color = ColorOf(DrawnColor(Color)).rgb();
         return true;
     }
 
@@ -434,6 +434,8 @@ LumoPen Painted(const LumoPen& pen) {
     LumoPen p = pen;
     if (const int width = RayWidth(); width > 1 && IsRayPen(pen.Color, pen.Style, pen.Width))
         p.Width = static_cast<ThikType>(width);
+    if (SpectralColors() && IsRayPen(pen.Color, pen.Style, pen.Width))
+        p.Rgb = DrawnColor(pen.Color);
     return p;
 }
 

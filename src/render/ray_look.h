@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The look the window draws its rays with, beside the specified one: "Вид" → "Толщина лучей"
-// and "Лучи до края".
+// The look the window draws its rays with, beside the specified one: "Вид" → "Толщина лучей",
+// "Спектральные цвета" and "Лучи до края".
 // One setting for every painted surface of the program (the canvas, a launch's picture of it,
 // a saved picture, a printed page), so that they stay alike; the specified width, 1, until the
 // window is told otherwise. Read on the tracing threads too, hence atomic.
+
+#include <cstdint>
 
 #include "foundation/records.h"
 
@@ -19,6 +21,14 @@ void SetRayWidth(int pixels);
 // surface instead of ending after its specified 600 or 640 units (which the paths keep).
 bool RaysToEdge();
 void SetRaysToEdge(bool on);
+
+// "Вид" → "Спектральные цвета": the seven ray colours drawn as the light of the wavelengths the
+// glasses' indices are taken at (red 656 nm to violet 405 nm), instead of the specified table.
+bool SpectralColors();
+void SetSpectralColors(bool on);
+// The colour `color` is drawn in, as R + 256·G + 65536·B: the colour table's, or for a ray
+// colour with spectral colours its wavelength's.
+std::int32_t DrawnColor(ColorType color);
 
 // A ray's pen: a solid line of the specified width in one of the ray colours.
 inline bool IsRayPen(ColorType color, StyleType style, ThikType thik) {

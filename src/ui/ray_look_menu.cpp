@@ -38,6 +38,14 @@ void RayLookMenu::AddMenuItems(QMenu& view) {
         widths_[static_cast<std::size_t>(pixels - 1)] = item;
     }
     // Named: remembered with the other checkable items of "Вид".
+    spectral_ = view.addAction(Text(QT_TRANSLATE_NOOP("TWin", "Спектральные цвета")));
+    spectral_->setObjectName(QStringLiteral("viewSpectralColors"));
+    spectral_->setCheckable(true);
+    SetSpectralColors(false);
+    connect(spectral_, &QAction::toggled, this, [this](bool on) {
+        SetSpectralColors(on);
+        launcher_.RepaintKeepingRays();
+    });
     toEdge_ = view.addAction(Text(QT_TRANSLATE_NOOP("TWin", "Лучи до края")));
     toEdge_->setObjectName(QStringLiteral("viewRaysToEdge"));
     toEdge_->setCheckable(true);

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// "Вид" → "Толщина лучей": the rays drawn 1 (the specified look), 2, 3 or 4 pixels wide; and
-// "Лучи до края": free and missed rays drawn on to the edge of the canvas. On the canvas, in
+// "Вид" → "Толщина лучей": the rays drawn 1 (the specified look), 2, 3 or 4 pixels wide;
+// "Спектральные цвета": the ray colours of their wavelengths; and "Лучи до края": free and
+// missed rays drawn on to the edge of the canvas. On the canvas, in
 // pictures and on printed pages alike, so that a projector's class sees them; off at first,
 // and remembered in the window's settings.
 
@@ -25,6 +26,7 @@ public:
     QAction* WidthItem(int pixels) const {
         return widths_.at(static_cast<std::size_t>(pixels - 1));
     }
+    QAction* SpectralItem() const { return spectral_; }
     QAction* ToEdgeItem() const { return toEdge_; }
 
 private:
@@ -32,5 +34,6 @@ private:
 
     LaunchController& launcher_;
     std::array<QAction*, kRayWidthMost> widths_{};
+    QAction* spectral_ = nullptr;
     QAction* toEdge_ = nullptr;
 };

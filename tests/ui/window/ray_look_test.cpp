@@ -1,12 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// "Вид" → "Толщина лучей" and "Лучи до края": the specified look at the start; a wider choice
-// draws the rays that wide, and rays to the edge run on to it, on the canvas and in a saved
-// picture alike, only the rays; the choices are remembered.
+// "Вид" → "Толщина лучей", "Спектральные цвета" and "Лучи до края": the specified look at the
+// start; a wider choice draws the rays that wide, and rays to the edge run on to it, on the canvas
+// and in a saved picture alike, only the rays; the choices are remembered.
 
 #include <QtTest>
 #include <cmath>
 #include <optional>
 
+#include "foundation/glass_table.h"
 #include "ui/picture_commands.h"
 #include "ui/ray_look_menu.h"
 #include "window_fixture.h"
@@ -47,6 +48,7 @@ private slots:
     void theWidthSurvivesARestart();
     void raysRunToTheEdge_data();
     void raysRunToTheEdge();
+    void spectralColours();
 
 private:
     std::optional<QTemporaryDir> dir_;
@@ -136,6 +138,46 @@ void RayLookTest::raysRunToTheEdge() {
     const RayPath kept = win_->Launcher().LastBundle().Path(0);
     QVERIFY(std::abs(static_cast<double>(kept.last.V)) <= 640.0);
     win_->RayLook().ToEdgeItem()->trigger();
+    QCOMPARE(win_->Canvas().Image(), specified);
+}
+
+// The seven colours of their wavelengths, from a red through orange, yellow, green and light
+// blue to violet, each another than the table's where the table has no such colour; the
+// canvas and a picture show them; off again, the specified pixels.
+void RayLookTest::spectralColours() {
+    QVERIFY(!win_->RayLook().SpectralItem()->isChecked());
+    for (int c = 1; c <= 7; ++c) QCOMPARE(DrawnColor(c), GetHColor(c));
+    const auto rgb = [](int c) {
+        const std::int32_t v = DrawnColor(c);
+        return QColor(v & 0xFF, (v >> 8) & 0xFF, (v >> 16) & 0xFF);
+    };
+    RP = Ladder(1, 0);
+    RP.ColMas[1] = 0;
+    RP.ColMas[2] = 1;
+    Launch(*win_);
+    const QImage specified = win_->Canvas().Image();
+    QVERIFY(CountPixels(specified, RgbOfColor(2)) > 100);
+    win_->RayLook().SpectralItem()->trigger();
+    QVERIFY(SpectralColors());
+    // Hues running from red to violet, orange and yellow among them, none twice.
+    int previousHue = -1;
+    for (int c = 1; c <= 7; ++c) {
+        const int hue = rgb(c).hsvHue();
+        QVERIFY2(hue > previousHue, qPrintable(QString::number(c)));
+        previousHue = hue;
+    }
+    QVERIFY(rgb(2).hsvHue() >= 20 && rgb(2).hsvHue() <= 45);    // orange
+    QVERIFY(rgb(3).hsvHue() >= 46 && rgb(3).hsvHue() <= 65);    // yellow
+    QVERIFY(rgb(5).hsvHue() >= 170 && rgb(5).hsvHue() <= 200);  // light blue
+    const QImage spectral = win_->Canvas().Image();
+    QCOMPARE(CountPixels(spectral, RgbOfColor(2)), 0);
+    QCOMPARE(CountPixels(spectral, rgb(2).rgb()), CountPixels(specified, RgbOfColor(2)));
+    const QString path = dir_->filePath(QStringLiteral("spectral.png"));
+    std::string error;
+    QVERIFY(win_->Pictures().WriteCanvasPicture(path, PictureFormat::Png, error));
+    QCOMPARE(QImage(path).convertToFormat(QImage::Format_RGB32),
+             spectral.convertToFormat(QImage::Format_RGB32));
+    win_->RayLook().SpectralItem()->trigger();
     QCOMPARE(win_->Canvas().Image(), specified);
 }
 

@@ -55,6 +55,7 @@ inline void ResetProgramState() {
     ResetWindowSettings();
     SetRayWidth(1);
     SetRaysToEdge(false);
+    SetSpectralColors(false);
     IoError();
     DiscardFile();
     FileName.clear();

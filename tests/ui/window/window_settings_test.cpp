@@ -54,8 +54,9 @@ private:
 
 void WindowSettingsTest::viewItemsSurviveARestart_data() {
     QTest::addColumn<QString>("item");
-    for (const char* item : {"Сетка", "Трассировать при перемещении", "Инспектор луча",
-                             "Фокус пучка", "Линейка", "Список элементов", "Лучи до края"})
+    for (const char* item :
+         {"Сетка", "Трассировать при перемещении", "Инспектор луча", "Фокус пучка", "Линейка",
+          "Список элементов", "Спектральные цвета", "Лучи до края"})
         QTest::newRow(item) << QString::fromUtf8(item);
 }
 
