@@ -22,6 +22,8 @@ void SetFatalErrorHandler(FatalErrorHandler handler, int exitCode) {
     currentExitCode = exitCode;
 }
 
+int FatalErrorExitCode() { return currentExitCode; }
+
 std::string FatalErrorMessage(std::int16_t N) {
     switch (N) {
         case 5:

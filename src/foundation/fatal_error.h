@@ -13,6 +13,8 @@ using FatalErrorHandler = void (*)(const std::string& message);
 void SetFatalErrorHandler(FatalErrorHandler handler, int exitCode = 0);
 
 std::string FatalErrorMessage(std::int16_t N);
+// The exit code that follows the handler (the one installed with it).
+int FatalErrorExitCode();
 
 [[noreturn]] void H_Error(std::int16_t N);
 

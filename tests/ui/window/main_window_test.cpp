@@ -6,6 +6,7 @@
 #include <QProcess>
 #include <QtTest>
 #include <iostream>
+#include <thread>
 
 #include "foundation/fatal_error.h"
 #include "ui/fatal_error_box.h"
@@ -18,13 +19,15 @@ using namespace lumo::test;
 
 namespace {
 
-// The child: shows the fatal error box for code N (optionally in the middle of a trace),
+// The child: shows the fatal error box for code N (optionally in the middle of a trace, or
+// raised on a thread of its own),
 // prints what it showed, answers it, and is expected to end with code 0.
 int RunFatalChild(int argc, char* argv[]) {
     QApplication app(argc, argv);
     const int code = std::atoi(argv[2]);
     const QString answer = QString::fromLatin1(argv[3]);
-    const bool duringTrace = argc > 4 && QString::fromLatin1(argv[4]) == "trace";
+    const QString when = argc > 4 ? QString::fromLatin1(argv[4]) : QString();
+    const bool duringTrace = when == "trace";
     InstallFatalErrorBox();
     QTimer poll;
     QObject::connect(&poll, &QTimer::timeout, [&] {
@@ -40,7 +43,13 @@ int RunFatalChild(int argc, char* argv[]) {
     poll.start(5);
     std::optional<TraceGuard> guard;
     if (duringTrace) guard.emplace(nullptr, [] {});
-    QTimer::singleShot(0, [code] { H_Error(static_cast<std::int16_t>(code)); });
+    QTimer::singleShot(0, [code, when] {
+        // Raised on a thread of its own, as on a thread of a launch.
+        if (when == "thread")
+            std::thread([code] { H_Error(static_cast<std::int16_t>(code)); }).detach();
+        else
+            H_Error(static_cast<std::int16_t>(code));
+    });
     app.exec();
     return 99;  // not reached: the error ends the program
 }
@@ -249,6 +258,10 @@ void MainWindowTest::fatalErrorBox_data() {
     QTest::newRow("in the middle of a trace") << 10 << "ok"
                                               << "trace"
                                               << "You want эrelease DC but The buf of DC is Empty";
+    QTest::newRow("on a tracing thread")
+        << 5 << "ok"
+        << "thread"
+        << " Refraction: Ray do not intersect with line , but you call refraction ";
 }
 
 void MainWindowTest::fatalErrorBox() {
