@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "foundation/glass_table.h"
+#include "scene/ideal_elements.h"
 #include "scene/lens.h"
 #include "scene/object_source.h"
 #include "scene/scene_root.h"
@@ -137,6 +138,74 @@ INSTANTIATE_TEST_SUITE_P(
         ThickCase{"Biconcave", LensOf(-150, 200, 10, 120, 3), 100},
         ThickCase{"Meniscus", LensOf(300, 120, 12, 120, 4), 150}),
     [](const auto& info) { return info.param.name; });
+
+struct IdealCase {
+    std::string name;
+    bool mirror;
+    HReal F;        // the element's focal length
+    HReal objectX;  // the element's centre is at x = 500
+};
+
+class IdealImageTest : public testing::TestWithParam<IdealCase> {};
+
+// An ideal thin lens or mirror turns every ray by its focal length alone: the image distance
+// and the magnification are the formulas' to 1e-9, real and virtual, converging and diverging,
+// in both conventions; a mirror's distances are taken along the light coming back.
+TEST_P(IdealImageTest, EqualsTheFormulas) {
+    const IdealCase& c = GetParam();
+    TLumoApp root(nullptr);
+    // A mirror at angle 180 turns its concave side towards the object on its left.
+    if (c.mirror)
+        root.Insert(
+            std::make_unique<TIdealMirror>(&root, PIdealBuf{c.F, 300}, PCoord{500, 250, 180}));
+    else
+        root.Insert(std::make_unique<TThinLens>(&root, PIdealBuf{c.F, 300}, PCoord{500, 250, 0}));
+    root.Insert(std::make_unique<TObjectSource>(&root, Arrow(10), PCoord{c.objectX, 250, 0}));
+    root.Settle();
+    const auto& object = dynamic_cast<const TObjectSource&>(*root.Component(0));
+    const long double d = 500 - c.objectX, F = c.F;
+    const long double f = 1 / (1 / F - 1 / d), m = -f / d;
+    for (const SignConvention convention : {SignConvention::School, SignConvention::Cartesian}) {
+        const bool school = convention == SignConvention::School;
+        SCOPED_TRACE(school ? "school" : "cartesian");
+        const ObjectImage image = ImageOf(root, object, convention);
+        ASSERT_EQ(image.outcome, ObjectImage::Outcome::Image);
+        ExpectRelative(image.focalLength, F, 1e-9L, "focal length");
+        ExpectRelative(image.measured.objectDistance, school ? d : -d, 1e-9L, "object distance");
+        ExpectRelative(image.measured.imageDistance, f, 1e-9L, "image distance");
+        ExpectRelative(image.measured.magnification, m, 1e-9L, "magnification");
+        ExpectRelative(image.predicted.imageDistance, f, 1e-9L, "predicted image distance");
+        ExpectRelative(image.predicted.magnification, m, 1e-9L, "predicted magnification");
+        EXPECT_EQ(image.real, f > 0);
+        EXPECT_EQ(image.upright, m > 0);
+        // Behind the lens, or in front of the mirror, for a real image.
+        ExpectRelative(image.footX, c.mirror ? 500 - f : 500 + f, 1e-9L, "image place");
+        ExpectRelative(250 - image.tipY, m * 10, 1e-9L, "image height");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Elements, IdealImageTest,
+                         testing::Values(IdealCase{"LensBeyondTwiceF", false, 100, 200},
+                                         IdealCase{"LensAtTwiceF", false, 100, 300},
+                                         IdealCase{"LensBetweenFAndTwiceF", false, 100, 350},
+                                         IdealCase{"LensMagnifier", false, 100, 440},
+                                         IdealCase{"DivergingLens", false, -120, 200},
+                                         IdealCase{"ConcaveMirrorReal", true, 100, 250},
+                                         IdealCase{"ConcaveMirrorVirtual", true, 100, 450},
+                                         IdealCase{"ConvexMirror", true, -80, 300}),
+                         [](const auto& info) { return info.param.name; });
+
+// An ideal lens's object at its focus: parallel rays, no image.
+TEST(ObjectImageTest, ObjectAtAThinLensFocusHasNoImage) {
+    TLumoApp root(nullptr);
+    root.Insert(std::make_unique<TThinLens>(&root, PIdealBuf{150, 300}, PCoord{500, 250, 0}));
+    root.Insert(std::make_unique<TObjectSource>(&root, Arrow(10), PCoord{350, 250, 0}));
+    root.Settle();
+    const auto& object = dynamic_cast<const TObjectSource&>(*root.Component(0));
+    const ObjectImage image = ImageOf(root, object, SignConvention::School);
+    EXPECT_EQ(image.outcome, ObjectImage::Outcome::Parallel);
+    ExpectRelative(image.focalLength, 150, 1e-9L, "focal length");
+}
 
 // A concave mirror's paraxial image follows 1/F = 1/d + 1/f with F = R/2: real and inverted
 // beyond F, virtual and upright inside it; the distances are taken along the light, which
