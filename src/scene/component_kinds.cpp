@@ -14,6 +14,7 @@
 #include "scene/polygon.h"
 #include "scene/ray_sources.h"
 #include "scene/round_glass.h"
+#include "scene/screen.h"
 #include "scene/stop.h"
 
 namespace {
@@ -33,6 +34,7 @@ std::vector<HReal> ValuesOf(const PHSferMirror& d) { return {d.Rad, d.Al}; }
 std::vector<HReal> ValuesOf(const PFlatMirror& d) { return {d.Len, HReal(d.BothSides)}; }
 std::vector<HReal> ValuesOf(const PStop& d) { return {d.Len}; }
 std::vector<HReal> ValuesOf(const PAperture& d) { return {d.Len, d.Opening}; }
+std::vector<HReal> ValuesOf(const PScreen& d) { return {d.Len}; }
 // The count of corners, the side types, then the corners.
 std::vector<HReal> ValuesOf(const PPolygon& d) {
     std::vector<HReal> v{HReal(d.Corners.size())};
@@ -110,6 +112,7 @@ const std::vector<ComponentKind>& ComponentKinds() {
         KindEntry<TFlatMirror>(det_FlatMirror, "flat_mirror"),
         KindEntry<TStop>(det_Stop, "stop"),
         KindEntry<TAperture>(det_Aperture, "aperture"),
+        KindEntry<TScreen>(det_Screen, "screen"),
         // Glass of any outline.
         KindEntry<TPolygon>(det_Polygon, "polygon"),
         KindEntry<TRoundGlass>(det_Round, "round"),

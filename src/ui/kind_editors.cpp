@@ -15,6 +15,7 @@
 #include "scene/ray_sources.h"
 #include "scene/round_glass.h"
 #include "scene/scene_root.h"
+#include "scene/screen.h"
 #include "scene/stop.h"
 #include "ui/dialogs/aperture_dialog.h"
 #include "ui/dialogs/flat_mirror_dialog.h"
@@ -24,6 +25,7 @@
 #include "ui/dialogs/plate_dialog.h"
 #include "ui/dialogs/polygon_dialog.h"
 #include "ui/dialogs/round_dialog.h"
+#include "ui/dialogs/screen_dialog.h"
 #include "ui/dialogs/source_dialogs.h"
 #include "ui/dialogs/stop_dialog.h"
 #include "ui/dialogs/thin_lens_dialog.h"
@@ -91,6 +93,9 @@ const std::vector<std::unique_ptr<KindEditor>>& KindEditors() {
         e.push_back(std::make_unique<KindEditorOf<TAperture>>(
             id_Aperture, QT_TRANSLATE_NOOP("ComponentChoiceForm", "Диафрагма"), PCoord{300, 150, 0},
             false, GetAperture, true));
+        e.push_back(std::make_unique<KindEditorOf<TScreen>>(
+            id_Screen, QT_TRANSLATE_NOOP("ComponentChoiceForm", "Экран"), PCoord{300, 150, 0},
+            false, GetScreen, true));
         // Glass of any outline, about its own centre.
         e.push_back(std::make_unique<KindEditorOf<TPolygon>>(
             id_Polygon, QT_TRANSLATE_NOOP("ComponentChoiceForm", "Многоугольник"),

@@ -12,6 +12,7 @@
 #include "ui/instrument.h"
 #include "ui/ray_hits_dock.h"
 #include "ui/ruler_instrument.h"
+#include "ui/screen_dock.h"
 
 WindowInstruments::WindowInstruments(QMainWindow& window, QMenu& viewMenu, SceneDocument& doc,
                                      LaunchController& launcher, LumoCanvas& canvas,
@@ -29,6 +30,8 @@ WindowInstruments::WindowInstruments(QMainWindow& window, QMenu& viewMenu, Scene
     attach(*focusDock_);
     imageDock_ = new ImageDock(&window);
     attach(*imageDock_);
+    screenDock_ = new ScreenDock(&window);
+    attach(*screenDock_);
     highlight_ = std::make_unique<ElementHighlight>();
     attach(*highlight_);
     ruler_ = new RulerInstrument;

@@ -21,6 +21,7 @@ class QMenu;
 class RayInspectorDock;
 class RulerInstrument;
 class SceneDocument;
+class ScreenDock;
 
 class WindowInstruments {
 public:
@@ -36,6 +37,7 @@ public:
     RayInspectorDock& RayInspector() const { return *rayInspector_; }
     FocusDock& Focus() const { return *focusDock_; }
     ImageDock& Image() const { return *imageDock_; }
+    ScreenDock& Screens() const { return *screenDock_; }
     ElementHighlight& Highlight() const { return *highlight_; }
     RulerInstrument& Ruler() const { return *ruler_; }
 
@@ -47,6 +49,7 @@ private:
     RayInspectorDock* rayInspector_ = nullptr;
     FocusDock* focusDock_ = nullptr;
     ImageDock* imageDock_ = nullptr;
+    ScreenDock* screenDock_ = nullptr;
     std::unique_ptr<ElementHighlight> highlight_;
     RulerInstrument* ruler_ = nullptr;
     std::vector<Instrument*> attached_;

@@ -19,6 +19,7 @@
 #include "scene/round_glass.h"
 #include "scene/scene_load.h"
 #include "scene/scene_root.h"
+#include "scene/screen.h"
 #include "scene/stop.h"
 #include "scene_builders.h"
 
@@ -35,8 +36,8 @@ TEST(ComponentKinds, EveryKindOnceWithItsCodeAndName) {
     std::set<int> wantCodes{det_Plate, det_Lens, det_SferMir};
     std::set<std::string> wantNames{"plate", "lens", "mirror"};
     // The segments.
-    wantCodes.insert({det_FlatMirror, det_Stop, det_Aperture});
-    wantNames.insert({"flat_mirror", "stop", "aperture"});
+    wantCodes.insert({det_FlatMirror, det_Stop, det_Aperture, det_Screen});
+    wantNames.insert({"flat_mirror", "stop", "aperture", "screen"});
     // Glass of any outline.
     wantCodes.insert(det_Polygon);
     wantNames.insert("polygon");

@@ -54,6 +54,11 @@ const RecordCase kRecords[] = {
      {"ELEMENT", "6", "Диафрагма", "4", " 1.25000000000000E+0002", "-3.50000000000000E+0001",
       " 4.50000000000000E+0001", " 8.00000000000000E+0001", " 1.25000000000000E+0001"},
      {80, 12.5L}},
+    {"screen",
+     7,
+     {"ELEMENT", "7", "Экран", "4", " 1.25000000000000E+0002", "-3.50000000000000E+0001",
+      " 4.50000000000000E+0001", " 3.00000000000000E+0002"},
+     {300}},
 };
 
 class SegmentRecord : public ::testing::TestWithParam<RecordCase> {};
@@ -128,6 +133,8 @@ const BadValue kBadValues[] = {
     {"aperture_closed", {"ELEMENT", "6", "a", "1", "0", "0", "0", "50", "0"}},
     {"aperture_negative_opening", {"ELEMENT", "6", "a", "1", "0", "0", "0", "50", "-10"}},
     {"aperture_of_length_0", {"ELEMENT", "6", "a", "1", "0", "0", "0", "0", "-1"}},
+    {"screen_of_length_0", {"ELEMENT", "7", "e", "1", "0", "0", "0", "0"}},
+    {"screen_of_negative_length", {"ELEMENT", "7", "e", "1", "0", "0", "0", "-300"}},
 };
 
 class SegmentBadValue : public ::testing::TestWithParam<BadValue> {};

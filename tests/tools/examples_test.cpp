@@ -481,4 +481,34 @@ TEST(ExampleOpticsTest, PointSourceAtTheFocusLeavesParallel) {
     EXPECT_EQ(fromSource, 9);
 }
 
+TEST(ExampleOpticsTest, ApertureCutsASpotOnTheScreen) {
+    // Violet is drawn over red along the same lines.
+    const auto rays = Trace("aperture_screen", qRgb(10, 10, 255));
+    ASSERT_EQ(rays.size(), 42u);
+    const QString scene = kExamples + "/aperture_screen.lum";
+    const ToolRun r = RunTool(
+        {scene, "--rays", kExamples + "/aperture_screen.RAY", "--screen", "--threads", "3"});
+    ASSERT_EQ(r.code, 0) << r.Err();
+    const QJsonArray screens = r.Json()["screens"].toArray();
+    ASSERT_EQ(screens.size(), 1);
+    const QJsonObject s = screens.at(0).toObject();
+    EXPECT_EQ(s["count"].toInt(), 14);
+    EXPECT_NEAR(s["centroid"].toDouble(), 0, 1e-15);
+    // The seven places 10 apart about the axis: the root of (2·30² + 2·20² + 2·10²) / 7.
+    EXPECT_NEAR(s["rms"].toDouble(), 20, 1e-15);
+    const QJsonArray hits = s["hits"].toArray();
+    ASSERT_EQ(hits.size(), 14);
+    for (int k = 0; k < 14; ++k) {
+        EXPECT_NEAR(hits.at(k).toArray().at(0).toDouble(), -30 + 10 * (k / 2), 1e-12);
+        EXPECT_EQ(hits.at(k).toArray().at(1).toInt(), k % 2 == 0 ? 1 : 6);
+    }
+    // The rays outside the opening stop on the blades, those through it on the screen.
+    int onScreen = 0;
+    for (const Ray& ray : rays) {
+        EXPECT_EQ(ray.end, "stopped");
+        if (PointAt(ray.points, -1).x == 800) ++onScreen;
+    }
+    EXPECT_EQ(onScreen, 14);
+}
+
 }  // namespace

@@ -188,6 +188,13 @@ const std::vector<OptionEntry>& OptionTable() {
              o.cartesian = v == "cartesian";
              return true;
          }},
+        {"screen", nullptr,
+         QT_TRANSLATE_NOOP("LumoTrace",
+                           "Вместо путей лучей то, что поймали экраны схемы, JSON: component - "
+                           "номер элемента экрана, count - число попавших лучей, centroid - "
+                           "центр пятна и rms - его среднеквадратичный размер вдоль экрана от "
+                           "его середины (null без лучей), hits - место и цвет каждого луча."),
+         nullptr},
         {"hits", nullptr,
          QT_TRANSLATE_NOOP("LumoTrace",
                            "В JSON и точки встречи каждого луча с поверхностями: событие, номер "
@@ -198,7 +205,7 @@ const std::vector<OptionEntry>& OptionTable() {
          QT_TRANSLATE_NOOP("LumoTrace",
                            "Только число лучей, отрезков и время трассировки, "
                            "JSON на стандартный вывод; не сочетается с --focus, "
-                           "--image, --json, --png и --svg."),
+                           "--image, --screen, --json, --png и --svg."),
          nullptr},
         {"threads", "N",
          QT_TRANSLATE_NOOP("LumoTrace",
@@ -302,6 +309,7 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
             if (name == QLatin1String("focus")) o.focus = true;
             if (name == QLatin1String("hits")) o.hits = true;
             if (name == QLatin1String("image")) o.image = true;
+            if (name == QLatin1String("screen")) o.screen = true;
             if (name == QLatin1String("stats")) o.stats = true;
             continue;
         }
@@ -320,9 +328,14 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
     o.scene = files[0].toLocal8Bit().toStdString();
     if (o.focus && o.image)
         return fail(Tr(QT_TRANSLATE_NOOP("LumoTrace", "--focus не сочетается с --image")));
-    if (o.stats && (o.focus || o.image || !o.json.empty() || !o.png.empty() || !o.svg.empty()))
+    if (o.screen && (o.focus || o.image))
+        return fail(
+            Tr(QT_TRANSLATE_NOOP("LumoTrace", "--screen не сочетается с --focus и --image")));
+    if (o.stats &&
+        (o.focus || o.image || o.screen || !o.json.empty() || !o.png.empty() || !o.svg.empty()))
         return fail(Tr(QT_TRANSLATE_NOOP(
-            "LumoTrace", "--stats не сочетается с --focus, --image, --json, --png и --svg")));
+            "LumoTrace",
+            "--stats не сочетается с --focus, --image, --screen, --json, --png и --svg")));
     return result;
 }
 

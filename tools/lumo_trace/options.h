@@ -26,15 +26,16 @@ struct TraceOptions {
     bool focus = false;      // the JSON is the focus readout instead of the paths
     bool hits = false;       // each ray's hit records in the JSON
     bool image = false;      // the JSON is the image readout of the scheme's objects
+    bool screen = false;     // the JSON is what the scheme's screens caught
     bool cartesian = false;  // its distances signed by the Cartesian convention
     int threads = 0;         // tracing threads; 0: every core
     bool help = false;
     bool version = false;
 
-    // JSON goes to standard output unless a picture was asked for without --json, --focus or
-    // --image.
+    // JSON goes to standard output unless a picture was asked for without --json, --focus,
+    // --image or --screen.
     bool WantsJson() const {
-        return focus || image || !json.empty() || (png.empty() && svg.empty());
+        return focus || image || screen || !json.empty() || (png.empty() && svg.empty());
     }
     std::string JsonTarget() const { return json.empty() ? "-" : json; }
 };

@@ -21,10 +21,12 @@
 #include "scene/scene_load.h"
 #include "scene/scene_root.h"
 #include "scene/unstartable_rays.h"
+#include "screen_json.h"
 #include "tool_texts.h"
 #include "trace/focus_rays.h"
 #include "trace/object_image.h"
 #include "trace/ray_bundle.h"
+#include "trace/screen_readout.h"
 #include "trace_report.h"
 
 namespace {
@@ -108,6 +110,8 @@ bool WriteOutputs(TLumoApp& App, const SceneLight& light, const TraceOptions& o)
                 // A scheme without sources of its own reads out the whole light, as always.
                 out.file->Put(light.SourceCount() > 1 ? FocusJson(FocusBySource(rays, light))
                                                       : FocusJson(AnalyseFocus(rays)));
+            } else if (o.screen) {
+                out.file->Put(ScreenJson(TraceScreens(App, light, o.threads)));
             } else if (o.image) {
                 out.file->Put(ImageJson(SchemeImages(
                     App, o.cartesian ? SignConvention::Cartesian : SignConvention::School)));

@@ -7,6 +7,7 @@
 #include "foundation/geometry.h"
 #include "persistence/ray_file.h"
 #include "persistence/text_file.h"
+#include "scene/aperture.h"
 #include "scene/flat_mirror.h"
 #include "scene/ideal_elements.h"
 #include "scene/lens.h"
@@ -16,6 +17,7 @@
 #include "scene/ray_sources.h"
 #include "scene/round_glass.h"
 #include "scene/scene_root.h"
+#include "scene/screen.h"
 
 namespace {
 
@@ -208,6 +210,14 @@ void IdealMirrorFocus(TLumoApp& root) {
     Add(root, std::make_unique<TIdealMirror>(&root, PIdealBuf{200, 300}, PCoord{1000, 400, 180}));
 }
 
+// An aperture with an opening of 80 cuts seven rays out of a beam of twenty-one, 10 apart, and
+// a screen behind it catches them: a spot of seven rays in each of two colours, centred on the
+// axis, its RMS size the root of (2·30² + 2·20² + 2·10²)/7, exactly 20.
+void ApertureOnScreen(TLumoApp& root) {
+    Add(root, std::make_unique<TAperture>(&root, PAperture{300, 80}, PCoord{400, 400, 0}));
+    Add(root, std::make_unique<TScreen>(&root, PScreen{300}, PCoord{800, 400, 0}));
+}
+
 }  // namespace
 
 const std::vector<ExampleScene>& ExampleScenes() {
@@ -227,6 +237,8 @@ const std::vector<ExampleScene>& ExampleScenes() {
         // The segments.
         {"periscope", "перископ из двух плоских зеркал опускает пучок, не поворачивая его",
          Periscope, Bundle({4, 40, 200, 0, 0, 15, 0}, {4})},
+        {"aperture_screen", "диафрагма вырезает из пучка пятно на экране", ApertureOnScreen,
+         Bundle({20, 100, 400, 0, 0, 10, 0}, {1, 6})},
         // Glass of any outline.
         {"pentaprism", "пентапризма поворачивает каждый луч ровно на 90 градусов", Pentaprism,
          Bundle({4, 200, 350, 0, 0, 0, 2}, {1})},

@@ -13,7 +13,7 @@ class QWidget;
 // Result codes that callers compare with; 1 is accepted, 2 cancelled.
 inline constexpr int id_Plate = 121, id_Lens = 122, id_SferMir = 124, id_Edit = 201, id_Del = 202;
 // The segments.
-inline constexpr int id_FlatMirror = 131, id_Stop = 133, id_Aperture = 134;
+inline constexpr int id_FlatMirror = 131, id_Stop = 133, id_Aperture = 134, id_Screen = 135;
 // The component choice's buttons of the glass polygon and the round glass.
 inline constexpr int id_Polygon = 137, id_Round = 138;
 // The choice's codes of the light sources.

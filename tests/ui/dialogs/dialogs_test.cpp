@@ -26,6 +26,7 @@
 #include "ui/dialogs/flat_mirror_dialog.h"
 #include "ui/dialogs/ideal_mirror_dialog.h"
 #include "ui/dialogs/lumo_dialogs.h"
+#include "ui/dialogs/screen_dialog.h"
 #include "ui/dialogs/stop_dialog.h"
 #include "ui/dialogs/thin_lens_dialog.h"
 #include "ui/kind_editors.h"
@@ -146,6 +147,7 @@ private:
     PFlatMirror flatMirror_;
     PStop stop_;
     PAperture aperture_;
+    PScreen screen_;
 };
 
 void DialogsTest::initTestCase() {
@@ -165,6 +167,7 @@ void DialogsTest::init() {
     flatMirror_ = TFlatMirror::DefaultRecord();
     stop_ = TStop::DefaultRecord();
     aperture_ = TAperture::DefaultRecord();
+    screen_ = TScreen::DefaultRecord();
 }
 
 int DialogsTest::Run(const QString& dialog, const std::function<void(QDialog*)>& user) {
@@ -186,6 +189,7 @@ int DialogsTest::Run(const QString& dialog, const std::function<void(QDialog*)>&
     if (dialog == QLatin1String("flat mirror")) code = GetFlatMirror(&owner_, flatMirror_);
     if (dialog == QLatin1String("stop")) code = GetStop(&owner_, stop_);
     if (dialog == QLatin1String("aperture")) code = GetAperture(&owner_, aperture_);
+    if (dialog == QLatin1String("screen")) code = GetScreen(&owner_, screen_);
     if (!action.ran()) QTest::qFail("the dialog did not show", __FILE__, __LINE__);
     // Destroyed before the function returned.
     if (!owner_.findChildren<QDialog*>().isEmpty()) {
@@ -220,6 +224,7 @@ HReal* DialogsTest::RealField(const QString& dialog, int id) {
         {"flat mirror", {{101, &flatMirror_.Len}}},
         {"stop", {{101, &stop_.Len}}},
         {"aperture", {{101, &aperture_.Len}, {102, &aperture_.Opening}}},
+        {"screen", {{101, &screen_.Len}}},
     };
     const auto d = reals.find(dialog);
     if (d == reals.end()) return nullptr;
@@ -400,6 +405,10 @@ void DialogsTest::templates_data() {
                               << "ДИАФРАГМА"
                               << "Диафрагма"
                               << "id1";
+    QTest::newRow("screen") << "screen"
+                            << "ЭКРАН"
+                            << "Экран"
+                            << "id1";
 }
 
 void DialogsTest::templates() {
@@ -431,6 +440,7 @@ void DialogsTest::controls_data() {
     row("choice", "id131", "Плоское зеркало");
     row("choice", "id133", "Преграда");
     row("choice", "id134", "Диафрагма");
+    row("choice", "id135", "Экран");
     row("choice", "id126", "Отмена");
     for (int k = 0; k < 4; ++k) {
         const int b = 101 + 3 * k;
@@ -492,6 +502,9 @@ void DialogsTest::controls_data() {
     row("aperture", "id102", "Ширина отверстия");
     row("aperture", "id1", "Да");
     row("aperture", "id2", "Отмена");
+    row("screen", "id101", "Длина");
+    row("screen", "id1", "Да");
+    row("screen", "id2", "Отмена");
 }
 
 // Each control's label: the buddy label of a field, the text of a button or box, the title of
@@ -639,6 +652,8 @@ void DialogsTest::editedFieldsAreRead_data() {
                                  << "12.5";
     QTest::newRow("aperture opening") << "aperture" << 102 << " 99,5"
                                       << "99.5";
+    QTest::newRow("screen length") << "screen" << 101 << "1e3"
+                                   << "1000";
 }
 
 void DialogsTest::editedFieldsAreRead() {
@@ -792,6 +807,10 @@ void DialogsTest::refusals_data() {
                                                        "отверстия должна быть больше 0 и "
                                                        "меньше длины."
                                                     << "60";
+    QTest::newRow("screen length 0") << "screen" << 101 << "0.0"
+                                     << "id1"
+                                     << "Поле «Длина»: длина должна быть больше 0."
+                                     << "200";
     QTest::newRow("aperture closed") << "aperture" << 102 << "0"
                                      << "id1"
                                      << "Поле «Ширина отверстия»: ширина отверстия должна быть "
@@ -919,6 +938,9 @@ void DialogsTest::resultCodes_data() {
     QTest::newRow("choice aperture") << "choice"
                                      << ""
                                      << "id134" << 134 << false;
+    QTest::newRow("choice screen") << "choice"
+                                   << ""
+                                   << "id135" << 135 << false;
     QTest::newRow("choice Отмена") << "choice"
                                    << ""
                                    << "id126" << 126 << false;
