@@ -29,6 +29,8 @@ public:
     void TraceAsChord(HReal x0, HReal y0, HReal x1, HReal y1);
     // It is traced and drawn as its chord: to whoever meets it, a flat face.
     bool TracedAsChord() const { return chord_ != nullptr; }
+    // The chord traced in place of the arc, or null when the arc is traced as an arc.
+    const TLine* Chord() const { return chord_.get(); }
 
     HReal Radius;
     HReal AlBeg;

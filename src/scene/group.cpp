@@ -74,6 +74,14 @@ void TGroup::Settle() {
     IndexSlaves();
 }
 
+bool TGroup::IsMedium() const {
+    for (const auto& s : Slave) {
+        const auto* surface = dynamic_cast<const TElement*>(s.get());
+        if (surface && surface->TypeElement == type_Refraction) return true;
+    }
+    return false;
+}
+
 void TGroup::H_Line(HReal X1, HReal Y1, HReal X2, HReal Y2, ColorType Color, StyleType Style,
                     ThikType Thik) {
     HReal x1, y1, x2, y2;

@@ -83,6 +83,10 @@ public:
     // date works them out afresh and gets the same bits.
     void Settle();
 
+    // Whether the component is a body of its glass that a ray can be inside: it has a surface
+    // that refracts. Mirrors, stops and screens are not.
+    virtual bool IsMedium() const;
+
     // The master as a group, or null when it is none; the root is its own master.
     const TGroup* MasterGroup() const {
         if (masterGroup_ && static_cast<const Lumo*>(masterGroup_) == Master) return masterGroup_;

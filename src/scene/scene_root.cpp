@@ -57,6 +57,14 @@ void TLumoApp::H_Circle(HReal R, HReal cX, HReal cY, HReal A1, HReal A2, ColorTy
     surface->LumoCircle(x1, y1, x2, y2, x3, y3, x4, y4, Color, Style, Thik);
 }
 
+void TLumoApp::Settle() {
+    TGroup::Settle();
+    if (everyBodyInAir_)
+        media_ = SceneMedia();
+    else
+        media_.Update(*this);
+}
+
 bool TLumoApp::MouseInt(HReal cX, HReal cY, int& Num) {
     const int count = GetCount();
     for (int i = 0; i < count; ++i) {

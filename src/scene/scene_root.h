@@ -9,6 +9,7 @@
 
 #include "scene/drawing_surface.h"
 #include "scene/group.h"
+#include "scene/scene_media.h"
 
 class TLumoApp : public TGroup {
 public:
@@ -19,6 +20,15 @@ public:
     static std::unique_ptr<TLumoApp> Load(TLumoWin* cWinMain, TextFile& F);
 
     void SetMashtab(HReal cX, HReal cY);
+
+    // The components' kept answers, and which media among them meet (see SceneMedia). Every
+    // trace and drawing holds the root as the root, so it hides the group's Settle.
+    void Settle();
+    const SceneMedia& Media() const { return media_; }
+    // From the next Settle on, every component is one body of its glass in air even where
+    // media overlap, touch or nest: how such a scheme was traced before rays knew their
+    // medium, what the traces recorded then were made with.
+    void TraceEveryBodyInAir(bool inAir) { everyBodyInAir_ = inAir; }
 
     void H_Circle(HReal R, HReal cX, HReal cY, HReal A1, HReal A2, ColorType Color, StyleType Style,
                   ThikType Thik) override;
@@ -87,6 +97,8 @@ private:
         return drawingOn_ ? *drawingView_ : WinMain->View();
     }
 
+    SceneMedia media_;
+    bool everyBodyInAir_ = false;
     TLumoWin* drawingOn_ = nullptr;
     const ViewTransform* drawingView_ = nullptr;
 };

@@ -20,6 +20,8 @@ public:
     void Draw() override;
     void Draw_Hide() override;
     void Draw_Punktir() override;
+    // Whatever its surfaces do, a segment is no medium a ray could be in.
+    bool IsMedium() const override { return false; }
 
     // Scene units on either side of the line within which a click picks the segment.
     static constexpr HReal kPickReach = 4;

@@ -4,6 +4,7 @@
 #include "foundation/real_bits.h"
 #include "scene/scene_root.h"
 #include "scene/surface.h"
+#include "trace/media_trace.h"
 
 namespace {
 
@@ -85,8 +86,10 @@ void TraceRay(TLumoApp& App, const PVec& start, TraceContext& ctx, RayPath& path
     PVec ray = start;
     TGroup::Found found;
     if (FirstSearch(App, ray, found, ctx)) {
-        // The result of the root continues from the hit just found, not from a new search.
-        const ResultType R = App.Result(ray, ray, 1, 1, &found, ctx);
+        // The result of the root continues from the hit just found, not from a new search;
+        // only where media meet does the ray need to know which one it is in.
+        const ResultType R = App.Media().Any() ? ResultThroughMedia(App, ray, ray, found, ctx)
+                                               : App.Result(ray, ray, 1, 1, &found, ctx);
         if (R == res_Ok) {
             Lumo::Norma(ray, 640);
             path.end = RayEnd::Free;

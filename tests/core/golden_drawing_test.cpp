@@ -101,6 +101,8 @@ class RandomSceneDrawingTest : public ::testing::TestWithParam<int> {};
 TEST_P(RandomSceneDrawingTest, LaunchDrawsAsRecorded) {
     RecordingSurface surface;
     const auto root = random_scene::Scene(&surface, 7);
+    // Recorded before rays knew their medium: its overlapping and nested bodies in air.
+    root->TraceEveryBodyInAir(true);
     const PRayParm rp = random_scene::Bundle();
     ASSERT_TRUE(StartRay(*root, SceneLight(rp), nullptr, GetParam()));
     // The scene is there to reach every way a ray ends; a fixture without them pins too little.
@@ -140,6 +142,7 @@ struct PathText : BundleObserver {
 
 TEST(RandomScenePathTest, PathsAreAsRecorded) {
     const auto root = random_scene::Scene(nullptr, 7);
+    root->TraceEveryBodyInAir(true);  // as the drawing above
     PathText paths;
     ASSERT_TRUE(StartRay(*root, SceneLight(random_scene::Bundle()), &paths));
     CompareWithFixture("random_scene_paths", paths.text);
