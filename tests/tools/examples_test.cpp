@@ -413,6 +413,77 @@ TEST(ExampleOpticsTest, IdealElementsBringEveryRayToTheirFocus) {
     }
 }
 
+// Where the segment from point k to point k + 1 of the ray, prolonged, crosses y = axis.
+double SegmentCrossing(const Ray& r, qsizetype k, double axis) {
+    const Point a = PointAt(r.points, k), b = PointAt(r.points, k + 1);
+    return a.x + (axis - a.y) * (b.x - a.x) / (b.y - a.y);
+}
+
+// A crown lens (R ±160, 16 thick, front vertex at x 300) in a tank of water from x 200 to
+// 1100. In water the thick-lens formula with both sides in n_w gives the focus at x 895
+// (f 586, against 158 in air: about (n − 1)/(n/n_w − 1) = 3.7 times longer); the rays cross
+// the axis there, inside the tank, and leave it through the far wall.
+TEST(ExampleOpticsTest, LensInWaterFocusesFarBeyondItsFocusInAir) {
+    const auto rays = Trace("lens_in_water", qRgb(255, 0, 0));
+    ASSERT_EQ(rays.size(), 9u);
+    const double n = GetIndOfRef(10, 1), nw = GetIndOfRef(9, 1), R = 160, d = 16;
+    const double p1 = (n - nw) / R, power = 2 * p1 - p1 * p1 * d / n;
+    const double focus = 316 + nw / power * (1 - p1 * d / n);
+    double previous = 0;
+    for (int i = 4; i >= 1; --i) {
+        // Start, the tank's front wall, the lens's faces, the far wall, the end.
+        ASSERT_EQ(ByIndex(rays, i).points.size(), 6);
+        const double above = SegmentCrossing(ByIndex(rays, -i), 3, 400);
+        const double below = SegmentCrossing(ByIndex(rays, i), 3, 400);
+        EXPECT_NEAR(above, below, 1e-9);
+        EXPECT_LT(above, focus);  // spherical aberration: the outer rays cross sooner
+        EXPECT_GT(above, previous);
+        previous = above;
+    }
+    EXPECT_NEAR(SegmentCrossing(ByIndex(rays, 1), 3, 400), focus, 0.01 * focus);
+    EXPECT_LT(focus, 1100);
+    for (const Ray& r : rays) EXPECT_EQ(r.end, "free");
+}
+
+// A round bubble of air, radius 60, in a crown block: parallel rays leave it spreading, the
+// farther from the axis the more, and all leave through the block's far face at x 900.
+TEST(ExampleOpticsTest, BubbleInGlassSpreadsTheBeam) {
+    const auto rays = Trace("bubble_in_glass", qRgb(0, 255, 0));
+    ASSERT_EQ(rays.size(), 9u);
+    double previous = 0;
+    for (int i = 1; i <= 3; ++i) {
+        const Ray& below = ByIndex(rays, i);
+        const Ray& above = ByIndex(rays, -i);
+        EXPECT_GT(below.v, previous);  // y grows downwards: away from the axis
+        EXPECT_NEAR(above.v, -below.v, 1e-12);
+        previous = below.v;
+        EXPECT_NEAR(PointAt(below.points, -2).x, 900, 1e-9);
+    }
+    for (const Ray& r : rays) EXPECT_EQ(r.end, "free");
+}
+
+// A fibre: a flint core 30 thick from x 140 to 1140, clad in crown. A fan of nine rays within
+// 24° of the axis enters the core's end; every one is totally reflected by the cladding as
+// often as its slope asks, never leaves the core and comes out of its far end.
+TEST(ExampleOpticsTest, FibreGuidesEveryRayToItsFarEnd) {
+    const auto rays = Trace("fibre", qRgb(255, 0, 0));
+    ASSERT_EQ(rays.size(), 9u);
+    for (const Ray& r : rays) {
+        SCOPED_TRACE(r.index);
+        EXPECT_EQ(r.end, "free");
+        for (qsizetype k = 1; k + 1 < r.points.size(); ++k) {
+            const Point p = PointAt(r.points, k);
+            EXPECT_LE(std::fabs(p.y - 400), 15 + 1e-9);
+        }
+        EXPECT_NEAR(PointAt(r.points, -2).x, 1140, 1e-9);
+        // Start, the entry, a reflection every 30·cot θ along the core, the exit, the end.
+        const double inside =
+            std::asin(std::sin(std::abs(r.index) * 6 * M_PI / 180) / GetIndOfRef(11, 1));
+        const double between = inside > 0 ? 30 / std::tan(inside) : 1e9;
+        EXPECT_NEAR(static_cast<double>(r.points.size() - 4), std::floor(1000 / between), 1.0);
+    }
+}
+
 }  // namespace
 
 namespace {

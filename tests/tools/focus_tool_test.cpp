@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 #include <string>
 
+#include "foundation/glass_table.h"
 #include "options.h"
 #include "tool_support.h"
 
@@ -180,5 +181,34 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(IdealCase{"thin_lens_focus", "thin_lens", 250, 300, "refracted"},
                       IdealCase{"ideal_mirror_focus", "ideal_mirror", 200, 300, "reflected"}),
     [](const auto& info) { return std::string(info.param.kind); });
+
+// The cemented achromat of crown and flint against the crown singlet of the same focal length
+// (400): the singlet spreads red to violet along the axis by about f·Δn/(n − 1) = 12; the
+// doublet's powers cancel that spread down to its secondary spectrum, a fiftieth of it.
+TEST(FocusChromaticTest, TheAchromatShrinksTheChromaticDifference) {
+    double difference[2] = {0, 0};
+    const char* const examples[] = {"crown_singlet", "achromatic_doublet"};
+    for (int k = 0; k < 2; ++k) {
+        SCOPED_TRACE(examples[k]);
+        const ToolRun r = Focus(examples[k]);
+        ASSERT_EQ(r.code, 0) << r.Err();
+        const QJsonObject json = r.Json();
+        const QJsonArray colors = json["colors"].toArray();
+        ASSERT_EQ(colors.size(), 7);
+        // The singlet's green, and every colour of the doublet, focus at 400.
+        for (const QJsonValue& c : colors) {
+            EXPECT_EQ(c["status"].toString(), "found");
+            if (k == 1 || c["color"].toInt() == 4) {
+                EXPECT_NEAR(c["focal_length"].toDouble(), 400, k == 1 ? 1.0 : 0.01 * 400);
+            }
+        }
+        EXPECT_EQ(json["chromatic"]["from_color"].toInt(), 1);
+        EXPECT_EQ(json["chromatic"]["to_color"].toInt(), 7);
+        difference[k] = json["chromatic"]["difference"].toDouble();
+    }
+    const double n1 = GetIndOfRef(10, 1), n7 = GetIndOfRef(10, 7), n4 = GetIndOfRef(10, 4);
+    EXPECT_NEAR(difference[0], -400 * (n7 - n1) / (n4 - 1), 0.1 * 12);
+    EXPECT_LT(std::fabs(difference[1]), std::fabs(difference[0]) / 40);
+}
 
 }  // namespace

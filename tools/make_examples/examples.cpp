@@ -218,6 +218,56 @@ void ApertureOnScreen(TLumoApp& root) {
     Add(root, std::make_unique<TScreen>(&root, PScreen{300}, PCoord{800, 400, 0}));
 }
 
+// Media that meet. The achromat: an equiconvex lens of the crown N-BK7 (R ±191.8, 8 thick)
+// cemented to a flint F2 lens (R -191.8 and -1813, 3 thick), both 60 across. Powers in the
+// ratio that cancels the crown's spread of red to violet with the flint's
+// (Δn_crown·K_crown + Δn_flint·K_flint = 0): f ≈ 400 for every colour.
+void AchromaticDoublet(TLumoApp& root) {
+    Add(root,
+        std::make_unique<TLens>(&root, Lens(191.8L, -191.8L, 8, 60, 10), PCoord{300, 400, 0}));
+    Add(root, std::make_unique<TLens>(&root, Lens(-191.8L, -1813, 3, 60, 11), PCoord{308, 400, 0}));
+}
+
+// The singlet of the same focal length, 400: an equiconvex lens of the crown, R ±415, its
+// colours spread along the axis by about f·Δn/(n − 1) ≈ 12.
+void CrownSinglet(TLumoApp& root) {
+    Add(root, std::make_unique<TLens>(&root, Lens(415, -415, 6, 60, 10), PCoord{300, 400, 0}));
+}
+
+// A tank of water from x 200 to 1100 with a crown lens (R ±160, f ≈ 158 in air) inside it:
+// in water its focal length grows by about (n − 1)/(n/n_w − 1) ≈ 3.7, to 586.
+void LensInWater(TLumoApp& root) {
+    const P4Angle tank{0, 0,   type_Refraction, 900, 0, type_Refraction, 900, 300, type_Refraction,
+                       0, 300, type_Refraction, 9};
+    Add(root, std::make_unique<TPlate>(&root, tank, PCoord{200, 250, 0}));
+    Add(root, std::make_unique<TLens>(&root, Lens(160, -160, 16, 100, 10), PCoord{300, 400, 0}));
+}
+
+// A block of the crown from x 300 to 900 with a round bubble of air, radius 60, in it: the
+// bubble is a diverging lens, and the rays leave the block spread apart.
+void BubbleInGlass(TLumoApp& root) {
+    const P4Angle block{0, 0,   type_Refraction, 600, 0, type_Refraction, 600, 300, type_Refraction,
+                        0, 300, type_Refraction, 10};
+    Add(root, std::make_unique<TPlate>(&root, block, PCoord{300, 250, 0}));
+    const PRoundGlass bubble{60, 60, type_Refraction, type_Refraction, 1};
+    Add(root, std::make_unique<TRoundGlass>(&root, bubble, PCoord{520, 400, 0}));
+}
+
+// A fibre: a core of the flint F2, 30 thick, clad in the crown N-BK7, 60 thick, both 1000
+// long with their ends flush. Inside the core a ray within about 20° of the axis meets the
+// cladding beyond the critical angle arcsin(n_crown/n_flint) ≈ 69° and is reflected totally,
+// again and again, to the far end.
+void Fibre(TLumoApp& root) {
+    const P4Angle cladding{0,    -30, type_Refraction, 1000, -30, type_Refraction,
+                           1000, 30,  type_Refraction, 0,    30,  type_Refraction,
+                           10};
+    const P4Angle core{0,    -15, type_Refraction, 1000, -15, type_Refraction,
+                       1000, 15,  type_Refraction, 0,    15,  type_Refraction,
+                       11};
+    Add(root, std::make_unique<TPlate>(&root, cladding, PCoord{140, 400, 0}));
+    Add(root, std::make_unique<TPlate>(&root, core, PCoord{140, 400, 0}));
+}
+
 }  // namespace
 
 const std::vector<ExampleScene>& ExampleScenes() {
@@ -271,6 +321,19 @@ const std::vector<ExampleScene>& ExampleScenes() {
          ThinLensFocus, Bundle({8, 40, 400, 0, 0, 30, 0}, {1})},
         {"ideal_mirror_focus", "идеальное зеркало отражает весь параллельный пучок через фокус",
          IdealMirrorFocus, Bundle({8, 60, 400, 0, 0, 30, 0}, {6})},
+        // Media that meet.
+        {"achromatic_doublet",
+         "склеенный ахромат из крона и флинта сводит все цвета почти в один фокус",
+         AchromaticDoublet, Bundle({8, 40, 400, 0, 0, 5, 0}, {1, 2, 3, 4, 5, 6, 7})},
+        {"crown_singlet",
+         "линза из одного крона того же фокусного расстояния разводит цвета по оси", CrownSinglet,
+         Bundle({8, 40, 400, 0, 0, 5, 0}, {1, 2, 3, 4, 5, 6, 7})},
+        {"lens_in_water", "линза в воде собирает пучок много дальше, чем в воздухе", LensInWater,
+         Bundle({8, 40, 400, 0, 0, 10, 0}, {1})},
+        {"bubble_in_glass", "пузырёк воздуха в стекле рассеивает пучок", BubbleInGlass,
+         Bundle({8, 40, 400, 0, 0, 5, 0}, {4})},
+        {"fibre", "световод: сердцевина из флинта в оболочке из крона ведёт лучи полным отражением",
+         Fibre, Bundle({8, 110, 400, 0, 0, 0, 6}, {1})},
     };
     return scenes;
 }

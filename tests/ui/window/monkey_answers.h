@@ -174,7 +174,8 @@ private:
             "right_angle_prism.lum", "plate_shift.lum", "plate_shift.RAY", "pentaprism.lum",
             "pentaprism.RAY", "half_disc_critical_angle.lum", "half_disc_critical_angle.RAY",
             "crown_lens.lum", "crown_lens.RAY", "thin_lens_focus.lum", "thin_lens_focus.RAY",
-            "ideal_mirror_focus.lum"};
+            "ideal_mirror_focus.lum", "achromatic_doublet.lum", "achromatic_doublet.RAY",
+            "lens_in_water.lum", "bubble_in_glass.lum", "fibre.lum", "fibre.RAY"};
         const QString path =
             QDir(scratch_).filePath(QString::fromUtf8(kNames[Pick(std::size(kNames))]));
         note_("file dialog: " + QDir(scratch_).relativeFilePath(path));
