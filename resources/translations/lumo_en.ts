@@ -938,6 +938,14 @@ Exit codes:
         <source>диаметр должен быть больше 0</source>
         <translation>the diameter must be greater than 0</translation>
     </message>
+    <message>
+        <source>Источники света</source>
+        <translation>Light sources</translation>
+    </message>
+    <message>
+        <source>Другие элементы</source>
+        <translation>Other elements</translation>
+    </message>
 </context>
 <context>
     <name>LumoTrace</name>

@@ -4,9 +4,13 @@
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QDialogButtonBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QVBoxLayout>
+#include <vector>
 
 #include "foundation/glass_table.h"
 #include "ui/dialogs/field_dialog.h"
@@ -24,21 +28,61 @@ using dialog_forms::SetUpForm;
 
 namespace {
 
-// The component choice: a button for each kind, in the order of the kinds' entries, above
-// its "Отмена".
+// The component choice: a button for each kind, above its "Отмена". The first three kinds'
+// buttons stand first, one under another, as they always did; the kinds that came after them
+// stand below in two groups side by side, the other optical elements and the sources of light,
+// so that many kinds still fit on a screen. Tab visits the buttons in that reading order.
 class THGMenu : public QDialog {
 public:
     explicit THGMenu(QWidget* G) : QDialog(G) {
         form_.setupUi(this);
+        auto* groups = new QHBoxLayout;
+        QGroupBox* elements = nullptr;
+        QGroupBox* sources = nullptr;
+        const auto group = [&](int choice) {
+            const bool source = choice >= kFirstSourceChoice;
+            QGroupBox*& box = source ? sources : elements;
+            if (!box) {
+                box = new QGroupBox(source ? LumoDialogs::tr("Источники света")
+                                           : LumoDialogs::tr("Другие элементы"),
+                                    this);
+                box->setObjectName(source ? QStringLiteral("sources") : QStringLiteral("elements"));
+                box->setLayout(new QVBoxLayout);
+            }
+            return box;
+        };
         int row = 0;
+        std::vector<QPushButton*> first, inElements, inSources;
         for (const auto& kind : KindEditors()) {
             auto* button = new QPushButton(
                 QCoreApplication::translate("ComponentChoiceForm", kind->caption), this);
             button->setObjectName(QStringLiteral("id%1").arg(kind->choice));
-            form_.layout->insertWidget(row++, button);
             connect(button, &QPushButton::clicked, this,
                     [this, code = kind->choice] { done(code); });
+            if (kind->choice < kFirstNewChoice) {
+                form_.layout->insertWidget(row++, button);
+                first.push_back(button);
+                continue;
+            }
+            QGroupBox* box = group(kind->choice);
+            box->layout()->addWidget(button);
+            (box == sources ? inSources : inElements).push_back(button);
         }
+        for (QGroupBox* box : {elements, sources}) {
+            if (!box) continue;
+            static_cast<QVBoxLayout*>(box->layout())->addStretch(1);
+            groups->addWidget(box, 1);
+        }
+        if (groups->isEmpty())
+            delete groups;
+        else
+            form_.layout->insertLayout(row, groups);
+        QWidget* previous = nullptr;
+        for (const auto* list : {&first, &inElements, &inSources})
+            for (QPushButton* button : *list) {
+                if (previous) setTabOrder(previous, button);
+                previous = button;
+            }
         FitForm(this);
         QPushButton* cancel =
             NameButton(form_.buttons, QDialogButtonBox::Cancel, LumoDialogs::tr("Отмена"), 126);

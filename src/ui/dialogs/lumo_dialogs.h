@@ -21,6 +21,10 @@ inline constexpr int id_RaySource = 141, id_Beam = 142, id_PointSource = 143, id
 // The ideal elements' buttons in the component choice.
 inline constexpr int id_IdealMirror = 132, id_ThinLens = 136;
 
+// The choice codes of the kinds after the first three start here; those of the sources of
+// light at the second.
+inline constexpr int kFirstNewChoice = 131, kFirstSourceChoice = 141;
+
 // Component choice: 121 plate, 122 lens, 124 spherical mirror, 126 its "Отмена" button, 2 closed.
 int GetHMenu(QWidget* G);
 

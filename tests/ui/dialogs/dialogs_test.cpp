@@ -861,26 +861,55 @@ void DialogsTest::refusals() {
     }
 }
 
-// One button per kind's entry, top to bottom in the entries' order above the "Отмена", and
-// Tab from "Отмена" visits them in that order.
+// One button per kind's entry above the "Отмена": the first three kinds' one under another
+// at the top, in the entries' order, then the other elements and the sources of light in two
+// groups side by side, each top to bottom in the entries' order; Tab from "Отмена" visits
+// them in that reading order, and every one of them.
 void DialogsTest::choiceButtonsFollowTheKinds() {
-    QStringList want;
-    for (const auto& kind : KindEditors())
-        want << QStringLiteral("id%1 %2").arg(kind->choice).arg(QString::fromUtf8(kind->caption));
-    QVERIFY(!want.isEmpty());
+    QStringList first, elements, sources;
+    for (const auto& kind : KindEditors()) {
+        const QString entry =
+            QStringLiteral("id%1 %2").arg(kind->choice).arg(QString::fromUtf8(kind->caption));
+        (kind->choice < kFirstNewChoice      ? first
+         : kind->choice < kFirstSourceChoice ? elements
+                                             : sources)
+            << entry;
+    }
+    QCOMPARE(first,
+             (QStringList{"id121 Четырёхугольник", "id122 Линза", "id124 Сферическое зеркало"}));
+    const QStringList want = first + elements + sources;
     Run("choice", [&](QDialog* d) {
-        QList<QPushButton*> buttons = d->findChildren<QPushButton*>();
-        std::sort(buttons.begin(), buttons.end(), [](QPushButton* a, QPushButton* b) {
-            return a->mapToGlobal(QPoint()).y() < b->mapToGlobal(QPoint()).y();
-        });
-        QStringList shown;
-        for (QPushButton* b : buttons) shown << b->objectName() + ' ' + b->text();
-        QCOMPARE(shown.size(), want.size() + 1);
-        QCOMPARE(shown.last(), QStringLiteral("id126 Отмена"));
-        shown.removeLast();
-        QCOMPARE(shown, want);
+        const auto column = [d](const QString& name) {
+            QStringList shown;
+            QList<QPushButton*> buttons;
+            for (QPushButton* b : d->findChildren<QPushButton*>())
+                if ((name.isEmpty() && b->parentWidget() == d && b->objectName() != "id126") ||
+                    (!name.isEmpty() && b->parentWidget()->objectName() == name))
+                    buttons << b;
+            std::sort(buttons.begin(), buttons.end(), [](QPushButton* a, QPushButton* b) {
+                return a->mapToGlobal(QPoint()).y() < b->mapToGlobal(QPoint()).y();
+            });
+            for (QPushButton* b : buttons) shown << b->objectName() + ' ' + b->text();
+            return shown;
+        };
+        QCOMPARE(column(QString()), first);
+        QCOMPARE(column(QStringLiteral("elements")), elements);
+        QCOMPARE(column(QStringLiteral("sources")), sources);
+        QWidget* cancel = Button(d, QStringLiteral("id126"));
+        for (const QString& entry : want) {
+            QWidget* button = Button(d, entry.section(' ', 0, 0));
+            QVERIFY2(button->mapToGlobal(QPoint()).y() < cancel->mapToGlobal(QPoint()).y(),
+                     qPrintable(entry));
+        }
+        // The groups stand side by side, below the first three.
+        auto* left = d->findChild<QGroupBox*>(QStringLiteral("elements"));
+        auto* right = d->findChild<QGroupBox*>(QStringLiteral("sources"));
+        if (left && right) {
+            QCOMPARE(left->y(), right->y());
+            QVERIFY(left->x() < right->x());
+        }
         QStringList tabbed;
-        QWidget* w = Button(d, QStringLiteral("id126"));
+        QWidget* w = cancel;
         for (int k = 0; k < want.size(); ++k) {
             w = w->nextInFocusChain();
             while (!(w->focusPolicy() & Qt::TabFocus)) w = w->nextInFocusChain();
