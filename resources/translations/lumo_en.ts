@@ -81,11 +81,11 @@
     </message>
     <message>
         <source>Показать версию программы и выйти.</source>
-        <translation>Show the program's version and exit.</translation>
+        <translation>Show the program&apos;s version and exit.</translation>
     </message>
     <message>
         <source>Язык окна: %1. Без параметра язык выбирает локаль системы: русский для русской локали и для C (POSIX), английский для любой другой.</source>
-        <translation>The window's language: %1. Without the option the system's locale chooses: Russian for a Russian locale and for C (POSIX), English for any other.</translation>
+        <translation>The window&apos;s language: %1. Without the option the system&apos;s locale chooses: Russian for a Russian locale and for C (POSIX), English for any other.</translation>
     </message>
     <message>
         <source>код</source>
@@ -624,7 +624,7 @@ Exit codes:
     </message>
     <message>
         <source>Разность положений по оси параксиальных фокусов крайних цветов пучка</source>
-        <translation>The difference along the axis between the paraxial foci of the bundle's outermost colours</translation>
+        <translation>The difference along the axis between the paraxial foci of the bundle&apos;s outermost colours</translation>
     </message>
     <message>
         <source>Расстояния — по оси от точки выхода центрального луча</source>
@@ -632,7 +632,7 @@ Exit codes:
     </message>
     <message>
         <source>Ось — центральный луч пучка после последнего элемента; расстояние больше нуля — дальше по ходу лучей</source>
-        <translation>The axis is the bundle's central ray behind the last element; a distance above zero is further downstream</translation>
+        <translation>The axis is the bundle&apos;s central ray behind the last element; a distance above zero is further downstream</translation>
     </message>
     <message>
         <source>Источник, элемент %1</source>
@@ -722,7 +722,7 @@ Exit codes:
     </message>
     <message>
         <source>на оси предмета нет оптики</source>
-        <translation>no optics on the object's axis</translation>
+        <translation>no optics on the object&apos;s axis</translation>
     </message>
     <message>
         <source>Фокусное расстояние</source>
@@ -924,11 +924,11 @@ Exit codes:
     </message>
     <message>
         <source>Поверхности линзы пересекаются.</source>
-        <translation>The lens's surfaces cross.</translation>
+        <translation>The lens&apos;s surfaces cross.</translation>
     </message>
     <message>
         <source>Диаметр больше диаметра сферы.</source>
-        <translation>The diameter is larger than the sphere's diameter.</translation>
+        <translation>The diameter is larger than the sphere&apos;s diameter.</translation>
     </message>
     <message>
         <source>фокусное расстояние не может быть равно 0</source>
@@ -955,15 +955,15 @@ Exit codes:
     </message>
     <message>
         <source>Параметры пучка из файла лучей (поверх начальных значений; параметры ниже меняют их дальше).</source>
-        <translation>The bundle's parameters from a ray file (over the start values; the options below change them further).</translation>
+        <translation>The bundle&apos;s parameters from a ray file (over the start values; the options below change them further).</translation>
     </message>
     <message>
         <source>Начало центрального луча по x.</source>
-        <translation>The central ray's start, x.</translation>
+        <translation>The central ray&apos;s start, x.</translation>
     </message>
     <message>
         <source>Начало центрального луча по y.</source>
-        <translation>The central ray's start, y.</translation>
+        <translation>The central ray&apos;s start, y.</translation>
     </message>
     <message>
         <source>ГРАДУСЫ</source>
@@ -971,7 +971,7 @@ Exit codes:
     </message>
     <message>
         <source>Направление центрального луча.</source>
-        <translation>The central ray's direction.</translation>
+        <translation>The central ray&apos;s direction.</translation>
     </message>
     <message>
         <source>Число лучей, 0 до 65535 (N div 2 лучей по каждую сторону).</source>
@@ -999,11 +999,11 @@ Exit codes:
     </message>
     <message>
         <source>Пути лучей в JSON. Без --png и --svg JSON идёт на стандартный вывод и без этого параметра.</source>
-        <translation>The rays' paths as JSON. Without --png and --svg the JSON goes to the standard output without this option too.</translation>
+        <translation>The rays&apos; paths as JSON. Without --png and --svg the JSON goes to the standard output without this option too.</translation>
     </message>
     <message>
         <source>Картина окна после &quot;Запуск луча&quot; в PNG.</source>
-        <translation>The window's picture after &quot;Launch rays&quot; as PNG.</translation>
+        <translation>The window&apos;s picture after &quot;Launch rays&quot; as PNG.</translation>
     </message>
     <message>
         <source>Та же картина в SVG.</source>
@@ -1015,15 +1015,15 @@ Exit codes:
     </message>
     <message>
         <source>Размер картины в точках, по умолчанию 1280x800; каждая сторона от 1 до 16384, всего не больше 100000000 точек.</source>
-        <translation>The picture's size in pixels, 1280x800 by default; each side 1 to 16384, at most 100000000 pixels in all.</translation>
+        <translation>The picture&apos;s size in pixels, 1280x800 by default; each side 1 to 16384, at most 100000000 pixels in all.</translation>
     </message>
     <message>
         <source>Вместо путей лучей фокус пучка за последним элементом, JSON по цветам из лучей, вышедших из схемы (ось axis - центральный луч, along - расстояние вдоль неё): paraxial - пересечение соседних лучей у оси, outer - крайних соседних, marginal - крайних лучей с осью; spherical_aberration и marginal_aberration - их разность с paraxial; crossings - все пересечения соседних лучей; для параллельного пучка principal_plane и focal_length; chromatic - фокусы цветов и разность крайних; null, где величины нет, status - почему.</source>
-        <translation>Instead of the paths, where the bundle focuses behind the last element, JSON by colour from the rays that left the scheme (the axis is the central ray, along the distance along it): paraxial - where neighbouring rays near the axis cross, outer - the outermost neighbours, marginal - the outermost rays with the axis; spherical_aberration and marginal_aberration - their difference from paraxial; crossings - every crossing of neighbouring rays; for a parallel bundle principal_plane and focal_length; chromatic - the colours' foci and the difference of the outermost; null where a quantity does not exist, status - why.</translation>
+        <translation>Instead of the paths, where the bundle focuses behind the last element, JSON by colour from the rays that left the scheme (the axis is the central ray, along the distance along it): paraxial - where neighbouring rays near the axis cross, outer - the outermost neighbours, marginal - the outermost rays with the axis; spherical_aberration and marginal_aberration - their difference from paraxial; crossings - every crossing of neighbouring rays; for a parallel bundle principal_plane and focal_length; chromatic - the colours&apos; foci and the difference of the outermost; null where a quantity does not exist, status - why.</translation>
     </message>
     <message>
         <source>В JSON и точки встречи каждого луча с поверхностями: событие, номер элемента и поверхности, углы падения и выхода к нормали в градусах, показатели преломления.</source>
-        <translation>The JSON also carries where each ray met the surfaces: the event, the element's and the surface's number, the angles of incidence and of leaving to the normal in degrees, the refractive indices.</translation>
+        <translation>The JSON also carries where each ray met the surfaces: the event, the element&apos;s and the surface&apos;s number, the angles of incidence and of leaving to the normal in degrees, the refractive indices.</translation>
     </message>
     <message>
         <source>Число потоков трассировки, 1 до 1024 (по умолчанию все ядра); результат от него не зависит.</source>
@@ -1035,11 +1035,11 @@ Exit codes:
     </message>
     <message>
         <source>Показать версию программы и выйти.</source>
-        <translation>Show the program's version and exit.</translation>
+        <translation>Show the program&apos;s version and exit.</translation>
     </message>
     <message>
         <source>Проводит пучок лучей через схему, как команда &quot;Запуск луча&quot;, и пишет пути лучей в JSON или картину окна в PNG или SVG. Пучок: начальные значения, затем файл лучей, затем параметры. Вместо ФАЙЛ можно дать &quot;-&quot;, стандартный вывод, но лишь одному результату.</source>
-        <translation>Traces a bundle of rays through a scheme as the command &quot;Launch rays&quot; does, and writes the rays' paths as JSON or the window's picture as PNG or SVG. The bundle: the start values, then the ray file, then the options. &quot;-&quot; instead of a FILE is the standard output, for one result only.</translation>
+        <translation>Traces a bundle of rays through a scheme as the command &quot;Launch rays&quot; does, and writes the rays&apos; paths as JSON or the window&apos;s picture as PNG or SVG. The bundle: the start values, then the ray file, then the options. &quot;-&quot; instead of a FILE is the standard output, for one result only.</translation>
     </message>
     <message>
         <source>схема</source>
@@ -1086,7 +1086,7 @@ Exit codes:
   0  everything was written
   1  a file cannot be read or written
   2  a bad command line, or the scene is no scene file
-  3  the program's own data are inconsistent
+  3  the program&apos;s own data are inconsistent
 </translation>
     </message>
     <message>
@@ -1125,15 +1125,15 @@ Exit codes:
     </message>
     <message>
         <source>Вместо путей лучей изображение каждого предмета схемы, JSON: object - номер предмета, object_distance и image_distance - расстояния предмета и изображения от главных плоскостей, focal_length - фокусное расстояние, magnification - увеличение, real - действительное, upright - прямое, tip - конец стрелки изображения, predicted - что дают по тем же расстоянию и фокусу формулы линзы; status - image, parallel (лучи выходят параллельно) или no_optics.</source>
-        <translation>Instead of the ray paths, the image of each object of the scheme as JSON: object - the object's number, object_distance and image_distance - the distances of the object and of the image from the principal planes, focal_length - the focal length, magnification, real - a real image, upright - an upright one, tip - the tip of the image arrow, predicted - what the lens formulas give for the same distance and focal length; status - image, parallel (the rays leave parallel) or no_optics.</translation>
+        <translation>Instead of the ray paths, the image of each object of the scheme as JSON: object - the object&apos;s number, object_distance and image_distance - the distances of the object and of the image from the principal planes, focal_length - the focal length, magnification, real - a real image, upright - an upright one, tip - the tip of the image arrow, predicted - what the lens formulas give for the same distance and focal length; status - image, parallel (the rays leave parallel) or no_optics.</translation>
     </message>
     <message>
         <source>ПРАВИЛО</source>
         <translation>RULE</translation>
     </message>
     <message>
-        <source>Правило знаков для --image: school (1/F = 1/d + 1/f, по умолчанию) или cartesian (1/s' - 1/s = 1/f').</source>
-        <translation>The sign convention of --image: school (1/F = 1/d + 1/f, the default) or cartesian (1/s' - 1/s = 1/f').</translation>
+        <source>Правило знаков для --image: school (1/F = 1/d + 1/f, по умолчанию) или cartesian (1/s&apos; - 1/s = 1/f&apos;).</source>
+        <translation>The sign convention of --image: school (1/F = 1/d + 1/f, the default) or cartesian (1/s&apos; - 1/s = 1/f&apos;).</translation>
     </message>
     <message>
         <source>--focus не сочетается с --image</source>
@@ -1141,7 +1141,7 @@ Exit codes:
     </message>
     <message>
         <source>Вместо путей лучей то, что поймали экраны схемы, JSON: component - номер элемента экрана, count - число попавших лучей, centroid - центр пятна и rms - его среднеквадратичный размер вдоль экрана от его середины (null без лучей), hits - место и цвет каждого луча.</source>
-        <translation>Instead of the paths, what the scheme's screens caught, as JSON: component - the screen's index among the components, count - the number of rays that landed, centroid - the spot's centre and rms - its RMS size along the screen from its middle (null without rays), hits - the place and colour of every ray.</translation>
+        <translation>Instead of the paths, what the scheme&apos;s screens caught, as JSON: component - the screen&apos;s index among the components, count - the number of rays that landed, centroid - the spot&apos;s centre and rms - its RMS size along the screen from its middle (null without rays), hits - the place and colour of every ray.</translation>
     </message>
     <message>
         <source>Только число лучей, отрезков и время трассировки, JSON на стандартный вывод; не сочетается с --focus, --image, --screen, --json, --png и --svg.</source>
@@ -1988,6 +1988,10 @@ Exit codes:
     <message>
         <source>Экран</source>
         <translation>Screen</translation>
+    </message>
+    <message>
+        <source>Построение изображения</source>
+        <translation>Image construction</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "trace/object_image.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "foundation/geometry.h"
@@ -31,6 +32,7 @@ bool Unit(Vec2& v) {
 struct Leaving {
     Vec2 at, dir;
     int reflections = 0;
+    std::vector<int> met;
 };
 
 std::optional<Leaving> Trace(TLumoApp& App, Vec2 start, Vec2 dir, int color) {
@@ -48,9 +50,12 @@ std::optional<Leaving> Trace(TLumoApp& App, Vec2 start, Vec2 dir, int color) {
     out.at = {path.last.X, path.last.Y};
     out.dir = {path.last.V, path.last.U};
     if (!Unit(out.dir)) return std::nullopt;
-    for (const HitRecord& h : path.hits)
+    for (const HitRecord& h : path.hits) {
         if (h.event == HitEvent::Reflected || h.event == HitEvent::TotallyReflected)
             ++out.reflections;
+        if (std::find(out.met.begin(), out.met.end(), h.component) == out.met.end())
+            out.met.push_back(h.component);
+    }
     return out;
 }
 
@@ -97,6 +102,7 @@ ObjectImage ImageOf(TLumoApp& App, const TObjectSource& object, SignConvention c
     Vec2 outUp{up.x * c - up.y * s, up.x * s + up.y * c};
     if (axis->reflections % 2) outUp = -1 * outUp;
     const Vec2 leave = axis->at;
+    image.met = axis->met;
 
     // Height and slope, in the plane of the last surface, of a ray started at height y with
     // slope u in the plane of the object.

@@ -41,6 +41,8 @@ struct ObjectImage {
     // axis leaves the last surface (the extensions back start there).
     HReal footX = 0, footY = 0, tipX = 0, tipY = 0;
     HReal leaveX = 0, leaveY = 0;
+    // The components the axis meets, in the order it meets them, each once.
+    std::vector<int> met;
 };
 
 // The image of `object`, a component of App, in the colour that its record switches on first

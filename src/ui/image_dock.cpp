@@ -13,8 +13,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "scene/object_source.h"
 #include "scene/scene_document.h"
 #include "scene/scene_light.h"
+#include "trace/image_construction.h"
 #include "ui/launch_controller.h"
 #include "ui/side_dock.h"
 #include "ui/window_settings.h"
@@ -89,6 +91,10 @@ void ImageDock::Attach(const InstrumentContext& context) {
     extensions_->setObjectName(QStringLiteral("rayExtensions"));
     extensions_->setCheckable(true);
     connect(extensions_, &QAction::toggled, this, [this] { marksChanged_(); });
+    construction_ = context.viewMenu.addAction(WindowTexts::tr("Построение изображения"));
+    construction_->setObjectName(QStringLiteral("imageConstruction"));
+    construction_->setCheckable(true);
+    connect(construction_, &QAction::toggled, this, [this] { marksChanged_(); });
     // The images follow the scheme: read anew after every launch and whenever the rays went
     // because the scheme changed.
     connect(&context.launcher, &LaunchController::raysGone, this, [this] { Read(); });
@@ -195,6 +201,16 @@ void ImageDock::PaintMarks(QPainter& p, const CanvasMapping& map) const {
                     ((double(i.footX) - lx) * ax + (double(i.footY) - ly) * ay) / along;
                 if (!(t < 0) || !std::isfinite(t)) continue;
                 p.drawLine(point(lx, ly), point(lx + t * vx, ly + t * vy));
+            }
+        }
+        if (construction_ && construction_->isChecked()) {
+            if (const auto* object =
+                    dynamic_cast<const TObjectSource*>(doc_->Root().Component(s.component))) {
+                const QColor blue(0, 70, 160);
+                for (const ConstructionLine& l : PrincipalRays(doc_->Root(), *object, i)) {
+                    p.setPen(QPen(blue, 1.5, l.dashed ? Qt::DashLine : Qt::SolidLine));
+                    p.drawLine(point(l.x1, l.y1), point(l.x2, l.y2));
+                }
             }
         }
         p.setPen(QPen(ink, 2, i.real ? Qt::SolidLine : Qt::DashLine, Qt::RoundCap));

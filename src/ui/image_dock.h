@@ -5,8 +5,9 @@
 // inverted, and beside each what the thin-lens formula predicts), in the sign convention
 // chosen in it ("Правило знаков", remembered). The image arrows stand over the canvas, solid
 // for a real image, dashed for a virtual one; with "Вид → Продолжения лучей" the object's rays
-// of the last launch are extended back to a virtual image, dashed. The core works the images
-// out; the dock only shows them. Hidden until asked for in the menu "Вид".
+// of the last launch are extended back to a virtual image, dashed, and with "Вид → Построение
+// изображения" the three principal rays of an ideal lens or mirror are drawn. The core works the
+// images out; the dock only shows them. Hidden until asked for in the menu "Вид".
 
 #include <QCoreApplication>
 #include <QDockWidget>
@@ -49,5 +50,6 @@ private:
     QComboBox* convention_;
     QTreeWidget* tree_;
     QAction* extensions_ = nullptr;
+    QAction* construction_ = nullptr;
     std::vector<SchemeImage> images_;
 };

@@ -18,6 +18,7 @@
 #include "scene/object_source.h"
 #include "scene/scene_root.h"
 #include "scene_builders.h"
+#include "trace/image_construction.h"
 
 namespace {
 
@@ -194,6 +195,56 @@ INSTANTIATE_TEST_SUITE_P(Elements, IdealImageTest,
                                          IdealCase{"ConcaveMirrorVirtual", true, 100, 450},
                                          IdealCase{"ConvexMirror", true, -80, 300}),
                          [](const auto& info) { return info.param.name; });
+
+// The distance of the point (px, py) from the line through (x1, y1) and (x2, y2).
+long double FromLine(const ConstructionLine& l, long double px, long double py) {
+    const long double dx = l.x2 - l.x1, dy = l.y2 - l.y1;
+    return std::fabs((px - l.x1) * dy - (py - l.y1) * dx) / std::hypot(dx, dy);
+}
+
+// The construction through a thin lens: from the tip to the centre, along the axis and
+// through the front focus, each ray then on to the image's tip; through the back focus the
+// ray that came along the axis. For a virtual image the rays leave away from it and their
+// extensions back, dashed, meet there.
+TEST(ObjectImageTest, PrincipalRaysMeetAtTheImagesTip) {
+    for (const HReal objectX : {HReal(250), HReal(440)}) {
+        SCOPED_TRACE(double(objectX));
+        TLumoApp root(nullptr);
+        root.Insert(std::make_unique<TThinLens>(&root, PIdealBuf{100, 300}, PCoord{500, 250, 0}));
+        root.Insert(std::make_unique<TObjectSource>(&root, Arrow(20), PCoord{objectX, 250, 0}));
+        root.Settle();
+        const auto& object = dynamic_cast<const TObjectSource&>(*root.Component(0));
+        const ObjectImage image = ImageOf(root, object, SignConvention::School);
+        ASSERT_EQ(image.met, std::vector<int>{1});
+        const std::vector<ConstructionLine> lines = PrincipalRays(root, object, image);
+        // Each ray: in, out (and its extension back for a virtual image); the one from the
+        // focus through the tip when the tip lies nearer the lens.
+        const std::size_t perRay = image.real ? 2 : 3;
+        ASSERT_EQ(lines.size(), 3 * perRay + (image.real ? 0 : 1));
+        int throughBackFocus = 0;
+        for (std::size_t k = 0; k < lines.size(); ++k) {
+            const ConstructionLine& l = lines[k];
+            if (l.x1 == 400 && l.y1 == 250) continue;  // from the front focus to the tip
+            const bool incoming = l.x1 == objectX && l.y1 == 230;
+            if (incoming) {
+                EXPECT_EQ(l.x2, 500) << "it ends on the lens";
+                EXPECT_FALSE(l.dashed);
+                continue;
+            }
+            EXPECT_LT(FromLine(l, image.tipX, image.tipY), 1e-9L) << k;
+            if (FromLine(l, 600, 250) < 1e-9L) ++throughBackFocus;
+        }
+        EXPECT_GE(throughBackFocus, 1);
+    }
+    // No construction through a thick lens.
+    TLumoApp thick(nullptr);
+    thick.Insert(std::make_unique<TLens>(&thick, TLens::DefaultRecord(), PCoord{500, 250, 0}));
+    thick.Insert(std::make_unique<TObjectSource>(&thick, Arrow(20), PCoord{100, 250, 0}));
+    thick.Settle();
+    const auto& object = dynamic_cast<const TObjectSource&>(*thick.Component(0));
+    EXPECT_TRUE(
+        PrincipalRays(thick, object, ImageOf(thick, object, SignConvention::School)).empty());
+}
 
 // An ideal lens's object at its focus: parallel rays, no image.
 TEST(ObjectImageTest, ObjectAtAThinLensFocusHasNoImage) {
