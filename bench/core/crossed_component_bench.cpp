@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "foundation/geometry.h"
+#include "scene/flat_mirror.h"
 #include "scene/ideal_elements.h"
 #include "scene/plate.h"
 #include "scene/polygon.h"
@@ -77,6 +78,15 @@ const std::vector<KindRow>& Rows() {
         {"thin_lens",
          [](TLumoApp& r, int i) {
              return std::make_unique<TThinLens>(&r, PIdealBuf{1e5L, 100}, At(i));
+         }},
+        // Flat mirrors in a staircase, turned ±45° in turn: the rays go down and along again
+        // from one to the next, meeting every one of them.
+        {"flat_mirror",
+         [](TLumoApp& r, int i) {
+             const HReal step = (i / 2) * kSpacing;
+             const PCoord at =
+                 i % 2 == 0 ? PCoord{step, step, -45} : PCoord{step, step + kSpacing, 135};
+             return std::make_unique<TFlatMirror>(&r, PFlatMirror{50, 1}, at);
          }},
         // The plates with a point source between each two on the rays' way, which no ray
         // meets: the cost of a crossing must stay the plate's.
