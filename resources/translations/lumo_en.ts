@@ -1898,6 +1898,10 @@ Exit codes:
         <translation>Ray inspector</translation>
     </message>
     <message>
+        <source>Нормали и углы</source>
+        <translation>Normals and angles</translation>
+    </message>
+    <message>
         <source>Линейка: протяните мышь — длина и направление; от начала отрезка — угол между двумя</source>
         <translation>Ruler: drag the mouse — length and direction; from the start of the segment — the angle between the two</translation>
     </message>

@@ -22,6 +22,7 @@
 #include "trace/ray_pick.h"
 #include "ui/canvas.h"
 #include "ui/element_titles.h"
+#include "ui/hit_angles_mark.h"
 #include "ui/instrument_dock.h"
 #include "ui/launch_controller.h"
 #include "ui/ray_mark.h"
@@ -119,6 +120,14 @@ void RayInspectorDock::Attach(const InstrumentContext& context) {
             marksChanged_();
         }
     });
+    // Named: remembered with the other checkable items of "Вид". Off at first: the angles
+    // crowd a ray of many hits.
+    normals_ = context.viewMenu.addAction(WindowTexts::tr("Нормали и углы"));
+    normals_->setObjectName(QStringLiteral("viewNormalsAndAngles"));
+    normals_->setCheckable(true);
+    connect(normals_, &QAction::toggled, this, [this] {
+        if (inspected_) marksChanged_();
+    });
 }
 
 bool RayInspectorDock::InspectAt(int x, int y) {
@@ -200,4 +209,6 @@ void RayInspectorDock::PaintMarks(QPainter& p, const CanvasMapping& map) const {
     if (!inspected_) return;
     const TLumoApp& root = doc_->Root();
     PaintRayMark(p, path_, root.MashtabX, root.MashtabY, map.canvas, map.toPixel);
+    if (normals_ && normals_->isChecked())
+        PaintHitAngles(p, path_, root.MashtabX, root.MashtabY, map.canvas, map.toPixel);
 }

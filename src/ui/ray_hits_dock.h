@@ -18,6 +18,7 @@
 #include "ui/canvas_tool.h"
 #include "ui/instrument.h"
 
+class QAction;
 class QLabel;
 class QPainter;
 class QTableWidget;
@@ -48,7 +49,7 @@ public:
     // Its item "Инспектор луча" in "Вид"; it forgets its ray when the rays go.
     void Attach(const InstrumentContext& context) override;
     bool Marks() const override { return inspected_.has_value(); }
-    // The inspected path, marked over the canvas.
+    // The inspected path, marked over the canvas, with its normals and angles when asked.
     void PaintMarks(QPainter& p, const CanvasMapping& map) const override;
 
     // While the dock is open, a press at canvas pixel (x, y) near a drawn kept ray of the
@@ -68,6 +69,8 @@ public:
     const RayPath& Path() const { return path_; }
 
     QTableWidget& Table() const { return *table_; }
+    // "Нормали и углы" in "Вид", after the dock's own item.
+    QAction& NormalsItem() const { return *normals_; }
     QLabel& Title() const { return *title_; }
 
 private:
@@ -80,6 +83,7 @@ private:
     std::function<void()> marksChanged_;
     QLabel* title_;
     QTableWidget* table_;
+    QAction* normals_ = nullptr;
     std::optional<std::size_t> inspected_;
     RayPath path_;
 };

@@ -76,8 +76,9 @@ void FocusReadoutTest::offUntilChosen() {
     Launch(*win_);
     QVERIFY(!win_->FocusReadout().Readout());
     const QList<QAction*> items = win_->ViewMenu()->actions();
+    // After the inspector's items.
     QCOMPARE(items.indexOf(Item()),
-             items.indexOf(ViewItem(*win_, QStringLiteral("Инспектор луча"))) + 1);
+             items.indexOf(ViewItem(*win_, QStringLiteral("Нормали и углы"))) + 1);
 }
 
 void FocusReadoutTest::numbersOfTheKeptBundle_data() {

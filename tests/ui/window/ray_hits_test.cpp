@@ -10,6 +10,7 @@
 #include <QTableWidget>
 #include <QtTest>
 #include <cmath>
+#include <cstdlib>
 #include <numbers>
 
 #include "persistence/ray_file.h"
@@ -57,6 +58,8 @@ private slots:
     void markGoesWithTheRays_data();
     void markGoesWithTheRays();
     void surfacesNamedByTheirShape();
+    void normalsAndAnglesAtEveryHit_data();
+    void normalsAndAnglesAtEveryHit();
 
 private:
     // The example and its bundle, traced at `notches` of zoom from 1:1, the inspector open
@@ -326,6 +329,89 @@ void RayInspectorTest::surfacesNamedByTheirShape() {
     QCOMPARE(surface(1), QStringLiteral("сфера"));  // the back, radius -150
     QCOMPARE(surface(2), QStringLiteral("грань"));
     QCOMPARE(surface(3), QStringLiteral("грань"));
+}
+
+void RayInspectorTest::normalsAndAnglesAtEveryHit_data() {
+    QTest::addColumn<QString>("scene");
+    QTest::addColumn<int>("notches");
+    QTest::addColumn<int>("ray");
+    QTest::addColumn<bool>("whole");  // "Показать всё" before the launch
+    QTest::newRow("lens, 1:1") << "lens_focus" << 0 << 0 << false;
+    QTest::newRow("prism, zoomed in") << "prism_dispersion" << 3 << 3 << false;
+    QTest::newRow("mirror, all shown") << "mirror_focus" << 0 << 1 << true;
+}
+
+// "Нормали и углы" is off at first; on, it draws over the canvas, beside each hit of the
+// chosen ray, the dashed normal at its own place on the screen; off again, the canvas as it was.
+void RayInspectorTest::normalsAndAnglesAtEveryHit() {
+    QFETCH(QString, scene);
+    QFETCH(int, notches);
+    QFETCH(int, ray);
+    QFETCH(bool, whole);
+    if (whole) {
+        FileName = Example(scene + ".lum").toStdString();
+        win_ = OpenWindow();
+        QVERIFY(win_);
+        QVERIFY(LoadRayFile(Example(scene + ".RAY").toStdString(), RP));
+        win_->View().ShowAll();
+        ViewItem(*win_, QStringLiteral("Инспектор луча"))->trigger();
+        ::Launch(*win_);
+    } else {
+        Launch(scene, notches);
+    }
+    QAction* item = ViewItem(*win_, QStringLiteral("Нормали и углы"));
+    QVERIFY(item);
+    QVERIFY(item->isCheckable());
+    QVERIFY(!item->isChecked());
+    QCOMPARE(item, &win_->RayInspector().NormalsItem());
+    LumoCanvas& canvas = win_->Canvas();
+    const QImage image = canvas.Image();
+    const auto grab = [&canvas] {
+        return canvas.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    };
+    // Turned on with no ray chosen, it draws nothing.
+    item->trigger();
+    QCOMPARE(grab(), image.convertToFormat(QImage::Format_RGB32));
+    item->trigger();
+
+    Click(&canvas, OnSegment(static_cast<std::size_t>(ray), 0));
+    QVERIFY(win_->RayInspector().Inspected());
+    const QImage marked = grab();
+    item->trigger();
+    QVERIFY(item->isChecked());
+    const QImage angles = grab();
+    const RayPath path = win_->RayInspector().Path();
+    QVERIFY(!path.hits.empty());
+    const double sx = static_cast<double>(win_->Scene().MashtabX);
+    const double sy = static_cast<double>(win_->Scene().MashtabY);
+    bool probed = false;  // some hit of the ray is far enough within the canvas
+    for (const HitRecord& h : path.hits) {
+        const QPointF c = win_->View().PixelPoint(
+            QPointF(static_cast<double>(h.x) * sx, static_cast<double>(h.y) * sy));
+        const QPointF ahead = win_->View().PixelPoint(QPointF(
+            static_cast<double>(h.x + h.normalV) * sx, static_cast<double>(h.y + h.normalU) * sy));
+        const QPointF d = (ahead - c) / QLineF(c, ahead).length();
+        // A little box on the normal 30 pixels from the hit, on either side: longer than a
+        // dash and its gap, so a dash lies in it.
+        for (const double side : {30.0, -30.0}) {
+            const QRect box((c + d * side).toPoint() - QPoint(3, 3), QSize(7, 7));
+            if (!canvas.rect().contains(box)) continue;
+            probed = true;
+            bool dark = false;  // the normal's near-black, where it was not before
+            for (int y = box.top(); y <= box.bottom(); ++y)
+                for (int x = box.left(); x <= box.right(); ++x) {
+                    const QColor now = angles.pixelColor(x, y);
+                    dark = dark || (now != marked.pixelColor(x, y) && now.red() < 110 &&
+                                    now.green() < 110 && now.blue() < 110 &&
+                                    std::abs(now.red() - now.blue()) < 30);
+                }
+            QVERIFY2(dark, qPrintable(QStringLiteral("hit at %1, %2").arg(c.x()).arg(c.y())));
+        }
+    }
+    QVERIFY(probed);
+    item->trigger();
+    QVERIFY(!item->isChecked());
+    QCOMPARE(grab(), marked);
 }
 
 QTEST_MAIN(RayInspectorTest)

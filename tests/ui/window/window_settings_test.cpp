@@ -56,7 +56,7 @@ void WindowSettingsTest::viewItemsSurviveARestart_data() {
     QTest::addColumn<QString>("item");
     for (const char* item :
          {"Сетка", "Трассировать при перемещении", "Инспектор луча", "Фокус пучка", "Линейка",
-          "Список элементов", "Спектральные цвета", "Лучи до края"})
+          "Список элементов", "Спектральные цвета", "Лучи до края", "Нормали и углы"})
         QTest::newRow(item) << QString::fromUtf8(item);
 }
 
