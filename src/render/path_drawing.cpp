@@ -57,8 +57,8 @@ void ForEachPathLine(const TLumoApp& App, const RayPath& path, Line line, std::s
 }
 
 // How many times its length the final segment of a free or missed ray is drawn: 1 as
-// specified; with "Лучи до края" far enough to leave any surface at `view`, wherever it starts
-// (every surface is well under 65536 pixels across; the lines are cut to it).
+// the paths have them; with "Лучи до края" far enough to leave any surface at `view`, wherever it
+// starts (every surface is well under 65536 pixels across; the lines are cut to it).
 HReal FinalReach(const TLumoApp& App, const ViewTransform& view, const RayPath& path) {
     if (!RaysToEdge() || (path.end != RayEnd::Free && path.end != RayEnd::Missed)) return 1;
     const PVec& r = path.last;

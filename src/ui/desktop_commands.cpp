@@ -45,7 +45,7 @@ void DesktopCommands::AddExitItem(QMenu& system) {
     system.addSeparator();
     exit_ = system.addAction(WindowTexts::tr("Выход"));
     exit_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
-    // Closing asks the specified question before unsaved work is lost.
+    // Closing asks the save question before unsaved work is lost.
     connect(exit_, &QAction::triggered, &win_, &QWidget::close);
 }
 

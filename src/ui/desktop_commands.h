@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The desktop's usual keys and commands beside the specified ones: Ctrl+N, Ctrl+O and
+// The desktop's usual keys and commands beside the menu's own items: Ctrl+N, Ctrl+O and
 // Ctrl+Shift+S on "Новая схема", "Считать файл" and "Записать файл"; "Записать" (Ctrl+S),
 // "Недавние файлы" and "Выход" (Ctrl+Q) under "Система"; "Удалить элемент" (Delete) under
 // "Правка" for the element chosen in the element list; and the window's title naming the
@@ -15,10 +15,10 @@ class TWin;
 
 class DesktopCommands : public QObject {
 public:
-    // The title the window has now is its specified one, which the file's name follows.
+    // The title the window has now is its own caption, which the file's name follows.
     explicit DesktopCommands(TWin& win);
 
-    // After the specified items of "Система": "Записать" and "Недавние файлы".
+    // After the first items of "Система": "Записать" and "Недавние файлы".
     void AddFileItems(QMenu& system);
     // Last in "Система": "Выход".
     void AddExitItem(QMenu& system);

@@ -73,7 +73,7 @@ public:
     bool PlaceRestored() const { return placeRestored_; }
     // "Вид" → "Толщина лучей".
     RayLookMenu& RayLook() const { return *rayLook_; }
-    // The desktop's keys and commands beside the specified ones, and the title.
+    // The desktop's keys and commands beside the menu's own items, and the title.
     DesktopCommands& Desktop() const { return *desktop_; }
     void ReDrawMenu();
 

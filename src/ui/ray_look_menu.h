@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// "Вид" → "Толщина лучей": the rays drawn 1 (the specified look), 2, 3 or 4 pixels wide;
+// "Вид" → "Толщина лучей": the rays drawn 1 (the look it starts with), 2, 3 or 4 pixels wide;
 // "Спектральные цвета": the ray colours of their wavelengths; and "Лучи до края": free and
 // missed rays drawn on to the edge of the canvas. On the canvas, in
 // pictures and on printed pages alike, so that a projector's class sees them; off at first,

@@ -620,7 +620,7 @@ TEST_F(TraceToolTest, SourcesGiveTheirParamsAndEachRayItsSource) {
         EXPECT_EQ(bp[1 + J].toDouble(), 1) << J;
         EXPECT_EQ(pp[1 + J].toDouble(), J == 1 ? 1 : 0) << J;
     }
-    EXPECT_FALSE(c.at(0).toObject().contains("params")) << "a specified kind has none";
+    EXPECT_FALSE(c.at(0).toObject().contains("params")) << "one of the first three kinds has none";
     // The bundle's three rays, then the point source's five, then the beam's 4 × 7, in the
     // scheme's order.
     const QJsonArray rays = json["rays"].toArray();

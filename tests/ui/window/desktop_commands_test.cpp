@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The desktop's keys and commands beside the specified ones: the keys of the scheme's files,
+// The desktop's keys and commands beside the menu's own items: the keys of the scheme's files,
 // "Записать", "Недавние файлы", "Выход", the Delete key and the title, on real files in a
 // temporary folder.
 
@@ -45,8 +45,8 @@ private slots:
 
     void saveWritesTheSchemesFileWithoutAsking();
     void saveWithNoFileAsksForOne();
-    void keysOfTheSpecifiedCommands_data();
-    void keysOfTheSpecifiedCommands();
+    void keysOfTheMenusOwnCommands_data();
+    void keysOfTheMenusOwnCommands();
     void titleNamesTheFileAndItsChange();
     void deleteRemovesTheChosenElementAsAStep();
     void recentFilesListAndOpen();
@@ -130,14 +130,14 @@ void DesktopCommandsTest::saveWithNoFileAsksForOne() {
 }
 
 // Ctrl+N and Ctrl+O are "Новая схема" and "Считать файл", the save question first.
-void DesktopCommandsTest::keysOfTheSpecifiedCommands_data() {
+void DesktopCommandsTest::keysOfTheMenusOwnCommands_data() {
     QTest::addColumn<int>("key");
     QTest::addColumn<bool>("fileDialog");
     QTest::newRow("Ctrl+N") << int(Qt::Key_N) << false;
     QTest::newRow("Ctrl+O") << int(Qt::Key_O) << true;
 }
 
-void DesktopCommandsTest::keysOfTheSpecifiedCommands() {
+void DesktopCommandsTest::keysOfTheMenusOwnCommands() {
     QFETCH(int, key);
     QFETCH(bool, fileDialog);
     AddPlate(win_->Scene(), PCoord{100, 100, 0});

@@ -246,7 +246,7 @@ private slots:
             // Qt's own buttons speak Russian too.
             << "Внимание|Файл не записан .Записать ? |&Да|&Нет"
             << QStringList{"Сферическое Зеркало|—", "Четырёхугольник|Стекло 4", "Линза|Стекло 2"}
-            // The specified caption in Russian; in English it names the mirror.
+            // The Russian caption stays as it was; in English it names the mirror.
             << "Плоско параллельная пластинка";
         QTest::newRow("english") << "en"
                                  << " Computer modelling of optical processes"

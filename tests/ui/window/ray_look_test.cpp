@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// "Вид" → "Толщина лучей", "Спектральные цвета" and "Лучи до края": the specified look at the
+// "Вид" → "Толщина лучей", "Спектральные цвета" and "Лучи до края": the first look at the
 // start; a wider choice draws the rays that wide, and rays to the edge run on to it, on the canvas
 // and in a saved picture alike, only the rays; the choices are remembered.
 
@@ -112,18 +112,18 @@ void RayLookTest::raysRunToTheEdge_data() {
     QTest::newRow("zoomed out") << -6;
 }
 
-// A ray that meets nothing ends 640 units on as specified; with "Лучи до края" it runs to the
-// canvas's edge, on the canvas and in a picture, at any zoom; off again, the specified pixels.
+// A ray that meets nothing ends 640 units on, as at first; with "Лучи до края" it runs to the
+// canvas's edge, on the canvas and in a picture, at any zoom; off again, the first pixels.
 void RayLookTest::raysRunToTheEdge() {
     QFETCH(int, zoomSteps);
     QVERIFY(!win_->RayLook().ToEdgeItem()->isChecked());
     win_->View().ZoomStep(zoomSteps);
     RP = Ladder(1, 0);
     Launch(*win_);
-    const QImage specified = win_->Canvas().Image();
-    const int last = specified.width() - 1;
+    const QImage plain = win_->Canvas().Image();
+    const int last = plain.width() - 1;
     const auto redInColumn = [](const QImage& image, int x) { return RedRowsAt(image, x) > 0; };
-    QVERIFY(!redInColumn(specified, last));
+    QVERIFY(!redInColumn(plain, last));
     win_->RayLook().ToEdgeItem()->trigger();
     QVERIFY(redInColumn(win_->Canvas().Image(), last));
     Launch(*win_);
@@ -134,16 +134,16 @@ void RayLookTest::raysRunToTheEdge() {
     std::string error;
     QVERIFY(win_->Pictures().WriteCanvasPicture(path, PictureFormat::Png, error));
     QVERIFY(redInColumn(QImage(path), last));
-    // The kept path keeps its specified end.
+    // The kept path keeps its usual end.
     const RayPath kept = win_->Launcher().LastBundle().Path(0);
     QVERIFY(std::abs(static_cast<double>(kept.last.V)) <= 640.0);
     win_->RayLook().ToEdgeItem()->trigger();
-    QCOMPARE(win_->Canvas().Image(), specified);
+    QCOMPARE(win_->Canvas().Image(), plain);
 }
 
 // The seven colours of their wavelengths, from a red through orange, yellow, green and light
 // blue to violet, each another than the table's where the table has no such colour; the
-// canvas and a picture show them; off again, the specified pixels.
+// canvas and a picture show them; off again, the first pixels.
 void RayLookTest::spectralColours() {
     QVERIFY(!win_->RayLook().SpectralItem()->isChecked());
     for (int c = 1; c <= 7; ++c) QCOMPARE(DrawnColor(c), GetHColor(c));
@@ -155,8 +155,8 @@ void RayLookTest::spectralColours() {
     RP.ColMas[1] = 0;
     RP.ColMas[2] = 1;
     Launch(*win_);
-    const QImage specified = win_->Canvas().Image();
-    QVERIFY(CountPixels(specified, RgbOfColor(2)) > 100);
+    const QImage plain = win_->Canvas().Image();
+    QVERIFY(CountPixels(plain, RgbOfColor(2)) > 100);
     win_->RayLook().SpectralItem()->trigger();
     QVERIFY(SpectralColors());
     // Hues running from red to violet, orange and yellow among them, none twice.
@@ -171,14 +171,14 @@ void RayLookTest::spectralColours() {
     QVERIFY(rgb(5).hsvHue() >= 170 && rgb(5).hsvHue() <= 200);  // light blue
     const QImage spectral = win_->Canvas().Image();
     QCOMPARE(CountPixels(spectral, RgbOfColor(2)), 0);
-    QCOMPARE(CountPixels(spectral, rgb(2).rgb()), CountPixels(specified, RgbOfColor(2)));
+    QCOMPARE(CountPixels(spectral, rgb(2).rgb()), CountPixels(plain, RgbOfColor(2)));
     const QString path = dir_->filePath(QStringLiteral("spectral.png"));
     std::string error;
     QVERIFY(win_->Pictures().WriteCanvasPicture(path, PictureFormat::Png, error));
     QCOMPARE(QImage(path).convertToFormat(QImage::Format_RGB32),
              spectral.convertToFormat(QImage::Format_RGB32));
     win_->RayLook().SpectralItem()->trigger();
-    QCOMPARE(win_->Canvas().Image(), specified);
+    QCOMPARE(win_->Canvas().Image(), plain);
 }
 
 QTEST_MAIN(RayLookTest)
