@@ -91,6 +91,7 @@ SaveOutcome SceneDocument::Save(const std::string& path) {
 }
 
 SceneChange SceneDocument::ReplaceScene(std::unique_ptr<TLumoApp> root) {
+    BeforeChange();
     root_ = std::move(root);
     dragging_ = false;
     revision_ = ++issued_;
@@ -129,17 +130,20 @@ SceneChange SceneDocument::SceneChanged(bool changed, SceneRevision as) {
 }
 
 SceneChange SceneDocument::Insert(int index, std::unique_ptr<TGroup> component, SceneRevision as) {
+    BeforeChange();
     root_->InsertAt(index, std::move(component));
     return SceneChanged(true, as);
 }
 
 SceneChange SceneDocument::Remove(int index, std::unique_ptr<TGroup>& removed, SceneRevision as) {
+    BeforeChange();
     removed = root_->TakeAt(index);
     return SceneChanged(true, as);
 }
 
 SceneChange SceneDocument::Replace(int index, std::unique_ptr<TGroup>& component,
                                    SceneRevision as) {
+    BeforeChange();
     // An edit accepted as it stood builds the same record again: no change.
     const bool changed = as != kNewRevision ||
                          RecordImage(*component) != RecordImage(*root_->Component(index)) ||
@@ -149,6 +153,7 @@ SceneChange SceneDocument::Replace(int index, std::unique_ptr<TGroup>& component
 }
 
 SceneChange SceneDocument::Place(int index, const PCoord& coord, SceneRevision as) {
+    BeforeChange();
     TGroup& component = *root_->Component(index);
     // A difference beyond the digits a file keeps is none.
     const std::string was = as == kNewRevision ? RecordImage(component) : std::string();
@@ -165,6 +170,7 @@ SceneChange SceneDocument::SetBundle(const PRayParm& parameters) {
 }
 
 void SceneDocument::BeginDrag(int index) {
+    BeforeChange();
     dragging_ = true;
     drag_ = DragPlacement{};
     drag_.index = index;
@@ -174,6 +180,7 @@ void SceneDocument::BeginDrag(int index) {
 }
 
 SceneChange SceneDocument::DragBy(int index, HReal dX, HReal dY, bool drawn) {
+    BeforeChange();
     if (drawn)
         root_->MoveElem(index, dX, dY);
     else
@@ -188,6 +195,7 @@ SceneChange SceneDocument::DragBy(int index, HReal dX, HReal dY, bool drawn) {
 }
 
 SceneChange SceneDocument::TurnBy(int index, HReal dAl, bool drawn) {
+    BeforeChange();
     if (drawn)
         root_->RotateElem(index, dAl);
     else

@@ -8,6 +8,7 @@
 // redo) names the revision it goes back to, so undoing back to the saved revision is saved.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -50,6 +51,10 @@ public:
     // An empty scheme, taken as saved, drawn on `surface`; `bundle` is the record of the
     // bundle parameters it governs.
     SceneDocument(TLumoWin* surface, PRayParm& bundle);
+
+    // Called before any change of the scheme's components or root: whatever reads the scheme
+    // on a thread of its own (a launch) lets go of it first.
+    void SetBeforeChange(std::function<void()> before) { beforeChange_ = std::move(before); }
 
     const TLumoApp& Root() const { return *root_; }
     // The root for what reads the optics through its caches (tracing, drawing, picking): they
@@ -113,10 +118,14 @@ public:
 private:
     // A change of the scheme: `changed` tells whether it changed what a file can tell.
     SceneChange SceneChanged(bool changed, SceneRevision as);
+    void BeforeChange() const {
+        if (beforeChange_) beforeChange_();
+    }
     // The program-wide FlagSave and FileName show the document's state.
     void Publish();
 
     TLumoWin* surface_;
+    std::function<void()> beforeChange_;
     std::unique_ptr<TLumoApp> root_;
     PRayParm& bundle_;
     std::string path_;

@@ -25,13 +25,22 @@ constexpr qint64 kDragFrameBudgetMs = 500;
 
 LaunchController::LaunchController(SceneDocument& doc, LumoCanvas& canvas, QWidget& window,
                                    std::function<bool()> busy)
-    : QObject(&window), doc_(doc), canvas_(canvas), window_(&window), busy_(std::move(busy)) {}
+    : QObject(&window), doc_(doc), canvas_(canvas), window_(&window), busy_(std::move(busy)) {
+    // Whatever changes the scheme, by whatever way it came, waits for the trace that reads it.
+    doc_.SetBeforeChange([this] { Halt(); });
+}
 
 LaunchController::~LaunchController() { Abandon(); }
 
 void LaunchController::Abandon() {
     thread_.reset();
     guard_.reset();
+}
+
+void LaunchController::Halt() {
+    if (!thread_) return;
+    thread_->Stop();
+    Finished();
 }
 
 bool LaunchController::eventFilter(QObject* watched, QEvent* event) {
@@ -82,10 +91,16 @@ void LaunchController::Launch() {
     SceneRenderer(doc_.Optics(), canvas_, canvas_.View()).DrawElements();
     canvas_.H_ReleaseDC();
     // Told on the launch's thread, done on the window's: the thread ends before this does.
-    auto onWindow = [this](void (LaunchController::*slot)()) {
-        return [this, slot] {
+    // A launch halted before its news arrive is not taken for the one running then.
+    const std::uint64_t number = ++launchNumber_;
+    auto onWindow = [this, number](void (LaunchController::*slot)()) {
+        return [this, slot, number] {
             QMetaObject::invokeMethod(
-                this, [this, slot] { (this->*slot)(); }, Qt::QueuedConnection);
+                this,
+                [this, slot, number] {
+                    if (number == launchNumber_) (this->*slot)();
+                },
+                Qt::QueuedConnection);
         };
     };
     const QImage& picture = canvas_.Image();
@@ -108,6 +123,8 @@ void LaunchController::ShowFrame() {
 
 void LaunchController::Finished() {
     if (!thread_) return;
+    // Its last rays are in the frame once it has ended.
+    thread_->Join();
     canvas_.ShowCopied([this](QImage& image) { return thread_->TakeFrame(image).area; });
     thread_.reset();
     const bool closeAsked = guard_ && guard_->CloseRequested();

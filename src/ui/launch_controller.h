@@ -9,6 +9,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QSize>
+#include <cstdint>
 #include <functional>
 #include <memory>
 
@@ -41,6 +42,9 @@ public:
     // A launch still running stops, and is waited for, without telling its end (the window
     // goes).
     void Abandon();
+    // A launch still running stops and is waited for, and ends as a launch stopped by Escape
+    // ends, its rays as far as they went kept; the scheme is about to change.
+    void Halt();
     // True while a bundle is being traced.
     bool Tracing() const { return tracing_; }
     // The paths of the last launch, as far as it went, and its bundle as it was launched.
@@ -106,6 +110,7 @@ private:
     std::unique_ptr<TraceGuard> guard_;     // while a launch runs
     std::unique_ptr<LaunchThread> thread_;  // while a launch runs
     QSize traceSize_;                       // of the canvas when the running launch began
+    std::uint64_t launchNumber_ = 0;        // of the last launch begun
     bool tracing_ = false;
     bool raysShown_ = false;
     bool plain_ = false;  // the repaint under way is one of the scene elements only

@@ -74,7 +74,11 @@ LaunchThread::LaunchThread(TLumoApp& scene, const SceneLight& light, const ViewT
 
 LaunchThread::~LaunchThread() {
     Stop();
-    thread_.join();
+    Join();
+}
+
+void LaunchThread::Join() {
+    if (thread_.joinable()) thread_.join();
 }
 
 void LaunchThread::Stop() {

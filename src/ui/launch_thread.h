@@ -41,6 +41,8 @@ public:
 
     // Asks the launch to stop after the ray being handed over; from any thread.
     void Stop();
+    // Waits for the thread to end (stopped, or its bundle done); from the window's thread.
+    void Join();
 
     // What the last frame shows: the area drawn since the frame before and the rays done.
     struct Frame {

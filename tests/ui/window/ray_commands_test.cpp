@@ -45,6 +45,8 @@ private slots:
     void keepsTheLastBundle();
     void resizedDuringATrace();
     void windowGoesDuringATrace();
+    void schemeChangedDuringATrace_data();
+    void schemeChangedDuringATrace();
     void noOtherInputDuringATrace();
     void rayDialog_data();
     void rayDialog();
@@ -245,6 +247,55 @@ void RayCommandsTest::windowGoesDuringATrace() {
     QVERIFY(win_->Launcher().Tracing());
     win_.reset();
     QVERIFY(!TraceGuard::Active());
+}
+
+// A change of the scheme that came past the input guard while a bundle is traced (a command
+// triggered by the program itself, a step of a drag) stops the trace and waits for its thread
+// first: the trace never reads components that are gone or moving, and its rays, stopped
+// part-way, are not taken for the scheme's.
+void RayCommandsTest::schemeChangedDuringATrace_data() {
+    QTest::addColumn<int>("change");
+    QTest::addRow("a new scheme") << 0;
+    QTest::addRow("a component placed") << 1;
+    QTest::addRow("a component removed") << 2;
+}
+
+void RayCommandsTest::schemeChangedDuringATrace() {
+    QFETCH(int, change);
+    AddLens(win_->Scene(), PCoord{300, 150, 0});
+    AddPlate(win_->Scene(), PCoord{200, 100, 0});
+    win_->ReDrawMenu();
+    TakeAsSaved(*win_);
+    // With a delay the thread waits, after its first ray, for the window to show it.
+    RP = Ladder(39, 20);
+    win_->StartRay();
+    QVERIFY(win_->Launcher().Tracing());
+    std::unique_ptr<TGroup> removed;
+    switch (change) {
+        case 0:
+            win_->Command(cm_HFileNew)->trigger();
+            QCOMPARE(win_->Scene().GetCount(), 0);
+            break;
+        case 1:
+            win_->Document().Place(1, PCoord{320, 170, 0});
+            break;
+        default:
+            win_->Document().Remove(0, removed);
+            removed.reset();
+            break;
+    }
+    QVERIFY(!win_->Launcher().Tracing());
+    QVERIFY(!TraceGuard::Active());
+    QVERIFY(win_->Launcher().LastBundle().RayCount() < 39);
+    QVERIFY(!win_->Launcher().RaysCurrent());
+    // The news the stopped launch left behind change nothing.
+    QCoreApplication::processEvents();
+    QVERIFY(!win_->Launcher().Tracing());
+    // The next launch traces the scheme as it now stands, whole.
+    RP = Ladder(9, 0);
+    Launch(*win_);
+    QCOMPARE(win_->Launcher().LastBundle().RayCount(), std::size_t(9));
+    QVERIFY(win_->Launcher().RaysCurrent());
 }
 
 // Clicks, drags, a right click (the component choice) and closing the window, all asked for
