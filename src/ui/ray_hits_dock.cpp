@@ -160,6 +160,13 @@ void RayInspectorDock::Inspect(std::size_t ray) {
     Fill();
 }
 
+void RayInspectorDock::Follow() {
+    if (inspected_ && !launcher_->RaysCurrent())
+        Forget();
+    else
+        Fill();
+}
+
 void RayInspectorDock::Forget() {
     inspected_.reset();
     path_ = RayPath();

@@ -63,8 +63,10 @@ public:
     void Inspect(std::size_t ray);
     // No ray is inspected (the rays went from the canvas, or a new bundle came).
     void Forget();
-    // The scheme changed: the names of the components are read again.
-    void Follow() { Fill(); }
+    // The scheme changed: the names of the components are read again where the inspected ray
+    // went through the scheme as it stands; otherwise its hits name components by places in
+    // the list that others may hold now (a new element comes first), and the ray is forgotten.
+    void Follow();
     std::optional<std::size_t> Inspected() const { return inspected_; }
     const RayPath& Path() const { return path_; }
 

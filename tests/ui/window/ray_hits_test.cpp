@@ -58,6 +58,7 @@ private slots:
     void markGoesWithTheRays_data();
     void markGoesWithTheRays();
     void surfacesNamedByTheirShape();
+    void rowsNeverNameAnotherComponent();
     void normalsAndAnglesAtEveryHit_data();
     void normalsAndAnglesAtEveryHit();
 
@@ -329,6 +330,22 @@ void RayInspectorTest::surfacesNamedByTheirShape() {
     QCOMPARE(surface(1), QStringLiteral("сфера"));  // the back, radius -150
     QCOMPARE(surface(2), QStringLiteral("грань"));
     QCOMPARE(surface(3), QStringLiteral("грань"));
+}
+
+// A new element goes first in the list, so every component the inspected ray met stands one
+// place further on: the ray, traced through a scheme that is no longer there, is forgotten
+// rather than listed against the components now at its old places.
+void RayInspectorTest::rowsNeverNameAnotherComponent() {
+    Launch(QStringLiteral("lens_focus"), 0);
+    RayInspectorDock& dock = win_->RayInspector();
+    dock.Inspect(0);
+    const QTableWidget& table = dock.Table();
+    QVERIFY(table.rowCount() > 0);
+    win_->Document().Insert(
+        0, std::make_unique<TPlate>(&win_->Scene(), TPlate::DefaultRecord(), PCoord{900, 600, 0}));
+    emit win_->SceneChanged();
+    QVERIFY(!dock.Inspected());
+    QCOMPARE(table.rowCount(), 0);
 }
 
 void RayInspectorTest::normalsAndAnglesAtEveryHit_data() {
