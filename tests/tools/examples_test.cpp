@@ -408,7 +408,9 @@ TEST(ExampleOpticsTest, IdealElementsBringEveryRayToTheirFocus) {
             EXPECT_EQ(r.end, "free");
             EXPECT_EQ(r.points.size(), 3);  // in, through or reflected, out
             EXPECT_EQ(r.u < 0, c.back);
-            if (r.index != 0) EXPECT_NEAR(AxisCrossing(r, 400), c.focus, 1e-9) << r.index;
+            if (r.index != 0) {
+                EXPECT_NEAR(AxisCrossing(r, 400), c.focus, 1e-9) << r.index;
+            }
         }
     }
 }

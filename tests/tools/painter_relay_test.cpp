@@ -99,7 +99,9 @@ TEST_P(PainterRelayPlace, DrawsThePngsInkInItsPlace) {
     EXPECT_LT(missed, ink / 20) << missed << " of " << ink;
     const QRect inside = c.place.toAlignedRect();
     for (const QPoint corner : {QPoint(0, 0), QPoint(c.page.width() - 1, c.page.height() - 1)})
-        if (!inside.contains(corner)) EXPECT_EQ(page.pixel(corner), QColor(Qt::gray).rgb());
+        if (!inside.contains(corner)) {
+            EXPECT_EQ(page.pixel(corner), QColor(Qt::gray).rgb());
+        }
 }
 
 INSTANTIATE_TEST_SUITE_P(
