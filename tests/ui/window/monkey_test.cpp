@@ -454,14 +454,24 @@ private:
     QPoint last_;
 };
 
-// Lets what a step set going come to rest: no modal widget, no trace, nothing posted.
+// Lets what a step set going come to rest: no modal widget, no trace, nothing posted. What
+// the end of a wait sets going (the close asked for during a trace, made once it is over) is
+// let come to rest too.
 void Settle(TWin& win) {
-    for (int i = 0; i < 3; ++i) {
-        QCoreApplication::sendPostedEvents();
-        QCoreApplication::processEvents();
-    }
-    while (QApplication::activeModalWidget() != nullptr || win.Launcher().Tracing())
-        QTest::qWait(5);
+    bool again = false;
+    do {
+        const bool tracing = win.Launcher().Tracing();
+        for (int i = 0; i < 3; ++i) {
+            QCoreApplication::sendPostedEvents();
+            QCoreApplication::processEvents();
+        }
+        bool waited = false;
+        while (QApplication::activeModalWidget() != nullptr || win.Launcher().Tracing()) {
+            QTest::qWait(5);
+            waited = true;
+        }
+        again = waited || tracing;
+    } while (again);
 }
 
 // Every so many steps, and at the end, the whole history is taken back and made again.
