@@ -7,12 +7,7 @@
 #include <QPainterPath>
 #include <QPixmap>
 
-namespace {
-
-// As the SVG document of a picture had it: the resolution its text sizes are made for.
-constexpr int kDpi = 72;
-
-}  // namespace
+#include "render/point_device_metric.h"
 
 class PainterRelayEngine : public QPaintEngine {
 public:
@@ -112,28 +107,5 @@ PainterRelay::~PainterRelay() = default;
 QPaintEngine* PainterRelay::paintEngine() const { return engine_.get(); }
 
 int PainterRelay::metric(PaintDeviceMetric metric) const {
-    switch (metric) {
-        case PdmWidth:
-            return size_.width();
-        case PdmHeight:
-            return size_.height();
-        case PdmWidthMM:
-            return qRound(size_.width() * 25.4 / kDpi);
-        case PdmHeightMM:
-            return qRound(size_.height() * 25.4 / kDpi);
-        case PdmDpiX:
-        case PdmDpiY:
-        case PdmPhysicalDpiX:
-        case PdmPhysicalDpiY:
-            return kDpi;
-        case PdmNumColors:
-            return 0xffffffff;
-        case PdmDepth:
-            return 32;
-        case PdmDevicePixelRatio:
-            return 1;
-        case PdmDevicePixelRatioScaled:
-            return static_cast<int>(1 * QPaintDevice::devicePixelRatioFScale());
-    }
-    return 0;
+    return PointDeviceMetric(metric, size_);
 }

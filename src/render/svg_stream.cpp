@@ -14,12 +14,12 @@
 #include <string>
 #include <string_view>
 
+#include "render/point_device_metric.h"
+
 namespace {
 
 // Pieces are gathered up to this size before they go to the device.
 constexpr std::size_t kChunk = 64 * 1024;
-// The resolution Qt's generator assumes: it sets the size in millimetres and the text sizes.
-constexpr int kDpi = 72;
 
 }  // namespace
 
@@ -38,9 +38,9 @@ public:
 
     bool begin(QPaintDevice*) override {
         Put("<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"no\"?>\n<svg width=\"");
-        Number(size_.width() * 25.4 / kDpi);
+        Number(size_.width() * 25.4 / kPointsPerInch);
         Put("mm\" height=\"");
-        Number(size_.height() * 25.4 / kDpi);
+        Number(size_.height() * 25.4 / kPointsPerInch);
         Put("mm\"\n viewBox=\"0 0 ");
         Number(size_.width());
         Put(" ");
@@ -300,29 +300,4 @@ QPaintEngine* SvgStream::paintEngine() const { return engine_.get(); }
 
 bool SvgStream::Failed() const { return engine_->Failed(); }
 
-int SvgStream::metric(PaintDeviceMetric metric) const {
-    switch (metric) {
-        case PdmWidth:
-            return size_.width();
-        case PdmHeight:
-            return size_.height();
-        case PdmWidthMM:
-            return qRound(size_.width() * 25.4 / kDpi);
-        case PdmHeightMM:
-            return qRound(size_.height() * 25.4 / kDpi);
-        case PdmDpiX:
-        case PdmDpiY:
-        case PdmPhysicalDpiX:
-        case PdmPhysicalDpiY:
-            return kDpi;
-        case PdmNumColors:
-            return 0xffffffff;
-        case PdmDepth:
-            return 32;
-        case PdmDevicePixelRatio:
-            return 1;
-        case PdmDevicePixelRatioScaled:
-            return static_cast<int>(1 * QPaintDevice::devicePixelRatioFScale());
-    }
-    return 0;
-}
+int SvgStream::metric(PaintDeviceMetric metric) const { return PointDeviceMetric(metric, size_); }
